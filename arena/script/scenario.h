@@ -1,0 +1,52 @@
+// A scenario: one program, the readings and messages it is served step by step, and its scene.
+
+#ifndef ARENA_SCRIPT_SCENARIO_H
+#define ARENA_SCRIPT_SCENARIO_H
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace arena::script {
+
+struct ScriptedMessage {
+  int step = 0;
+  std::string bytes;
+};
+
+struct Scenario {
+  std::string program;
+  std::string robot_name = "robot";
+  int steps = 0;
+  std::optional<std::vector<std::string>> devices;  // absent: every name is a device
+  // Device name -> reading per step; the last element holds for later steps.
+  std::map<std::string, std::vector<std::uint16_t>> readings;
+  std::map<std::string, std::vector<ScriptedMessage>> messages;  // receiver name -> messages
+  std::map<std::string, std::array<float, 7>> nodes;              // DEF name -> pose
+  std::optional<std::filesystem::path> working_directory;
+
+  std::uint16_t reading(const std::string& device, int step) const;
+  const std::string* message(const std::string& receiver, int step) const;
+};
+
+// A scenario that cannot be used; the message names the file and the field.
+class ScenarioError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Scenario parse_scenario(const std::string& json_text, const std::string& source_name,
+                        const std::filesystem::path& base_directory);
+Scenario load_scenario(const std::filesystem::path& file);
+
+// Program names are plain words: they name a folder and an executable, never a path.
+bool is_program_name(const std::string& name);
+
+}  // namespace arena::script
+
+#endif  // ARENA_SCRIPT_SCENARIO_H

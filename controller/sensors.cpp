@@ -1,0 +1,71 @@
+// Sensor operations: enabling, and reading what the host served for the current step.
+
+#include "controller.h"
+#include "session.h"
+
+using arena::controller::Operation;
+using arena::controller::session;
+
+namespace {
+
+void record_enable(Operation operation, DeviceTag tag, int ms) {
+  session().record(operation, {std::int64_t{tag}, std::int64_t{ms}});
+}
+
+std::uint16_t record_reading(Operation operation, DeviceTag tag) {
+  std::uint16_t value = session().reading(tag);
+  session().record(operation, {std::int64_t{tag}}, std::int64_t{value});
+  return value;
+}
+
+// What a camera shows until the host serves images: a small black picture.
+constexpr int blank_image_bytes = 64 * 64 * 3;
+const unsigned char blank_image[blank_image_bytes] = {};
+
+// The pose of a robot without a GPS: the identity.
+const float identity_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+}  // namespace
+
+void distance_sensor_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::distance_sensor_enable, tag, ms);
+}
+void light_sensor_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::light_sensor_enable, tag, ms);
+}
+void touch_sensor_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::touch_sensor_enable, tag, ms);
+}
+void gps_enable(DeviceTag tag, int ms) { record_enable(Operation::gps_enable, tag, ms); }
+void camera_enable(DeviceTag tag, int ms) { record_enable(Operation::camera_enable, tag, ms); }
+void receiver_enable(DeviceTag tag, int ms) { record_enable(Operation::receiver_enable, tag, ms); }
+void servo_enable_position(DeviceTag tag, int ms) {
+  record_enable(Operation::servo_enable_position, tag, ms);
+}
+void gripper_enable_position(DeviceTag tag, int ms) {
+  record_enable(Operation::gripper_enable_position, tag, ms);
+}
+void gripper_enable_resistivity(DeviceTag tag, int ms) {
+  record_enable(Operation::gripper_enable_resistivity, tag, ms);
+}
+
+std::uint16_t distance_sensor_get_value(DeviceTag tag) {
+  return record_reading(Operation::distance_sensor_get_value, tag);
+}
+std::uint16_t light_sensor_get_value(DeviceTag tag) {
+  return record_reading(Operation::light_sensor_get_value, tag);
+}
+std::uint16_t touch_sensor_get_value(DeviceTag tag) {
+  return record_reading(Operation::touch_sensor_get_value, tag);
+}
+
+const unsigned char* camera_get_image(DeviceTag tag) {
+  session().record(Operation::camera_get_image, {std::int64_t{tag}});
+  return blank_image;
+}
+
+const float* gps_get_matrix(DeviceTag tag) {
+  session().record(Operation::gps_get_matrix, {std::int64_t{tag}});
+  const std::array<float, 16>* matrix = session().gps_matrix(tag);
+  return matrix ? matrix->data() : identity_matrix;
+}

@@ -1,0 +1,228 @@
+#include "session.h"
+
+#include <sys/prctl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace arena::controller {
+namespace {
+
+Session* current_session = nullptr;
+
+// The program's calls since the last step must reach the host however the process ends: at a
+// normal exit through atexit, on a fatal signal through a handler that writes them and then lets
+// the signal take its course.
+void send_final_at_exit() {
+  if (current_session) current_session->send_final();
+}
+
+void send_final_on_signal(int signal_number) {
+  if (current_session) current_session->send_final_from_signal();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+int link_fd_from_environment() {
+  const char* text = std::getenv(link::link_fd_variable);
+  if (text == nullptr || *text == '\0') return -1;
+  char* end = nullptr;
+  long fd = std::strtol(text, &end, 10);
+  if (*end != '\0' || fd < 0 || fd > 65535) return -1;
+  return static_cast<int>(fd);
+}
+
+[[noreturn]] void fail(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
+Session& session() {
+  static Session instance;
+  return instance;
+}
+
+Session::Session() {
+  int fd = link_fd_from_environment();
+  if (fd < 0)
+    fail("this is a controller program: it must be started by arena (arena script or arena run)");
+  channel_ = link::FrameChannel(fd);
+  // The host may die without a word; the link's end of file tells us in robot_step, and this
+  // covers a program that is busy between steps.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+
+  std::optional<link::Frame> frame = channel_.receive();
+  if (!frame || frame->type != link::FrameType::hello)
+    fail("the arena host did not greet this controller");
+  link::Hello hello;
+  try {
+    hello = link::decode_hello(frame->payload);
+  } catch (const link::WireError& error) {
+    fail(std::string("bad greeting from the arena host: ") + error.what());
+  }
+  robot_name_ = hello.robot_name;
+  every_device_exists_ = hello.every_device_exists;
+  known_devices_ = std::move(hello.devices);
+  apply_state(std::move(hello.initial));
+
+  current_session = this;
+  std::atexit(send_final_at_exit);
+  for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    std::signal(signal_number, send_final_on_signal);
+}
+
+void Session::record(Operation operation, std::vector<Value> arguments,
+                     std::optional<Value> result, bool internal,
+                     std::optional<std::string> data) {
+  link::Call call;
+  call.operation = operation;
+  call.internal = internal;
+  call.arguments = std::move(arguments);
+  call.result = std::move(result);
+  call.data = std::move(data);
+  calls_.call(call);
+}
+
+void Session::step(int ms, bool internal) {
+  for (auto hook : step_hooks_) hook(ms);
+  record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal);
+
+  link::Writer payload;
+  payload.u32(static_cast<std::uint32_t>(ms));
+  payload.bytes().append(calls_.bytes());
+  calls_.clear();
+  if (!channel_.send(link::FrameType::step, payload.bytes()))
+    fail("the arena host has gone away; ending");
+
+  std::optional<link::Frame> frame;
+  try {
+    frame = channel_.receive();
+  } catch (const link::WireError& error) {
+    fail(std::string("bad frame from the arena host: ") + error.what());
+  }
+  if (!frame) fail("the arena host has gone away; ending");
+  if (frame->type == link::FrameType::end) end_by_host();
+  if (frame->type != link::FrameType::state) fail("unexpected frame from the arena host");
+  try {
+    link::Reader reader(frame->payload);
+    apply_state(reader.step_state());
+  } catch (const link::WireError& error) {
+    fail(std::string("bad step state from the arena host: ") + error.what());
+  }
+}
+
+void Session::end_by_host() {
+  if (die_) die_();
+  send_final();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+void Session::send_final() noexcept {
+  if (final_sent_) return;
+  final_sent_ = true;
+  channel_.send(link::FrameType::final, calls_.bytes());
+  calls_.clear();
+}
+
+void Session::send_final_from_signal() noexcept {
+  if (final_sent_) return;
+  final_sent_ = true;
+  const std::string& calls = calls_.bytes();
+  char header[link::frame_header_size];
+  std::uint32_t length = static_cast<std::uint32_t>(calls.size() + 1);
+  std::memcpy(header, &length, sizeof length);
+  header[4] = static_cast<char>(link::FrameType::final);
+  iovec parts[2] = {{header, sizeof header}, {const_cast<char*>(calls.data()), calls.size()}};
+  [[maybe_unused]] ssize_t written = ::writev(channel_.fd(), parts, 2);
+}
+
+void Session::apply_state(link::StepState state) {
+  readings_.clear();
+  for (auto& [name, value] : state.readings) readings_[name] = value;
+  messages_.clear();
+  for (auto& [name, bytes] : state.messages) messages_[name] = std::move(bytes);
+  gps_.clear();
+  for (auto& [name, matrix] : state.gps) gps_[name] = matrix;
+  for (const link::NodeState& node : state.nodes) nodes_[node.node] = node;
+
+  // Poses asked for during the last step arrive now.
+  for (const PoseRequest& request : pose_requests_) {
+    auto node = nodes_.find(request.node);
+    if (node == nodes_.end() || !node->second.found || request.destination == nullptr) continue;
+    auto* destination = static_cast<float*>(request.destination);
+    for (int field = 0, slot = 0; field < 7; ++field)
+      if (request.mask & (1 << field)) destination[slot++] = node->second.pose[field];
+  }
+  pose_requests_.clear();
+}
+
+DeviceTag Session::device(const std::string& name) {
+  if (auto known = tags_.find(name); known != tags_.end()) return known->second;
+  bool exists = every_device_exists_;
+  for (const std::string& device : known_devices_) exists = exists || device == name;
+  // Tags are one byte: a robot with more than 255 devices gets 0 for the rest.
+  if (!exists || tag_names_.size() > 255) return 0;
+  auto tag = static_cast<DeviceTag>(tag_names_.size());
+  tag_names_.push_back(name);
+  tags_[name] = tag;
+  return tag;
+}
+
+const std::string* Session::device_name(DeviceTag tag) const {
+  if (tag == 0 || tag >= tag_names_.size()) return nullptr;
+  return &tag_names_[tag];
+}
+
+std::uint16_t Session::reading(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return 0;
+  auto reading = readings_.find(*name);
+  return reading == readings_.end() ? 0 : reading->second;
+}
+
+const std::string* Session::message(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return nullptr;
+  auto message = messages_.find(*name);
+  return message == messages_.end() ? nullptr : &message->second;
+}
+
+const std::array<float, 16>* Session::gps_matrix(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return nullptr;
+  auto matrix = gps_.find(*name);
+  return matrix == gps_.end() ? nullptr : &matrix->second;
+}
+
+unsigned char* Session::emitter_buffer(DeviceTag tag) {
+  // Tag 0 gets a buffer too: a program may write into it, and the bytes go nowhere.
+  return emitter_buffers_[device_name(tag) ? tag : 0].data();
+}
+
+NodeRef Session::new_node(const std::string& def_name) {
+  SupervisorNode& node = node_storage_.emplace_back();
+  node.number = static_cast<std::uint32_t>(node_storage_.size());
+  node.def_name = def_name;
+  return &node;
+}
+
+bool Session::node_found(NodeRef node) const {
+  if (!node) return false;
+  auto state = nodes_.find(node->number);
+  return state != nodes_.end() && state->second.found;
+}
+
+void Session::request_pose(NodeRef node, int mask, void* destination) {
+  if (!node) return;
+  pose_requests_.push_back({node->number, mask, destination});
+}
+
+}  // namespace arena::controller

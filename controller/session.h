@@ -1,0 +1,113 @@
+// The controller's side of the link: what the library knows about its robot during one step, the
+// calls recorded since the last step, and the exchange with the host at each step.
+//
+// There is exactly one session per controller process, reached through session(): the C interface
+// of the Controller operations leaves no other place to keep it.
+
+#ifndef ARENA_CONTROLLER_SESSION_H
+#define ARENA_CONTROLLER_SESSION_H
+
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "controller.h"
+#include "link/frame_channel.h"
+#include "link/wire.h"
+
+struct SupervisorNode {
+  std::uint32_t number = 0;  // 1, 2, ... in order of lookup; the host knows the node by it
+  std::string def_name;
+};
+
+namespace arena::controller {
+
+using link::Operation;
+using link::Value;
+
+class Session {
+ public:
+  // Connects to the host named by the environment; a process started without one is told so on
+  // standard error and exits with status 1.
+  Session();
+
+  // Records one call of the program (or, with internal set, of the library itself).
+  void record(Operation operation, std::vector<Value> arguments,
+              std::optional<Value> result = std::nullopt, bool internal = false,
+              std::optional<std::string> data = std::nullopt);
+
+  // Ends the current step: sends the recorded calls, waits for the next step's state. When the
+  // host ends the controller instead, runs the die function and exits the process.
+  void step(int ms, bool internal);
+
+  void set_die_function(DieFunction die) { die_ = die; }
+
+  // Sends what was recorded since the last step; called once as the process ends, in whatever way.
+  void send_final() noexcept;
+  // The same from a fatal signal handler: a single write, no allocation.
+  void send_final_from_signal() noexcept;
+
+  // Robot and devices.
+  const std::string& robot_name() const { return robot_name_; }
+  DeviceTag device(const std::string& name);
+  const std::string* device_name(DeviceTag tag) const;
+  std::uint16_t reading(DeviceTag tag) const;
+  const std::string* message(DeviceTag tag) const;  // nullptr when none waits this step
+  const std::array<float, 16>* gps_matrix(DeviceTag tag) const;
+  unsigned char* emitter_buffer(DeviceTag tag);
+  char* formated_string() { return formated_string_.data(); }
+
+  // Supervisor nodes.
+  NodeRef new_node(const std::string& def_name);
+  bool node_found(NodeRef node) const;
+  void request_pose(NodeRef node, int mask, void* destination);
+
+  // Motions' last error.
+  std::string& motion_error() { return motion_error_; }
+
+  // Hooks run at every step before the calls are sent (motions playing).
+  void add_step_hook(void (*hook)(int ms)) { step_hooks_.push_back(hook); }
+
+ private:
+  void apply_state(link::StepState state);
+  [[noreturn]] void end_by_host();
+
+  link::FrameChannel channel_;
+  std::string robot_name_;
+  bool every_device_exists_ = false;
+  std::vector<std::string> known_devices_;
+  std::map<std::string, DeviceTag> tags_;
+  std::vector<std::string> tag_names_{""};  // index = tag; tag 0 has no name
+
+  link::StepState state_;
+  std::map<std::string, std::uint16_t> readings_;
+  std::map<std::string, std::string> messages_;  // each holds one zero byte past its size
+  std::map<std::string, std::array<float, 16>> gps_;
+  std::map<std::uint32_t, link::NodeState> nodes_;
+
+  std::deque<SupervisorNode> node_storage_;
+  struct PoseRequest {
+    std::uint32_t node;
+    int mask;
+    void* destination;
+  };
+  std::vector<PoseRequest> pose_requests_;
+
+  std::map<DeviceTag, std::array<unsigned char, emitter_buffer_size>> emitter_buffers_;
+  std::array<char, formated_string_size> formated_string_{};
+  std::string motion_error_;
+  std::vector<void (*)(int)> step_hooks_;
+
+  // The calls since the last step, already encoded; a frame header is put in front when sent.
+  link::Writer calls_;
+  bool final_sent_ = false;
+  DieFunction die_ = nullptr;
+};
+
+Session& session();
+
+}  // namespace arena::controller
+
+#endif  // ARENA_CONTROLLER_SESSION_H

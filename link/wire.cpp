@@ -1,0 +1,264 @@
+#include "wire.h"
+
+#include <cstring>
+
+namespace arena::link {
+namespace {
+
+constexpr std::array<std::string_view, static_cast<std::size_t>(Operation::count_)> operation_names =
+    {
+        "robot_live",
+        "robot_run",
+        "robot_die",
+        "robot_step",
+        "robot_get_device",
+        "robot_get_name",
+        "robot_get_formated_string",
+        "robot_console_print",
+        "distance_sensor_enable",
+        "light_sensor_enable",
+        "touch_sensor_enable",
+        "gps_enable",
+        "camera_enable",
+        "receiver_enable",
+        "servo_enable_position",
+        "gripper_enable_position",
+        "gripper_enable_resistivity",
+        "distance_sensor_get_value",
+        "light_sensor_get_value",
+        "touch_sensor_get_value",
+        "camera_get_image",
+        "gps_get_matrix",
+        "differential_wheels_set_speed",
+        "led_set",
+        "servo_set_position",
+        "gripper_set_position",
+        "pen_set_ink_color",
+        "emitter_get_buffer",
+        "emitter_send",
+        "receiver_get_buffer_size",
+        "receiver_get_buffer",
+        "supervisor_node_get_from_def",
+        "supervisor_node_was_found",
+        "supervisor_field_get",
+        "supervisor_field_set",
+        "mtn_new",
+        "mtn_play",
+        "mtn_is_over",
+        "mtn_delete",
+        "mtn_get_error",
+};
+
+// Value kinds on the wire, in the order of the Value alternatives.
+enum class ValueKind : std::uint8_t { integer = 0, float32 = 1, float64 = 2, text = 3, floats = 4 };
+
+// Call flags.
+constexpr std::uint8_t flag_internal = 1;
+constexpr std::uint8_t flag_result = 2;
+constexpr std::uint8_t flag_data = 4;
+
+template <typename T>
+void append_raw(std::string& bytes, T value) {
+  char raw[sizeof(T)];
+  std::memcpy(raw, &value, sizeof(T));  // the link runs between processes of one little-endian host
+  bytes.append(raw, sizeof(T));
+}
+
+template <typename T>
+T read_raw(std::string_view raw) {
+  T value;
+  std::memcpy(&value, raw.data(), sizeof(T));
+  return value;
+}
+
+}  // namespace
+
+std::string_view operation_name(Operation operation) {
+  auto index = static_cast<std::size_t>(operation);
+  return index < operation_names.size() ? operation_names[index] : "unknown";
+}
+
+std::optional<Operation> operation_from_name(std::string_view name) {
+  for (std::size_t i = 0; i < operation_names.size(); ++i)
+    if (operation_names[i] == name) return static_cast<Operation>(i);
+  return std::nullopt;
+}
+
+void Writer::u16(std::uint16_t value) { append_raw(bytes_, value); }
+void Writer::u32(std::uint32_t value) { append_raw(bytes_, value); }
+void Writer::i64(std::int64_t value) { append_raw(bytes_, value); }
+void Writer::f32(float value) { append_raw(bytes_, value); }
+void Writer::f64(double value) { append_raw(bytes_, value); }
+
+void Writer::text(std::string_view value) {
+  u32(static_cast<std::uint32_t>(value.size()));
+  bytes_.append(value);
+}
+
+void Writer::value(const Value& value) {
+  u8(static_cast<std::uint8_t>(value.index()));
+  switch (static_cast<ValueKind>(value.index())) {
+    case ValueKind::integer: i64(std::get<std::int64_t>(value)); break;
+    case ValueKind::float32: f32(std::get<float>(value)); break;
+    case ValueKind::float64: f64(std::get<double>(value)); break;
+    case ValueKind::text: text(std::get<std::string>(value)); break;
+    case ValueKind::floats: {
+      const auto& floats = std::get<std::vector<float>>(value);
+      u32(static_cast<std::uint32_t>(floats.size()));
+      for (float f : floats) f32(f);
+      break;
+    }
+  }
+}
+
+void Writer::call(const Call& call) {
+  u8(static_cast<std::uint8_t>(call.operation));
+  u8((call.internal ? flag_internal : 0) | (call.result ? flag_result : 0) |
+     (call.data ? flag_data : 0));
+  u8(static_cast<std::uint8_t>(call.arguments.size()));
+  for (const Value& argument : call.arguments) value(argument);
+  if (call.result) value(*call.result);
+  if (call.data) text(*call.data);
+}
+
+void Writer::step_state(const StepState& state) {
+  u32(state.step);
+  u32(static_cast<std::uint32_t>(state.readings.size()));
+  for (const auto& [name, reading] : state.readings) {
+    text(name);
+    u16(reading);
+  }
+  u32(static_cast<std::uint32_t>(state.messages.size()));
+  for (const auto& [name, message] : state.messages) {
+    text(name);
+    text(message);
+  }
+  u32(static_cast<std::uint32_t>(state.gps.size()));
+  for (const auto& [name, matrix] : state.gps) {
+    text(name);
+    for (float f : matrix) f32(f);
+  }
+  u32(static_cast<std::uint32_t>(state.nodes.size()));
+  for (const NodeState& node : state.nodes) {
+    u32(node.node);
+    u8(node.found ? 1 : 0);
+    for (float f : node.pose) f32(f);
+  }
+}
+
+std::string_view Reader::take(std::size_t count) {
+  if (bytes_.size() - position_ < count)
+    throw WireError("link frame ends early: wanted " + std::to_string(count) + " more bytes at " +
+                    std::to_string(position_) + " of " + std::to_string(bytes_.size()));
+  std::string_view taken = bytes_.substr(position_, count);
+  position_ += count;
+  return taken;
+}
+
+std::uint8_t Reader::u8() { return read_raw<std::uint8_t>(take(1)); }
+std::uint16_t Reader::u16() { return read_raw<std::uint16_t>(take(2)); }
+std::uint32_t Reader::u32() { return read_raw<std::uint32_t>(take(4)); }
+std::int64_t Reader::i64() { return read_raw<std::int64_t>(take(8)); }
+float Reader::f32() { return read_raw<float>(take(4)); }
+double Reader::f64() { return read_raw<double>(take(8)); }
+
+std::string Reader::text() {
+  std::uint32_t size = u32();
+  return std::string(take(size));
+}
+
+Value Reader::value() {
+  auto kind = static_cast<ValueKind>(u8());
+  switch (kind) {
+    case ValueKind::integer: return i64();
+    case ValueKind::float32: return f32();
+    case ValueKind::float64: return f64();
+    case ValueKind::text: return text();
+    case ValueKind::floats: {
+      std::uint32_t count = u32();
+      if (count > bytes_.size()) throw WireError("float list longer than its frame");
+      std::vector<float> floats(count);
+      for (float& f : floats) f = f32();
+      return floats;
+    }
+  }
+  throw WireError("unknown value kind " + std::to_string(static_cast<int>(kind)));
+}
+
+Call Reader::call() {
+  Call call;
+  std::uint8_t code = u8();
+  if (code >= static_cast<std::uint8_t>(Operation::count_))
+    throw WireError("unknown operation code " + std::to_string(code));
+  call.operation = static_cast<Operation>(code);
+  std::uint8_t flags = u8();
+  call.internal = flags & flag_internal;
+  std::uint8_t argument_count = u8();
+  for (int i = 0; i < argument_count; ++i) call.arguments.push_back(value());
+  if (flags & flag_result) call.result = value();
+  if (flags & flag_data) call.data = text();
+  return call;
+}
+
+StepState Reader::step_state() {
+  StepState state;
+  state.step = u32();
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    state.readings.emplace_back(std::move(name), u16());
+  }
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    state.messages.emplace_back(std::move(name), text());
+  }
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    std::array<float, 16> matrix;
+    for (float& f : matrix) f = f32();
+    state.gps.emplace_back(std::move(name), matrix);
+  }
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    NodeState node;
+    node.node = u32();
+    node.found = u8() != 0;
+    for (float& f : node.pose) f = f32();
+    state.nodes.push_back(node);
+  }
+  return state;
+}
+
+std::string frame(FrameType type, std::string_view payload) {
+  std::string bytes;
+  bytes.reserve(frame_header_size + payload.size());
+  append_raw(bytes, static_cast<std::uint32_t>(payload.size() + 1));
+  bytes.push_back(static_cast<char>(type));
+  bytes.append(payload);
+  return bytes;
+}
+
+std::string encode_hello(const Hello& hello) {
+  Writer writer;
+  writer.u32(hello.version);
+  writer.text(hello.robot_name);
+  writer.u8(hello.every_device_exists ? 1 : 0);
+  writer.u32(static_cast<std::uint32_t>(hello.devices.size()));
+  for (const std::string& device : hello.devices) writer.text(device);
+  writer.step_state(hello.initial);
+  return writer.bytes();
+}
+
+Hello decode_hello(std::string_view payload) {
+  Reader reader(payload);
+  Hello hello;
+  hello.version = reader.u32();
+  if (hello.version != protocol_version)
+    throw WireError("link protocol version " + std::to_string(hello.version) + ", expected " +
+                    std::to_string(protocol_version));
+  hello.robot_name = reader.text();
+  hello.every_device_exists = reader.u8() != 0;
+  for (std::uint32_t n = reader.u32(); n > 0; --n) hello.devices.push_back(reader.text());
+  hello.initial = reader.step_state();
+  return hello;
+}
+
+}  // namespace arena::link

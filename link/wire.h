@@ -1,0 +1,177 @@
+// The link between a controller process and the arena host: framing, operation codes and the
+// byte encoding of values. Both sides include this; it depends on the standard library only.
+//
+// A frame is a 32-bit little-endian length (of what follows), one byte of FrameType, then the
+// payload. All numbers are little-endian.
+//
+//   host -> controller   hello    version, robot name, device list, the state of step 0
+//                        state    the state of the next step (readings, messages, nodes)
+//                        end      the host ends the controller: run the die function, send final
+//   controller -> host   step     milliseconds, then the calls made since the last step
+//                        final    the calls made since the last step, sent as the process ends
+
+#ifndef ARENA_LINK_WIRE_H
+#define ARENA_LINK_WIRE_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace arena::link {
+
+inline constexpr std::uint32_t protocol_version = 1;
+
+// The environment variable that carries the controller's end of the link (a file descriptor).
+inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
+
+enum class FrameType : std::uint8_t { hello = 1, state = 2, end = 3, step = 4, final = 5 };
+
+// Every operation of the Controller interface, in a fixed order: the codes are on the wire.
+enum class Operation : std::uint8_t {
+  robot_live,
+  robot_run,
+  robot_die,
+  robot_step,
+  robot_get_device,
+  robot_get_name,
+  robot_get_formated_string,
+  robot_console_print,
+  distance_sensor_enable,
+  light_sensor_enable,
+  touch_sensor_enable,
+  gps_enable,
+  camera_enable,
+  receiver_enable,
+  servo_enable_position,
+  gripper_enable_position,
+  gripper_enable_resistivity,
+  distance_sensor_get_value,
+  light_sensor_get_value,
+  touch_sensor_get_value,
+  camera_get_image,
+  gps_get_matrix,
+  differential_wheels_set_speed,
+  led_set,
+  servo_set_position,
+  gripper_set_position,
+  pen_set_ink_color,
+  emitter_get_buffer,
+  emitter_send,
+  receiver_get_buffer_size,
+  receiver_get_buffer,
+  supervisor_node_get_from_def,
+  supervisor_node_was_found,
+  supervisor_field_get,
+  supervisor_field_set,
+  mtn_new,
+  mtn_play,
+  mtn_is_over,
+  mtn_delete,
+  mtn_get_error,
+  count_  // not an operation
+};
+
+std::string_view operation_name(Operation operation);
+std::optional<Operation> operation_from_name(std::string_view name);
+
+// A value as it crosses the link: integers, 32- and 64-bit floats, texts and float lists.
+using Value = std::variant<std::int64_t, float, double, std::string, std::vector<float>>;
+
+// One call that a controller made, with its arguments and (where it has one) its result.
+struct Call {
+  Operation operation{};
+  bool internal = false;  // made by the library on its own, not by the program
+  std::vector<Value> arguments;
+  std::optional<Value> result;
+  std::optional<std::string> data;  // bytes that the call carried (emitter_send)
+};
+
+// The world as a controller sees it during one step.
+struct NodeState {
+  std::uint32_t node = 0;  // the controller's node number, 1, 2, ...
+  bool found = false;
+  std::array<float, 7> pose{};
+};
+
+struct StepState {
+  std::uint32_t step = 0;
+  std::vector<std::pair<std::string, std::uint16_t>> readings;  // device name -> reading
+  std::vector<std::pair<std::string, std::string>> messages;    // receiver name -> bytes
+  std::vector<std::pair<std::string, std::array<float, 16>>> gps;  // device name -> matrix
+  std::vector<NodeState> nodes;
+};
+
+struct Hello {
+  std::uint32_t version = protocol_version;
+  std::string robot_name;
+  bool every_device_exists = false;  // when true, any name is a device
+  std::vector<std::string> devices;
+  StepState initial;
+};
+
+// Thrown on a frame that cannot be decoded.
+class WireError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Appends encoded values to a byte string.
+class Writer {
+ public:
+  void u8(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
+  void u16(std::uint16_t value);
+  void u32(std::uint32_t value);
+  void i64(std::int64_t value);
+  void f32(float value);
+  void f64(double value);
+  void text(std::string_view value);  // u32 length, then the bytes
+  void value(const Value& value);
+  void call(const Call& call);
+  void step_state(const StepState& state);
+
+  std::string& bytes() { return bytes_; }
+  const std::string& bytes() const { return bytes_; }
+  void clear() { bytes_.clear(); }
+
+ private:
+  std::string bytes_;
+};
+
+// Reads encoded values from a byte range; throws WireError past its end.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  std::uint8_t u8();
+  std::uint16_t u16();
+  std::uint32_t u32();
+  std::int64_t i64();
+  float f32();
+  double f64();
+  std::string text();
+  Value value();
+  Call call();
+  StepState step_state();
+  bool at_end() const { return position_ == bytes_.size(); }
+
+ private:
+  std::string_view take(std::size_t count);
+  std::string_view bytes_;
+  std::size_t position_ = 0;
+};
+
+// Frames: a header of length and type in front of a payload.
+std::string frame(FrameType type, std::string_view payload);
+inline constexpr std::size_t frame_header_size = 5;
+
+std::string encode_hello(const Hello& hello);
+Hello decode_hello(std::string_view payload);
+
+}  // namespace arena::link
+
+#endif  // ARENA_LINK_WIRE_H

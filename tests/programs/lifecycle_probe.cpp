@@ -1,0 +1,93 @@
+// lifecycle_probe: a test controller whose robot name picks what it exercises.
+//
+//   "callback"  callback mode with a die function; prints at reset, each run and at the end
+//   "loop"      loop mode, step last, printing its pass number
+//   "console"   a 2000-character print, then two prints in a row, then steps
+//   "missing"   looks up a device the robot lacks and uses tag 0 everywhere
+//   "crash"     steps twice, prints, then dereferences a null pointer
+//   "exit3"     steps once, then exits with status 3
+//   "supervisor" asks for the pose of "BOX" and a missing node, then moves "BOX"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "controller.h"
+
+static int runs = 0;
+
+static void reset(void) { robot_console_printf("reset\n"); }
+
+static int run(void) {
+  robot_console_printf("run %d\n", runs++);
+  return 64;
+}
+
+static void die(void) { robot_console_printf("die after %d runs\n", runs); }
+
+static void use_tag_zero(void) {
+  DeviceTag none = robot_get_device("no_such_device");
+  distance_sensor_enable(none, 64);
+  robot_console_printf("tag %d reads %d %d %d\n", none, distance_sensor_get_value(none),
+                       light_sensor_get_value(none), touch_sensor_get_value(none));
+  led_set(none, 1);
+  servo_set_position(none, 0.5f);
+  unsigned char* scratch = static_cast<unsigned char*>(emitter_get_buffer(none));
+  std::memset(scratch, 0xAB, emitter_buffer_size);  // scratch space: must be writable
+  emitter_send(none, 4);
+  const char* received = static_cast<const char*>(receiver_get_buffer(none));
+  robot_console_printf("received %d bytes, text \"%s\"\n", receiver_get_buffer_size(none), received);
+  camera_get_image(none);
+  gps_get_matrix(none);
+}
+
+static int probe_supervisor(void) {
+  static float box[7];
+  static float ghost[7];
+  NodeRef box_node = supervisor_node_get_from_def("BOX");
+  NodeRef ghost_node = supervisor_node_get_from_def("GHOST");
+  supervisor_field_get(box_node, supervisor_pose_mask, box, 64);
+  supervisor_field_get(ghost_node, supervisor_pose_mask, ghost, 64);
+  robot_console_printf("found before step: %d %d\n", supervisor_node_was_found(box_node),
+                       supervisor_node_was_found(ghost_node));
+  robot_step(64);
+  robot_console_printf("found after step: %d %d\n", supervisor_node_was_found(box_node),
+                       supervisor_node_was_found(ghost_node));
+  robot_console_printf("box %g %g %g %g %g %g %g\n", box[0], box[1], box[2], box[3], box[4], box[5],
+                       box[6]);
+  float moved[7] = {1.5f, 0.25f, -2, 0, 1, 0, 3.14f};
+  supervisor_field_set(box_node, supervisor_pose_mask, moved);
+  supervisor_field_get(box_node, supervisor_pose_mask, box, 64);
+  robot_step(64);
+  robot_console_printf("box %g %g %g %g %g %g %g\n", box[0], box[1], box[2], box[3], box[4], box[5],
+                       box[6]);
+  for (;;) robot_step(64);
+}
+
+int main() {
+  robot_live(reset);
+  std::string name = robot_get_name();
+  if (name == "callback") {
+    robot_die(die);
+    robot_run(run);
+    return 0;
+  }
+  if (name == "console") {
+    std::string long_text(2000, 'x');
+    robot_console_printf("%s\n", long_text.c_str());
+    robot_console_printf("first\n");
+    robot_console_printf("second\n");
+  }
+  if (name == "missing") use_tag_zero();
+  if (name == "supervisor") return probe_supervisor();
+  for (int pass = 0;; ++pass) {
+    if (name == "crash" && pass == 2) {
+      robot_console_printf("about to crash\n");
+      volatile int* nowhere = nullptr;
+      *nowhere = 1;
+    }
+    if (name == "exit3" && pass == 1) std::exit(3);
+    if (name == "loop") robot_console_printf("pass %d\n", pass);
+    robot_step(64);
+  }
+}
