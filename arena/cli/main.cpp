@@ -1,7 +1,11 @@
 // arena: runs controller programs. `arena script SCENARIO.json` serves one program a scripted
-// scenario and writes the trace of its library calls.
+// scenario and writes the trace of its library calls; `arena run WORLD.xml` runs a physical world
+// with one controller process per robot.
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +13,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
+#include "arena/world/world_run.h"
 
 namespace {
 
@@ -53,6 +58,21 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
   return 0;
 }
 
+// Ctrl-C (or a polite kill) ends the run at its next physics step, and every controller cleanly;
+// a second one ends arena at once, and its controllers with it.
+void on_stop_signal(int) {
+  arena::world::request_stop();
+}
+
+void install_stop_handlers() {
+  struct sigaction action = {};
+  action.sa_handler = on_stop_signal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +89,17 @@ int main(int argc, char** argv) {
   script->add_option("scenario", scenario_file, "the scenario (JSON)")->required();
   script->add_option("-o,--output", output_file, "write the trace to this file, not stdout");
 
+  arena::world::RunOptions run_options;
+  double duration = 0;
+  CLI::App* run = app.add_subcommand("run", "run a world: one controller process per robot");
+  run->add_option("world", run_options.world_file, "the world (MJCF with robot bindings)")
+      ->required();
+  run->add_option("--duration", duration, "seconds of simulated time (default: until Ctrl-C)")
+      ->check(CLI::PositiveNumber);
+  run->add_option("--picture", run_options.picture, "render the world from above into this PNG");
+  run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
+  run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -76,5 +107,12 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : exit_bad_input;
   }
   if (*script) return run_script(scenario_file, output_file, locations);
+  if (*run) {
+    if (run->count("--duration")) run_options.duration = duration;
+    run_options.locations = locations;
+    run_options.progress = ::isatty(STDERR_FILENO);
+    install_stop_handlers();
+    return arena::world::run_world(run_options, std::cout, std::cerr);
+  }
   return exit_bad_input;
 }

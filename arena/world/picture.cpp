@@ -1,0 +1,165 @@
+#include "picture.h"
+
+#include <GL/osmesa.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "png_writer.h"
+
+namespace arena::world {
+namespace {
+
+constexpr double path_width = 0.004;     // metres: a robot's path, drawn over the pen's trail
+constexpr double path_height = 0.003;    // metres above the floor
+constexpr double trail_height = 0.0015;  // metres above the floor
+constexpr float trail_glow = 0.6f;       // emission, so that ink colours stay true under any light
+constexpr double view_margin = 1.08;     // the view is this much larger than what it must show
+
+struct Bounds {
+  double low[2] = {1e300, 1e300};
+  double high[2] = {-1e300, -1e300};
+  double top = 0;
+  void add(double x, double y, double radius) {
+    low[0] = std::min(low[0], x - radius), high[0] = std::max(high[0], x + radius);
+    low[1] = std::min(low[1], y - radius), high[1] = std::max(high[1], y + radius);
+  }
+  bool empty() const { return low[0] > high[0]; }
+};
+
+// What the picture must show: every geom but the endless floor, and every trail.
+Bounds view_bounds(const World& world) {
+  const mjModel* model = world.model();
+  const mjData* data = world.data();
+  Bounds bounds;
+  for (int geom = 0; geom < model->ngeom; ++geom) {
+    if (model->geom_type[geom] == mjGEOM_PLANE) continue;
+    const mjtNum* position = data->geom_xpos + 3 * geom;
+    double radius = model->geom_rbound[geom];
+    bounds.add(position[0], position[1], radius);
+    bounds.top = std::max(bounds.top, position[2] + radius);
+  }
+  for (int i = 0; i < world.robot_count(); ++i) {
+    for (const TrailPoint& point : world.runtime(i).path) bounds.add(point.x, point.y, 0.01);
+    for (const TrailPoint& point : world.runtime(i).pen_trail) bounds.add(point.x, point.y, 0.01);
+  }
+  if (bounds.empty()) bounds.add(0, 0, 1);
+  return bounds;
+}
+
+// Adds a flat-lying capsule from a to b to the scene; false when the scene is full.
+bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, double width,
+                 double height, const float rgba[4]) {
+  if (scene->ngeom >= scene->maxgeom) return false;
+  if (a.x == b.x && a.y == b.y) return true;
+  mjvGeom* geom = scene->geoms + scene->ngeom;
+  mjv_initGeom(geom, mjGEOM_CAPSULE, nullptr, nullptr, nullptr, rgba);
+  mjv_makeConnector(geom, mjGEOM_CAPSULE, width / 2, a.x, a.y, height, b.x, b.y, height);
+  geom->emission = trail_glow;
+  geom->category = mjCAT_DECOR;
+  ++scene->ngeom;
+  return true;
+}
+
+struct OsmesaDeleter {
+  void operator()(osmesa_context* context) const { OSMesaDestroyContext(context); }
+};
+
+}  // namespace
+
+std::string render_picture(const World& world, const std::filesystem::path& file) {
+  const int size = picture_size;
+  std::unique_ptr<osmesa_context, OsmesaDeleter> context(
+      OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr));
+  if (!context) return "OSMesa cannot create a rendering context";
+  std::vector<unsigned char> buffer(static_cast<std::size_t>(size) * size * 4);
+  if (!OSMesaMakeCurrent(context.get(), buffer.data(), GL_UNSIGNED_BYTE, size, size))
+    return "OSMesa cannot make its context current";
+
+  // The renderer's offscreen buffer takes its size from the model: a copy gets the picture's.
+  mjModel* model = mj_copyModel(nullptr, world.model());
+  model->vis.global.offwidth = size;
+  model->vis.global.offheight = size;
+  model->vis.quality.offsamples = 4;
+
+  std::size_t trail_geoms = 0;
+  for (int i = 0; i < world.robot_count(); ++i)
+    trail_geoms += world.runtime(i).path.size() + world.runtime(i).pen_trail.size();
+
+  mjvScene scene;
+  mjv_defaultScene(&scene);
+  mjv_makeScene(model, &scene, static_cast<int>(model->ngeom + trail_geoms + 100));
+  mjrContext render;
+  mjr_defaultContext(&render);
+  mjr_makeContext(model, &render, mjFONTSCALE_150);
+  mjr_setBuffer(mjFB_OFFSCREEN, &render);
+
+  // From straight above, x to the right and y up, far enough to see everything.
+  Bounds bounds = view_bounds(world);
+  double half =
+      view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]) / 2;
+  mjvCamera camera;
+  mjv_defaultCamera(&camera);
+  camera.type = mjCAMERA_FREE;
+  camera.lookat[0] = (bounds.low[0] + bounds.high[0]) / 2;
+  camera.lookat[1] = (bounds.low[1] + bounds.high[1]) / 2;
+  camera.lookat[2] = 0;
+  camera.elevation = -90;
+  camera.azimuth = 90;
+  double half_angle = model->vis.global.fovy * M_PI / 360;
+  camera.distance = bounds.top + half / std::tan(half_angle);
+
+  mjvOption options;
+  mjv_defaultOption(&options);
+  mjv_updateScene(model, const_cast<mjData*>(world.data()), &options, nullptr, &camera, mjCAT_ALL,
+                  &scene);
+
+  std::string legend_names, legend_values;
+  for (int i = 0; i < world.robot_count(); ++i) {
+    const RobotBinding& robot = world.robot(i);
+    const RobotRuntime& runtime = world.runtime(i);
+    for (std::size_t k = 1; k < runtime.pen_trail.size(); ++k) {
+      const TrailPoint& to = runtime.pen_trail[k];
+      if (to.ink[3] <= 0) continue;  // no ink, no trail
+      float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
+      double width = 0.006;
+      for (const DeviceBinding& device : robot.devices)
+        if (device.kind == DeviceKind::pen) width = device.pen_width;
+      add_segment(&scene, runtime.pen_trail[k - 1], to, width, trail_height, rgba);
+    }
+    float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
+    for (std::size_t k = 1; k < runtime.path.size(); ++k)
+      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_width, path_height, color);
+    if (robot.body >= 0) {
+      legend_names += robot.name + "\n";
+      legend_values += fmt::format("{} steps\n", runtime.steps);
+    }
+  }
+
+  mjrRect viewport = {0, 0, size, size};
+  mjr_render(viewport, &scene, &render);
+  std::string time = fmt::format("t = {:.1f} s", world.time());
+  mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render);
+  if (!legend_names.empty())
+    mjr_overlay(mjFONT_NORMAL, mjGRID_TOPRIGHT, viewport, legend_names.c_str(),
+                legend_values.c_str(), &render);
+
+  std::vector<unsigned char> upside_down(static_cast<std::size_t>(size) * size * 3);
+  mjr_readPixels(upside_down.data(), nullptr, viewport, &render);
+  mjr_freeContext(&render);
+  mjv_freeScene(&scene);
+  mj_deleteModel(model);
+
+  // OpenGL reads rows from the bottom up; PNG stores them from the top down.
+  std::vector<unsigned char> rgb(upside_down.size());
+  const std::size_t row_bytes = static_cast<std::size_t>(size) * 3;
+  for (int row = 0; row < size; ++row)
+    std::copy_n(upside_down.data() + (size - 1 - row) * row_bytes, row_bytes,
+                rgb.data() + row * row_bytes);
+  return write_png(file, size, size, rgb);
+}
+
+}  // namespace arena::world

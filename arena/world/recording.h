@@ -1,0 +1,19 @@
+// The recording of a run: one JSON line per control step of each robot with a body, written as
+// the controller is served (docs/recording.md gives the format).
+
+#ifndef ARENA_WORLD_RECORDING_H
+#define ARENA_WORLD_RECORDING_H
+
+#include <ostream>
+#include <string>
+
+#include "world.h"
+
+namespace arena::world {
+
+// The line for the robot at this moment, without its line end.
+std::string recording_line(const World& world, int robot);
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_RECORDING_H

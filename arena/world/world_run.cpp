@@ -1,0 +1,278 @@
+#include "world_run.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "arena/host/console.h"
+#include "arena/host/controller_process.h"
+#include "picture.h"
+#include "recording.h"
+#include "world.h"
+
+namespace arena::world {
+namespace {
+
+volatile std::sig_atomic_t stop_requested = 0;
+
+// Runs shorter than this (simulated seconds) finish too soon for a progress line to help.
+constexpr double progress_minimum_duration = 5.0;
+constexpr auto progress_interval = std::chrono::milliseconds(500);
+
+struct Controller {
+  std::unique_ptr<host::ControllerProcess> process;
+  bool alive = false;
+  std::int64_t step_length = 1;  // physics steps of its last control step
+};
+
+class Run {
+ public:
+  Run(const RunOptions& options, World& world, std::ostream& console, std::ostream& errors)
+      : options_(options), world_(world), console_(console), errors_(errors) {}
+
+  int run() {
+    if (!open_record()) return exit_bad_input;
+    if (!start_controllers()) return exit_bad_input;
+    auto wall_start = std::chrono::steady_clock::now();
+    auto last_progress = wall_start;
+
+    std::int64_t end = Scheduler::never;
+    if (options_.duration)
+      end = static_cast<std::int64_t>(
+          std::llround(*options_.duration / world_.model()->opt.timestep));
+    bool show_progress = options_.progress && !options_.quiet &&
+                         (!options_.duration || *options_.duration > progress_minimum_duration);
+
+    // The controllers' first steps: reset and whatever runs before the first step, at time 0.
+    for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
+
+    while (world_.now() < end && !stop_requested) {
+      world_.begin_step();
+      if (world_.scheduler().next_due() == world_.now())
+        serve(world_.scheduler().due_at(world_.now()));
+      world_.end_step();
+
+      if (show_progress && (world_.now() & 255) == 0) {
+        auto wall_now = std::chrono::steady_clock::now();
+        if (wall_now - last_progress >= progress_interval) {
+          last_progress = wall_now;
+          double wall = std::chrono::duration<double>(wall_now - wall_start).count();
+          errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
+                                 world_.time(), world_.time() / wall)
+                  << std::flush;
+        }
+      }
+    }
+    if (show_progress) errors_ << "\r\033[K" << std::flush;
+
+    end_controllers();
+    console_printer_.flush();
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+
+    int status = failed_ ? exit_run_failed : exit_ok;
+    if (!options_.picture.empty()) {
+      std::string problem = render_picture(world_, options_.picture);
+      if (!problem.empty()) {
+        errors_ << "arena: cannot write the picture " << options_.picture.string() << ": "
+                << problem << '\n';
+        status = exit_run_failed;
+      }
+    }
+    errors_ << fmt::format(
+        "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time)\n",
+        stop_requested ? "stopped: " : "", world_.time(), wall,
+        wall > 0 ? world_.time() / wall : 0.0);
+    return status;
+  }
+
+ private:
+  bool open_record() {
+    if (options_.record.empty()) return true;
+    record_.open(options_.record);
+    if (!record_) {
+      errors_ << "arena: cannot write the recording to " << options_.record.string() << '\n';
+      return false;
+    }
+    return true;
+  }
+
+  bool start_controllers() {
+    const std::filesystem::path world_folder =
+        std::filesystem::absolute(options_.world_file).parent_path();
+    controllers_.resize(static_cast<std::size_t>(world_.robot_count()));
+    // Every program is checked before any starts, so a missing one costs no half-started world.
+    for (int i = 0; i < world_.robot_count(); ++i) {
+      const RobotBinding& robot = world_.robot(i);
+      auto executable = options_.locations.executables / robot.program / robot.program;
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(executable, error)) {
+        errors_ << "arena: " << options_.world_file.string() << ": robot '" << robot.name
+                << "': no program '" << robot.program << "' (looked for " << executable.string()
+                << ")\n";
+        return false;
+      }
+    }
+    for (int i = 0; i < world_.robot_count(); ++i) {
+      const RobotBinding& robot = world_.robot(i);
+      host::LaunchSpec spec;
+      spec.executable = options_.locations.executables / robot.program / robot.program;
+      // A deliverable runs in its own folder under programs/; a helper of the worlds, which has
+      // none, runs in the world's folder.
+      spec.working_directory = options_.locations.sources / robot.program;
+      std::error_code error;
+      if (!std::filesystem::is_directory(spec.working_directory, error))
+        spec.working_directory = world_folder;
+      spec.hello.robot_name = robot.name;
+      for (const DeviceBinding& device : robot.devices) spec.hello.devices.push_back(device.name);
+      spec.hello.initial = world_.initial_state();
+      try {
+        controllers_[i].process = std::make_unique<host::ControllerProcess>(spec);
+        controllers_[i].alive = true;
+      } catch (const host::LaunchError& launch) {
+        errors_ << "arena: robot '" << robot.name << "': cannot start program '" << robot.program
+                << "': " << launch.what() << '\n';
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Serves every controller due now: all states first, so that they compute side by side, then
+  // their answers in robot order. No physics moves in between: none sees time pass as it thinks.
+  void serve(const std::vector<int>& due) {
+    for (int i : due) {
+      link::StepState state = world_.state_for(i);
+      if (controllers_[i].alive) controllers_[i].process->send_state(state);
+    }
+    for (int i : due) {
+      if (controllers_[i].alive)
+        receive_step(i);
+      else
+        world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
+      if (record_.is_open() && world_.robot(i).body >= 0)
+        record_ << recording_line(world_, i) << '\n';
+    }
+  }
+
+  // Reads the controller's next step request and applies its calls; a controller that ends
+  // instead is reported and its robot stopped.
+  void receive_step(int i) {
+    Controller& controller = controllers_[i];
+    for (;;) {
+      std::optional<host::ControllerMessage> message;
+      try {
+        message = controller.process->receive();
+      } catch (const link::WireError& error) {
+        report_failure(i, std::string("sent a garbled frame (") + error.what() + ")");
+        return;
+      }
+      if (!message) {
+        host::ProcessEnd end = controller.process->wait();
+        report_failure(i, end.signaled ? "crashed with " + end.describe()
+                                       : "exited by itself with " + end.describe());
+        return;
+      }
+      take_calls(i, message->calls);
+      if (message->is_step) {
+        controller.step_length = world_.step_length(i, message->ms);
+        world_.scheduler().schedule(i, world_.now() + controller.step_length);
+        return;
+      }
+      // Final calls: the process is ending; the link closes next.
+    }
+  }
+
+  void take_calls(int i, const std::vector<link::Call>& calls) {
+    for (const link::Call& call : calls)
+      if (call.operation == link::Operation::robot_console_print && !options_.quiet)
+        console_printer_.print(world_.robot(i).name, std::get<std::string>(call.arguments.at(0)));
+    world_.apply(i, calls);
+  }
+
+  void report_failure(int i, const std::string& what) {
+    const RobotBinding& robot = world_.robot(i);
+    console_printer_.flush();
+    errors_ << fmt::format(
+        "arena: robot '{}' (program {}) {} at {:.3f} s; {}\n", robot.name, robot.program, what,
+        world_.time(),
+        robot.body >= 0 ? "the robot stops, the others run on" : "the others run on");
+    controllers_[i].alive = false;
+    controllers_[i].process.reset();
+    world_.stop(i);
+    if (robot.body < 0) world_.scheduler().unschedule(i);
+    failed_ = true;
+  }
+
+  // Ends every controller that still runs: each runs its die function and exits.
+  void end_controllers() {
+    for (Controller& controller : controllers_)
+      if (controller.alive) controller.process->send_end();
+    for (int i = 0; i < world_.robot_count(); ++i) {
+      Controller& controller = controllers_[i];
+      if (!controller.alive) continue;
+      for (;;) {
+        std::optional<host::ControllerMessage> message;
+        try {
+          message = controller.process->receive();
+        } catch (const link::WireError&) {
+          break;
+        }
+        if (!message) break;
+        for (const link::Call& call : message->calls)
+          if (call.operation == link::Operation::robot_console_print && !options_.quiet)
+            console_printer_.print(world_.robot(i).name,
+                                   std::get<std::string>(call.arguments.at(0)));
+      }
+      host::ProcessEnd end = controller.process->wait();
+      controller.alive = false;
+      if (end.signaled || end.status != 0) {
+        const RobotBinding& robot = world_.robot(i);
+        errors_ << "arena: robot '" << robot.name << "' (program " << robot.program
+                << ") did not end cleanly: " << end.describe() << '\n';
+        failed_ = true;
+      }
+    }
+  }
+
+  const RunOptions& options_;
+  World& world_;
+  std::ostream& console_;
+  std::ostream& errors_;
+  host::Console console_printer_{console_};
+  std::ofstream record_;
+  std::vector<Controller> controllers_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+void request_stop() noexcept {
+  stop_requested = 1;
+}
+
+int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors) {
+  stop_requested = 0;
+  WorldFile file;
+  try {
+    file = load_world(options.world_file);
+  } catch (const WorldFileError& error) {
+    errors << "arena: " << error.what() << '\n';
+    return exit_bad_input;
+  }
+  std::vector<std::string> names;
+  for (const RobotBinding& robot : file.robots) names.push_back(robot.name);
+  World world(std::move(file), [&errors, names](int robot, const std::string& text) {
+    errors << "arena: robot '" << names[robot] << "': " << text << '\n';
+  });
+  Run run(options, world, console, errors);
+  return run.run();
+}
+
+}  // namespace arena::world

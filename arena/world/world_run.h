@@ -1,0 +1,39 @@
+// `arena run WORLD`: loads a world, starts one controller process per robot (and per supervisor),
+// and steps the physics in lockstep with them until the duration is over or the run is stopped.
+
+#ifndef ARENA_WORLD_WORLD_RUN_H
+#define ARENA_WORLD_WORLD_RUN_H
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "arena/script/scripted_host.h"
+
+namespace arena::world {
+
+struct RunOptions {
+  std::filesystem::path world_file;
+  std::optional<double> duration;  // seconds of simulated time; none: until stopped
+  std::filesystem::path picture;   // a PNG to render at the end; empty: none
+  std::filesystem::path record;    // the JSON Lines recording; empty: none
+  bool quiet = false;              // no console lines and no progress line
+  bool progress = false;           // a progress line on errors (when it is a terminal)
+  script::ProgramLocations locations;
+};
+
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_run_failed = 1;
+inline constexpr int exit_bad_input = 2;
+
+// Runs the world. Console lines of the controllers go to console, prefixed by the robot's name;
+// reports, notices and the closing summary go to errors. Returns the exit status: 0, 1 when a
+// controller failed, 2 for a bad world file, a missing program or a file that cannot be written.
+int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors);
+
+// Asks the run to end cleanly at its next physics step; safe to call from a signal handler.
+void request_stop() noexcept;
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_WORLD_RUN_H
