@@ -13,14 +13,18 @@ MotionRef mtn_new(const char* path) {
   return nullptr;
 }
 
-void mtn_play(MotionRef) { session().record(Operation::mtn_play, {std::int64_t{0}}); }
+void mtn_play(MotionRef) {
+  session().record(Operation::mtn_play, {std::int64_t{0}});
+}
 
 int mtn_is_over(MotionRef) {
   session().record(Operation::mtn_is_over, {std::int64_t{0}}, std::int64_t{1});
   return 1;
 }
 
-void mtn_delete(MotionRef) { session().record(Operation::mtn_delete, {std::int64_t{0}}); }
+void mtn_delete(MotionRef) {
+  session().record(Operation::mtn_delete, {std::int64_t{0}});
+}
 
 const char* mtn_get_error(void) {
   session().record(Operation::mtn_get_error, {}, session().motion_error());

@@ -36,9 +36,15 @@ void light_sensor_enable(DeviceTag tag, int ms) {
 void touch_sensor_enable(DeviceTag tag, int ms) {
   record_enable(Operation::touch_sensor_enable, tag, ms);
 }
-void gps_enable(DeviceTag tag, int ms) { record_enable(Operation::gps_enable, tag, ms); }
-void camera_enable(DeviceTag tag, int ms) { record_enable(Operation::camera_enable, tag, ms); }
-void receiver_enable(DeviceTag tag, int ms) { record_enable(Operation::receiver_enable, tag, ms); }
+void gps_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::gps_enable, tag, ms);
+}
+void camera_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::camera_enable, tag, ms);
+}
+void receiver_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::receiver_enable, tag, ms);
+}
 void servo_enable_position(DeviceTag tag, int ms) {
   record_enable(Operation::servo_enable_position, tag, ms);
 }

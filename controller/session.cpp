@@ -78,9 +78,8 @@ Session::Session() {
     std::signal(signal_number, send_final_on_signal);
 }
 
-void Session::record(Operation operation, std::vector<Value> arguments,
-                     std::optional<Value> result, bool internal,
-                     std::optional<std::string> data) {
+void Session::record(Operation operation, std::vector<Value> arguments, std::optional<Value> result,
+                     bool internal, std::optional<std::string> data) {
   link::Call call;
   call.operation = operation;
   call.internal = internal;

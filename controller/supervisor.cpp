@@ -10,7 +10,9 @@ using arena::controller::session;
 
 namespace {
 
-std::int64_t node_number(NodeRef node) { return node ? node->number : 0; }
+std::int64_t node_number(NodeRef node) {
+  return node ? node->number : 0;
+}
 
 }  // namespace
 

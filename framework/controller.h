@@ -108,8 +108,8 @@ void supervisor_field_set(NodeRef node, int mask, const void* source);
 
 // A motion read from a file; null on failure, and mtn_get_error() says why.
 MotionRef mtn_new(const char* path);
-void mtn_play(MotionRef motion);     // starts from the beginning
-int mtn_is_over(MotionRef motion);   // nonzero when not playing, also before the first play
+void mtn_play(MotionRef motion);    // starts from the beginning
+int mtn_is_over(MotionRef motion);  // nonzero when not playing, also before the first play
 void mtn_delete(MotionRef motion);
 const char* mtn_get_error(void);
 

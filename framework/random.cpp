@@ -9,4 +9,6 @@ int random_draw(void) {
   return static_cast<int>((random_state / 65536u) % 32768u);
 }
 
-void random_seed(unsigned int seed) { random_state = seed; }
+void random_seed(unsigned int seed) {
+  random_state = seed;
+}

@@ -34,7 +34,9 @@ FrameChannel& FrameChannel::operator=(FrameChannel&& other) noexcept {
   return *this;
 }
 
-FrameChannel::~FrameChannel() { close(); }
+FrameChannel::~FrameChannel() {
+  close();
+}
 
 void FrameChannel::close() {
   if (fd_ >= 0) ::close(fd_);
@@ -78,7 +80,8 @@ std::optional<Frame> FrameChannel::receive() {
       begin_ = 0;
       end_ = available;
     }
-    if (buffer_.size() < std::max(wanted, end_ + read_chunk)) buffer_.resize(std::max(wanted, end_ + read_chunk));
+    if (buffer_.size() < std::max(wanted, end_ + read_chunk))
+      buffer_.resize(std::max(wanted, end_ + read_chunk));
     ssize_t received = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, 0);
     if (received < 0 && errno == EINTR) continue;
     if (received <= 0) return std::nullopt;

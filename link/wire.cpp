@@ -5,8 +5,8 @@
 namespace arena::link {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(Operation::count_)> operation_names =
-    {
+constexpr std::array<std::string_view, static_cast<std::size_t>(Operation::count_)>
+    operation_names = {
         "robot_live",
         "robot_run",
         "robot_die",
@@ -84,11 +84,21 @@ std::optional<Operation> operation_from_name(std::string_view name) {
   return std::nullopt;
 }
 
-void Writer::u16(std::uint16_t value) { append_raw(bytes_, value); }
-void Writer::u32(std::uint32_t value) { append_raw(bytes_, value); }
-void Writer::i64(std::int64_t value) { append_raw(bytes_, value); }
-void Writer::f32(float value) { append_raw(bytes_, value); }
-void Writer::f64(double value) { append_raw(bytes_, value); }
+void Writer::u16(std::uint16_t value) {
+  append_raw(bytes_, value);
+}
+void Writer::u32(std::uint32_t value) {
+  append_raw(bytes_, value);
+}
+void Writer::i64(std::int64_t value) {
+  append_raw(bytes_, value);
+}
+void Writer::f32(float value) {
+  append_raw(bytes_, value);
+}
+void Writer::f64(double value) {
+  append_raw(bytes_, value);
+}
 
 void Writer::text(std::string_view value) {
   u32(static_cast<std::uint32_t>(value.size()));
@@ -98,10 +108,18 @@ void Writer::text(std::string_view value) {
 void Writer::value(const Value& value) {
   u8(static_cast<std::uint8_t>(value.index()));
   switch (static_cast<ValueKind>(value.index())) {
-    case ValueKind::integer: i64(std::get<std::int64_t>(value)); break;
-    case ValueKind::float32: f32(std::get<float>(value)); break;
-    case ValueKind::float64: f64(std::get<double>(value)); break;
-    case ValueKind::text: text(std::get<std::string>(value)); break;
+    case ValueKind::integer:
+      i64(std::get<std::int64_t>(value));
+      break;
+    case ValueKind::float32:
+      f32(std::get<float>(value));
+      break;
+    case ValueKind::float64:
+      f64(std::get<double>(value));
+      break;
+    case ValueKind::text:
+      text(std::get<std::string>(value));
+      break;
     case ValueKind::floats: {
       const auto& floats = std::get<std::vector<float>>(value);
       u32(static_cast<std::uint32_t>(floats.size()));
@@ -155,12 +173,24 @@ std::string_view Reader::take(std::size_t count) {
   return taken;
 }
 
-std::uint8_t Reader::u8() { return read_raw<std::uint8_t>(take(1)); }
-std::uint16_t Reader::u16() { return read_raw<std::uint16_t>(take(2)); }
-std::uint32_t Reader::u32() { return read_raw<std::uint32_t>(take(4)); }
-std::int64_t Reader::i64() { return read_raw<std::int64_t>(take(8)); }
-float Reader::f32() { return read_raw<float>(take(4)); }
-double Reader::f64() { return read_raw<double>(take(8)); }
+std::uint8_t Reader::u8() {
+  return read_raw<std::uint8_t>(take(1));
+}
+std::uint16_t Reader::u16() {
+  return read_raw<std::uint16_t>(take(2));
+}
+std::uint32_t Reader::u32() {
+  return read_raw<std::uint32_t>(take(4));
+}
+std::int64_t Reader::i64() {
+  return read_raw<std::int64_t>(take(8));
+}
+float Reader::f32() {
+  return read_raw<float>(take(4));
+}
+double Reader::f64() {
+  return read_raw<double>(take(8));
+}
 
 std::string Reader::text() {
   std::uint32_t size = u32();
@@ -170,10 +200,14 @@ std::string Reader::text() {
 Value Reader::value() {
   auto kind = static_cast<ValueKind>(u8());
   switch (kind) {
-    case ValueKind::integer: return i64();
-    case ValueKind::float32: return f32();
-    case ValueKind::float64: return f64();
-    case ValueKind::text: return text();
+    case ValueKind::integer:
+      return i64();
+    case ValueKind::float32:
+      return f32();
+    case ValueKind::float64:
+      return f64();
+    case ValueKind::text:
+      return text();
     case ValueKind::floats: {
       std::uint32_t count = u32();
       if (count > bytes_.size()) throw WireError("float list longer than its frame");

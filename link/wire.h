@@ -101,8 +101,8 @@ struct NodeState {
 
 struct StepState {
   std::uint32_t step = 0;
-  std::vector<std::pair<std::string, std::uint16_t>> readings;  // device name -> reading
-  std::vector<std::pair<std::string, std::string>> messages;    // receiver name -> bytes
+  std::vector<std::pair<std::string, std::uint16_t>> readings;     // device name -> reading
+  std::vector<std::pair<std::string, std::string>> messages;       // receiver name -> bytes
   std::vector<std::pair<std::string, std::array<float, 16>>> gps;  // device name -> matrix
   std::vector<NodeState> nodes;
 };

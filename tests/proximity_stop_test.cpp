@@ -19,9 +19,8 @@ class ProximityStopSpeeds : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(ProximityStopSpeeds, BothWheelsFollowThatStepsReadings) {
   const SpeedCase& c = GetParam();
-  auto run = run_script({{"program", "proximity_stop"},
-                         {"steps", c.speeds.size()},
-                         {"readings", c.readings}});
+  auto run = run_script(
+      {{"program", "proximity_stop"}, {"steps", c.speeds.size()}, {"readings", c.readings}});
   ASSERT_EQ(run.exit_code, 0) << run.console;
   auto sets = run.calls("differential_wheels_set_speed");
   ASSERT_EQ(sets.size(), c.speeds.size());
@@ -33,22 +32,21 @@ TEST_P(ProximityStopSpeeds, BothWheelsFollowThatStepsReadings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProximityStopSpeeds,
-    ::testing::Values(
-        SpeedCase{"nothing_near", json::object(), {10, 10}},
-        SpeedCase{"all_at_threshold", {{"ds0", 10}, {"ds1", 10}, {"ds2", 10}}, {10}},
-        SpeedCase{"one_above_threshold", {{"ds1", 11}}, {0}},
-        SpeedCase{"each_sensor_alone", {{"ds0", {0, 50, 0, 0}}, {"ds2", {0, 0, 0, 65535}}},
-                  {0, 10, 0}},
-        // The obstacle goes away: the very next pass drives on at full speed.
-        SpeedCase{"obstacle_disappears", {{"ds1", {0, 200, 200, 3}}}, {0, 0, 10}},
-        SpeedCase{"no_hysteresis", {{"ds0", {0, 11, 10, 11, 10}}}, {0, 10, 0, 10}}),
+    ::testing::Values(SpeedCase{"nothing_near", json::object(), {10, 10}},
+                      SpeedCase{"all_at_threshold", {{"ds0", 10}, {"ds1", 10}, {"ds2", 10}}, {10}},
+                      SpeedCase{"one_above_threshold", {{"ds1", 11}}, {0}},
+                      SpeedCase{"each_sensor_alone",
+                                {{"ds0", {0, 50, 0, 0}}, {"ds2", {0, 0, 0, 65535}}},
+                                {0, 10, 0}},
+                      // The obstacle goes away: the very next pass drives on at full speed.
+                      SpeedCase{"obstacle_disappears", {{"ds1", {0, 200, 200, 3}}}, {0, 0, 10}},
+                      SpeedCase{"no_hysteresis", {{"ds0", {0, 11, 10, 11, 10}}}, {0, 10, 0, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProximityStop, StepsFirstAndLooksUpThreeSensors) {
   // The readings of step 0 are never read: the first readings follow one step.
-  auto run = run_script({{"program", "proximity_stop"},
-                         {"steps", 1},
-                         {"readings", {{"ds0", {99, 0}}}}});
+  auto run =
+      run_script({{"program", "proximity_stop"}, {"steps", 1}, {"readings", {{"ds0", {99, 0}}}}});
   ASSERT_EQ(run.exit_code, 0) << run.console;
   std::vector<std::string> expected = {
       "robot_live()",

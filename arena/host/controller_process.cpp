@@ -33,7 +33,8 @@ ControllerProcess::ControllerProcess(const LaunchSpec& spec) {
   int controller_end = sockets[1];
 
   // Everything the child needs is prepared before fork: after it, only async-signal-safe calls.
-  std::string fd_setting = std::string(link::link_fd_variable) + "=" + std::to_string(controller_end);
+  std::string fd_setting =
+      std::string(link::link_fd_variable) + "=" + std::to_string(controller_end);
   std::vector<char*> environment;
   for (char** variable = environ; *variable; ++variable)
     if (std::strncmp(*variable, link::link_fd_variable, std::strlen(link::link_fd_variable)) != 0)
@@ -96,7 +97,13 @@ void ControllerProcess::send_state(const link::StepState& state) {
   channel_.send(link::FrameType::state, writer.bytes());
 }
 
-void ControllerProcess::send_end() { channel_.send(link::FrameType::end, {}); }
+void ControllerProcess::kill() {
+  if (pid_ > 0 && !end_) ::kill(pid_, SIGKILL);
+}
+
+void ControllerProcess::send_end() {
+  channel_.send(link::FrameType::end, {});
+}
 
 ProcessEnd ControllerProcess::wait() {
   if (end_) return *end_;

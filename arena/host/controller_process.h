@@ -33,8 +33,8 @@ struct ControllerMessage {
 // How a controller process ended.
 struct ProcessEnd {
   bool signaled = false;
-  int status = 0;  // exit status, when not signaled
-  int signal = 0;  // the signal that ended it, when signaled
+  int status = 0;                // exit status, when not signaled
+  int signal = 0;                // the signal that ended it, when signaled
   std::string describe() const;  // "exit status 3", "signal 11 (Segmentation fault)"
 };
 
@@ -57,6 +57,8 @@ class ControllerProcess {
   std::optional<ControllerMessage> receive();
   void send_state(const link::StepState& state);
   void send_end();
+  // Kills the process at once (it misbehaved on the link); wait() then reports the signal.
+  void kill();
   // Waits for the process to end and says how it did.
   ProcessEnd wait();
   // Peak resident memory of the running process in KiB (0 when unknown).

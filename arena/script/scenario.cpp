@@ -30,8 +30,7 @@ class FieldReader {
 
   long long integer(const json& value, const std::string& field, long long low,
                     long long high) const {
-    if (!value.is_number_integer() || value.get<long long>() < low ||
-        value.get<long long>() > high)
+    if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
       fail(field, "an integer from " + std::to_string(low) + " to " + std::to_string(high), value);
     return value.get<long long>();
   }
@@ -101,10 +100,11 @@ ScriptedMessage parse_message(const FieldReader& reader, const json& entry,
       }
     } else if (key == "i32") {
       for (const json& number : reader.array(value, sub))
-        append_little_endian(message.bytes, static_cast<std::int32_t>(reader.integer(
-                                                number, sub, INT32_MIN, INT32_MAX)));
+        append_little_endian(message.bytes, static_cast<std::int32_t>(
+                                                reader.integer(number, sub, INT32_MIN, INT32_MAX)));
     } else {
-      reader.fail("field '" + sub + "' is unknown; a message has step and one of hex, text, f32, "
+      reader.fail("field '" + sub +
+                  "' is unknown; a message has step and one of hex, text, f32, "
                   "i32 (and nul with text)");
     }
   }
@@ -124,7 +124,8 @@ bool is_program_name(const std::string& name) {
 std::uint16_t Scenario::reading(const std::string& device, int step) const {
   auto values = readings.find(device);
   if (values == readings.end() || values->second.empty()) return 0;
-  std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(step), values->second.size() - 1);
+  std::size_t index =
+      std::min<std::size_t>(static_cast<std::size_t>(step), values->second.size() - 1);
   return values->second[index];
 }
 
@@ -152,7 +153,8 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
                                                  "readings", "messages",   "nodes", "cwd"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
-      reader.fail("field '" + key + "' is unknown; known fields: program, robot_name, steps, "
+      reader.fail("field '" + key +
+                  "' is unknown; known fields: program, robot_name, steps, "
                   "devices, readings, messages, nodes, cwd");
 
   if (!root.contains("program")) reader.fail("field 'program' is missing");
@@ -163,7 +165,8 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   if (!root.contains("steps")) reader.fail("field 'steps' is missing");
   scenario.steps = static_cast<int>(reader.integer(root["steps"], "steps", 0, 100000000));
 
-  if (root.contains("robot_name")) scenario.robot_name = reader.text(root["robot_name"], "robot_name");
+  if (root.contains("robot_name"))
+    scenario.robot_name = reader.text(root["robot_name"], "robot_name");
 
   if (root.contains("devices")) {
     std::vector<std::string> devices;

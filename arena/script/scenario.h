@@ -27,7 +27,7 @@ struct Scenario {
   // Device name -> reading per step; the last element holds for later steps.
   std::map<std::string, std::vector<std::uint16_t>> readings;
   std::map<std::string, std::vector<ScriptedMessage>> messages;  // receiver name -> messages
-  std::map<std::string, std::array<float, 7>> nodes;              // DEF name -> pose
+  std::map<std::string, std::array<float, 7>> nodes;             // DEF name -> pose
   std::optional<std::filesystem::path> working_directory;
 
   std::uint16_t reading(const std::string& device, int step) const;

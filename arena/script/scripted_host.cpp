@@ -65,7 +65,8 @@ ScriptResult run_scenario(const Scenario& scenario, const ProgramLocations& loca
   ScriptedWorld world(scenario);
   host::LaunchSpec spec;
   spec.executable = locations.executables / scenario.program / scenario.program;
-  spec.working_directory = scenario.working_directory.value_or(locations.sources / scenario.program);
+  spec.working_directory =
+      scenario.working_directory.value_or(locations.sources / scenario.program);
   spec.hello.robot_name = scenario.robot_name;
   spec.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) spec.hello.devices = *scenario.devices;
@@ -81,7 +82,8 @@ ScriptResult run_scenario(const Scenario& scenario, const ProgramLocations& loca
     try {
       message = process.receive();
     } catch (const link::WireError& error) {
-      result.failure = std::string("garbled link: ") + error.what();
+      result.failure = std::string("broke the link: ") + error.what();
+      process.kill();
       break;
     }
     if (!message) break;
@@ -111,8 +113,8 @@ ScriptResult run_scenario(const Scenario& scenario, const ProgramLocations& loca
     else if (end_sent)
       result.failure = "ended with " + end.describe();
     else
-      result.failure = "exited by itself with " + end.describe() + " after " +
-                       std::to_string(step) + " steps";
+      result.failure =
+          "exited by itself with " + end.describe() + " after " + std::to_string(step) + " steps";
   }
   return result;
 }

@@ -52,8 +52,8 @@ nlohmann::ordered_json trace_record(int step, const link::Call& call) {
 
 void TraceWriter::call(int step, const link::Call& call) {
   // Texts from a program may hold any bytes; invalid UTF-8 is replaced, never fatal.
-  output_ << trace_record(step, call).dump(-1, ' ', false,
-                                           nlohmann::ordered_json::error_handler_t::replace)
+  output_ << trace_record(step, call)
+                 .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
           << '\n';
 }
 

@@ -6,8 +6,13 @@
 //   "missing"   looks up a device the robot lacks and uses tag 0 everywhere
 //   "crash"     steps twice, prints, then dereferences a null pointer
 //   "exit3"     steps once, then exits with status 3
+//   "pid"       prints its process id, then steps
+//   "receive"   prints, each step, the size and bytes (hex) of what "receiver" holds
 //   "supervisor" asks for the pose of "BOX" and a missing node, then moves "BOX"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,14 +21,18 @@
 
 static int runs = 0;
 
-static void reset(void) { robot_console_printf("reset\n"); }
+static void reset(void) {
+  robot_console_printf("reset\n");
+}
 
 static int run(void) {
   robot_console_printf("run %d\n", runs++);
   return 64;
 }
 
-static void die(void) { robot_console_printf("die after %d runs\n", runs); }
+static void die(void) {
+  robot_console_printf("die after %d runs\n", runs);
+}
 
 static void use_tag_zero(void) {
   DeviceTag none = robot_get_device("no_such_device");
@@ -31,12 +40,13 @@ static void use_tag_zero(void) {
   robot_console_printf("tag %d reads %d %d %d\n", none, distance_sensor_get_value(none),
                        light_sensor_get_value(none), touch_sensor_get_value(none));
   led_set(none, 1);
-  servo_set_position(none, 0.5f);
+  servo_set_position(none, 0.058f);
   unsigned char* scratch = static_cast<unsigned char*>(emitter_get_buffer(none));
   std::memset(scratch, 0xAB, emitter_buffer_size);  // scratch space: must be writable
   emitter_send(none, 4);
   const char* received = static_cast<const char*>(receiver_get_buffer(none));
-  robot_console_printf("received %d bytes, text \"%s\"\n", receiver_get_buffer_size(none), received);
+  robot_console_printf("received %d bytes, text \"%s\"\n", receiver_get_buffer_size(none),
+                       received);
   camera_get_image(none);
   gps_get_matrix(none);
 }
@@ -79,6 +89,22 @@ int main() {
     robot_console_printf("second\n");
   }
   if (name == "missing") use_tag_zero();
+  if (name == "receive") {
+    DeviceTag receiver = robot_get_device("receiver");
+    for (;;) {
+      int size = receiver_get_buffer_size(receiver);
+      const unsigned char* bytes = static_cast<const unsigned char*>(receiver_get_buffer(receiver));
+      std::string hex;
+      for (int i = 0; i < size; ++i) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+        hex += digits;
+      }
+      robot_console_printf("%d:%s\n", size, hex.c_str());
+      robot_step(64);
+    }
+  }
+  if (name == "pid") robot_console_printf("pid %d\n", static_cast<int>(getpid()));
   if (name == "supervisor") return probe_supervisor();
   for (int pass = 0;; ++pass) {
     if (name == "crash" && pass == 2) {

@@ -28,7 +28,9 @@ std::filesystem::path fresh_directory() {
 
 }  // namespace
 
-std::filesystem::path source_directory() { return ARENA_SOURCE_DIR; }
+std::filesystem::path source_directory() {
+  return ARENA_SOURCE_DIR;
+}
 
 std::string call_text(const json& record) {
   std::string text = record.value("call", std::string("?")) + "(";

@@ -32,7 +32,8 @@ struct ScriptRun {
 
 // Writes the scenario to a temporary file and runs arena on it.
 ScriptRun run_script(const json& scenario);
-ScriptRun run_script_file(const std::filesystem::path& file, const std::string& extra_arguments = "");
+ScriptRun run_script_file(const std::filesystem::path& file,
+                          const std::string& extra_arguments = "");
 
 // "name(arg, arg)": the compact form of one call record.
 std::string call_text(const json& record);
