@@ -135,10 +135,8 @@ class Loader {
       for (RobotBinding& robot : robots)
         if (robot.name == robot_name) owner = &robot;
       if (!owner) binding.fail("no robot is named '" + robot_name + "'");
-      DeviceBinding device_binding = device(binding, *owner, rest.substr(colon + 1));
-      for (const DeviceBinding& other : owner->devices)
-        if (other.name == device_binding.name) binding.fail("the device is declared twice");
-      owner->devices.push_back(std::move(device_binding));
+      // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
+      owner->devices.push_back(device(binding, *owner, rest.substr(colon + 1)));
     }
     return robots;
   }
@@ -149,8 +147,6 @@ class Loader {
     robot.name = name;
     if (name.empty() || name.find(':') != std::string::npos)
       binding.fail("a robot's name is not empty and has no ':'");
-    if (seen_robots_.count(name)) binding.fail("the robot is declared twice");
-    seen_robots_.insert(name);
 
     robot.program = binding.text("program");
     if (!script::is_program_name(robot.program))
@@ -312,7 +308,6 @@ class Loader {
 
   std::string file_;
   const mjModel* model_;
-  std::set<std::string> seen_robots_;
   std::set<int> seen_bodies_;
 };
 

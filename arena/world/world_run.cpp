@@ -206,7 +206,11 @@ class Run {
     controllers_[i].alive = false;
     controllers_[i].process.reset();
     world_.stop(i);
-    if (robot.body < 0) world_.scheduler().unschedule(i);
+    // A robot without a controller is still recorded at the pace it last kept.
+    if (robot.body >= 0)
+      world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
+    else
+      world_.scheduler().unschedule(i);
     failed_ = true;
   }
 

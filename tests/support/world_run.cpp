@@ -1,0 +1,77 @@
+#include "world_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace arena::testing {
+namespace {
+
+std::string read_file(const std::filesystem::path& file) {
+  std::ifstream input(file);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path fresh_directory() {
+  static std::atomic<int> counter{0};
+  auto directory =
+      std::filesystem::temp_directory_path() /
+      ("arena-world-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(directory);
+  return directory;
+}
+
+}  // namespace
+
+std::vector<nlohmann::json> WorldRun::robot(const std::string& name) const {
+  std::vector<nlohmann::json> lines;
+  for (const auto& record : records)
+    if (record.value("robot", std::string()) == name) lines.push_back(record);
+  return lines;
+}
+
+std::vector<std::string> WorldRun::console_lines(const std::string& name) const {
+  std::vector<std::string> lines;
+  std::istringstream text(console);
+  std::string line;
+  std::string prefix = "[" + name + "] ";
+  while (std::getline(text, line))
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+  return lines;
+}
+
+WorldRun run_world(const std::filesystem::path& world, double duration, bool console,
+                   const std::string& extra_arguments) {
+  auto directory = fresh_directory();
+  auto record = directory / "record.jsonl";
+  auto out = directory / "out.txt";
+  auto err = directory / "err.txt";
+  std::ostringstream command;
+  command << "'" << ARENA_BINARY << "' run '" << world.string() << "' --duration " << duration
+          << " --record '" << record.string() << "' " << (console ? "" : "--quiet ")
+          << extra_arguments << " > '" << out.string() << "' 2> '" << err.string() << "'";
+  int status = std::system(command.str().c_str());
+  WorldRun run;
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.console = read_file(out);
+  run.errors = read_file(err);
+  std::ifstream lines(record);
+  std::string line;
+  while (std::getline(lines, line))
+    if (!line.empty()) run.records.push_back(nlohmann::json::parse(line));
+  std::filesystem::remove_all(directory);
+  return run;
+}
+
+std::filesystem::path write_temporary(const std::string& name, const std::string& text) {
+  auto file = fresh_directory() / name;
+  std::ofstream(file) << text;
+  return file;
+}
+
+}  // namespace arena::testing

@@ -1,0 +1,36 @@
+// Runs `arena run` on a world and reads back its console, its reports and its recording, for tests.
+
+#ifndef ARENA_TESTS_SUPPORT_WORLD_RUN_H
+#define ARENA_TESTS_SUPPORT_WORLD_RUN_H
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace arena::testing {
+
+struct WorldRun {
+  int exit_code = -1;
+  std::string console;                  // standard output: the controllers' console lines
+  std::string errors;                   // standard error: reports, notices and the closing summary
+  std::vector<nlohmann::json> records;  // the recording, one object per line
+
+  // The recording lines of one robot, in order.
+  std::vector<nlohmann::json> robot(const std::string& name) const;
+  // The console lines of one robot, without the "[name] " prefix.
+  std::vector<std::string> console_lines(const std::string& name) const;
+};
+
+// Runs arena on the world for duration simulated seconds, with --record and --quiet unless
+// console is asked for; extra arguments are added as they are.
+WorldRun run_world(const std::filesystem::path& world, double duration, bool console = false,
+                   const std::string& extra_arguments = "");
+
+// Writes text into a fresh temporary folder as file name and returns its path; the folder lives
+// until the test program ends.
+std::filesystem::path write_temporary(const std::string& name, const std::string& text);
+
+}  // namespace arena::testing
+
+#endif  // ARENA_TESTS_SUPPORT_WORLD_RUN_H

@@ -1,0 +1,199 @@
+// How a world run meets trouble: a controller that crashes or exits, arena killed or interrupted,
+// and a program that uses supervisor operations without the right.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/script_run.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::write_temporary;
+
+struct ProbeRobot {
+  std::string name;
+  std::string program;
+  std::string extra;  // more keys of its robot binding
+};
+
+ProbeRobot probe(const std::string& name, const std::string& program = "lifecycle_probe",
+                 const std::string& extra = "") {
+  return {name, program, extra};
+}
+
+// The probes world with robots A and B filled in; B's emitter on channel 3 with unlimited range.
+std::filesystem::path probe_world(const ProbeRobot& a, const ProbeRobot& b,
+                                  const std::string& channel_b = "3",
+                                  const std::string& range_b = "-1") {
+  std::ifstream input(source_directory() / "tests/worlds/probes.xml");
+  std::stringstream text;
+  text << input.rdbuf();
+  std::string world = text.str();
+  auto replace = [&world](const std::string& from, const std::string& to) {
+    for (auto at = world.find(from); at != std::string::npos; at = world.find(from, at + to.size()))
+      world.replace(at, from.size(), to);
+  };
+  replace("NAME_A", a.name);
+  replace("PROGRAM_A", a.program);
+  replace("EXTRA_A", a.extra);
+  replace("NAME_B", b.name);
+  replace("PROGRAM_B", b.program);
+  replace("EXTRA_B", b.extra);
+  replace("CHANNEL_B", channel_b);
+  replace("RANGE_B", range_b);
+  return write_temporary("probes.xml", world);
+}
+
+TEST(WorldFaults, ACrashedControllerIsReportedAndOnlyItsRobotStops) {
+  auto world = probe_world(probe("crash"), probe("runner", "proximity_stop"));
+  auto run = run_world(world, 3, true);
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_NE(
+      run.errors.find("arena: robot 'crash' (program lifecycle_probe) crashed with signal 11"),
+      std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.console_lines("crash"), (std::vector<std::string>{"reset", "about to crash"}));
+
+  // The other robot drives on to the end: 3 s at 64 ms a step, and its position keeps changing.
+  auto runner = run.robot("runner");
+  ASSERT_EQ(runner.size(), 46u);
+  EXPECT_GT(runner.back()["x"].get<double>() - runner[3]["x"].get<double>(), 0.05);
+  EXPECT_FALSE(runner.back().contains("stopped"));
+
+  // The crashed robot is still recorded, marked stopped, its wheels at 0 and it stays put.
+  auto crashed = run.robot("crash");
+  ASSERT_EQ(crashed.size(), 46u);
+  EXPECT_FALSE(crashed[0].contains("stopped"));
+  EXPECT_EQ(crashed.back()["stopped"], true);
+  EXPECT_EQ(crashed.back()["wheels"], nlohmann::json::array({0, 0}));
+  EXPECT_NEAR(crashed.back()["x"].get<double>(), crashed[5]["x"].get<double>(), 1e-4);
+}
+
+TEST(WorldFaults, AControllerThatExitsByItselfIsReportedWithItsStatus) {
+  auto run = run_world(probe_world(probe("exit3"), probe("runner", "proximity_stop")), 1);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.errors.find("robot 'exit3' (program lifecycle_probe) exited by itself with exit "
+                            "status 3"),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.robot("runner").size(), 15u);
+}
+
+TEST(WorldFaults, TheEndOfARunEndsEveryControllerThroughItsDieFunction) {
+  auto run = run_world(probe_world(probe("callback"), probe("runner", "proximity_stop")), 1, true);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("callback");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "reset");
+  // 1 s is 15 whole steps of 64 ms, after the run that came before the first step.
+  EXPECT_EQ(lines.back(), "die after 16 runs");
+}
+
+// Starts arena on a world with no duration, its standard output going to a file.
+pid_t start_arena(const std::filesystem::path& world, const std::filesystem::path& output) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::execl(ARENA_BINARY, ARENA_BINARY, "run", world.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+std::string read_text(const std::filesystem::path& file) {
+  std::ifstream input(file);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+// Waits, polling, until the condition holds or the patience runs out; says which.
+template <typename Condition>
+bool eventually(Condition condition) {
+  for (int i = 0; i < 400; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return condition();
+}
+
+bool process_gone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  if (!stat) return true;
+  std::string field, state;
+  stat >> field >> field >> state;  // pid, (name), state
+  return state == "Z" || state == "X";
+}
+
+TEST(WorldFaults, KillingArenaLeavesNoControllerBehind) {
+  auto output = write_temporary("out.txt", "");
+  pid_t arena = start_arena(probe_world(probe("pid"), probe("runner", "proximity_stop")), output);
+  std::string text;
+  ASSERT_TRUE(eventually([&] {
+    text = read_text(output);
+    return text.find("[pid] pid ") != std::string::npos && text.find('\n') != std::string::npos;
+  })) << text;
+  pid_t controller = std::stoi(text.substr(text.find("[pid] pid ") + 10));
+  ASSERT_FALSE(process_gone(controller));
+
+  ::kill(arena, SIGKILL);
+  int status;
+  ::waitpid(arena, &status, 0);
+  EXPECT_TRUE(eventually([&] { return process_gone(controller); }))
+      << "controller " << controller << " outlived arena";
+}
+
+TEST(WorldFaults, CtrlCEndsEveryControllerCleanly) {
+  auto output = write_temporary("out.txt", "");
+  pid_t arena =
+      start_arena(probe_world(probe("callback"), probe("runner", "proximity_stop")), output);
+  ASSERT_TRUE(
+      eventually([&] { return read_text(output).find("[callback] run 3") != std::string::npos; }));
+  ::kill(arena, SIGINT);
+  int status = 0;
+  ::waitpid(arena, &status, 0);
+  std::string text = read_text(output);
+  ASSERT_TRUE(WIFEXITED(status)) << text;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+  EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
+  EXPECT_NE(text.find("arena: stopped: "), std::string::npos) << text;
+}
+
+TEST(WorldSupervisor, ASupervisorFindsMovesAndReadsNodes) {
+  auto run = run_world(probe_world(probe("supervisor", "lifecycle_probe", "supervisor=true"),
+                                   probe("runner", "proximity_stop")),
+                       1, true);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(run.console_lines("supervisor"),
+            (std::vector<std::string>{"reset", "found before step: 0 0", "found after step: 1 0",
+                                      "box 0 1 0.05 0 0 1 0", "box 1.5 0.25 -2 0 1 0 3.14"}));
+  EXPECT_EQ(run.errors.find("not a supervisor"), std::string::npos) << run.errors;
+}
+
+TEST(WorldSupervisor, AnyOtherControllerFindsAndMovesNothingAndIsToldOnce) {
+  auto run =
+      run_world(probe_world(probe("supervisor"), probe("runner", "proximity_stop")), 1, true);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(run.console_lines("supervisor"),
+            (std::vector<std::string>{"reset", "found before step: 0 0", "found after step: 0 0",
+                                      "box 0 0 0 0 0 0 0", "box 0 0 0 0 0 0 0"}));
+  std::string notice = "arena: robot 'supervisor': this robot is not a supervisor";
+  auto first = run.errors.find(notice);
+  ASSERT_NE(first, std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
+}
+
+}  // namespace

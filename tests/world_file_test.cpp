@@ -1,0 +1,199 @@
+// World files with a mistake: arena names the file, the element and the problem, and exits 2
+// before any controller starts.
+
+#include "arena/world/world_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::run_world;
+using arena::testing::write_temporary;
+
+// A one-robot world whose <custom> section each case writes.
+std::string world_with(const std::string& custom) {
+  return R"(<mujoco>
+  <worldbody>
+    <geom name="floor" type="plane" size="1 1 0.1"/>
+    <body name="BOT" pos="0 0 0.03">
+      <freejoint/>
+      <geom name="chassis" type="box" size="0.03 0.03 0.01" mass="0.1"/>
+      <site name="eye" pos="0.03 0 0" zaxis="1 0 0"/>
+      <body name="wheel" pos="0 0.04 -0.01">
+        <joint name="wheel_joint" type="hinge" axis="0 1 0"/>
+        <geom type="sphere" size="0.02" mass="0.01"/>
+      </body>
+    </body>
+    <body name="OTHER" pos="1 0 0.1"><geom name="other_geom" type="box" size="0.1 0.1 0.1"/></body>
+  </worldbody>
+  <actuator>
+    <velocity name="motor" joint="wheel_joint" kv="0.01"/>
+    <position name="servo" joint="wheel_joint" kp="1"/>
+  </actuator>
+  <sensor>
+    <rangefinder name="range" site="eye"/>
+    <touch name="touch" site="eye"/>
+  </sensor>
+  <custom>
+    <numeric name="response:ir" data="0 1000 0.1 0"/>
+    )" + custom +
+         R"(
+  </custom>
+</mujoco>
+)";
+}
+
+const std::string good_robot = R"(<text name="robot:bot" data="program=proximity_stop body=BOT"/>)";
+
+struct BadWorld {
+  const char* name;
+  std::string custom;
+  std::string expected;  // part of the message: the element and the problem
+};
+
+class BadWorlds : public ::testing::TestWithParam<BadWorld> {};
+
+TEST_P(BadWorlds, NameTheFileTheElementAndTheProblem) {
+  const BadWorld& c = GetParam();
+  auto file = write_temporary(std::string(c.name) + ".xml", world_with(c.custom));
+  // Loading alone says it...
+  try {
+    arena::world::load_world(file);
+    FAIL() << "the world loaded";
+  } catch (const arena::world::WorldFileError& error) {
+    std::string message = error.what();
+    EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+  }
+  // ...and arena run stops there with status 2, no controller started, nothing recorded.
+  auto run = run_world(file, 1, true);
+  EXPECT_EQ(run.exit_code, 2) << run.errors;
+  EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
+  EXPECT_TRUE(run.console.empty());
+  EXPECT_TRUE(run.records.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadWorlds,
+    ::testing::Values(
+        BadWorld{"no_robot", "", "declares no robot"},
+        BadWorld{"missing_program", R"(<text name="robot:bot" data="body=BOT"/>)",
+                 "custom text 'robot:bot': missing key 'program'"},
+        BadWorld{"path_as_program", R"(<text name="robot:bot" data="program=../x body=BOT"/>)",
+                 "program '../x' is not a plain program name"},
+        BadWorld{"unknown_key",
+                 R"(<text name="robot:bot" data="program=proximity_stop body=BOT colour=red"/>)",
+                 "custom text 'robot:bot': unknown key 'colour'"},
+        BadWorld{"not_key_value", R"(<text name="robot:bot" data="program=proximity_stop BOT"/>)",
+                 "'BOT' is not key=value"},
+        BadWorld{"no_such_body",
+                 R"(<text name="robot:bot" data="program=proximity_stop body=BOTT"/>)",
+                 "no body named 'BOTT'"},
+        BadWorld{"nested_body",
+                 R"(<text name="robot:bot" data="program=proximity_stop body=wheel"/>)",
+                 "body 'wheel' is not a top-level body"},
+        BadWorld{"robot_without_body", R"(<text name="robot:bot" data="program=proximity_stop"/>)",
+                 "missing key 'body'"},
+        BadWorld{
+            "position_actuator_wheel",
+            R"(<text name="robot:bot" data="program=proximity_stop body=BOT left_wheel=motor right_wheel=servo"/>)",
+            "actuator 'servo' is not a velocity actuator"},
+        BadWorld{
+            "wheel_of_another_body",
+            R"(<text name="robot:bot" data="program=proximity_stop body=OTHER left_wheel=motor right_wheel=motor"/>)",
+            "actuator 'motor' drives a joint outside the robot's body"},
+        BadWorld{
+            "bad_speed_unit",
+            R"(<text name="robot:bot" data="program=proximity_stop body=BOT speed_unit=fast"/>)",
+            "key 'speed_unit': 'fast' is not a number"},
+        BadWorld{"device_of_unknown_robot",
+                 good_robot + R"(<text name="device:ghost:ds0" data="kind=touch geom=chassis"/>)",
+                 "custom text 'device:ghost:ds0': no robot is named 'ghost'"},
+        BadWorld{"unknown_kind",
+                 good_robot + R"(<text name="device:bot:ds0" data="kind=sonar sensor=range"/>)",
+                 "unknown kind 'sonar'"},
+        BadWorld{
+            "sensor_not_a_rangefinder",
+            good_robot +
+                R"(<text name="device:bot:ds0" data="kind=distance sensor=touch response=ir"/>)",
+            "sensor 'touch' is not a rangefinder"},
+        BadWorld{
+            "missing_table",
+            good_robot +
+                R"(<text name="device:bot:ds0" data="kind=distance sensor=range response=sharp"/>)",
+            "no custom numeric named 'response:sharp'"},
+        BadWorld{
+            "decreasing_table",
+            good_robot + R"(<numeric name="response:bad" data="0.1 5 0.05 0"/>)" +
+                R"(<text name="device:bot:ds0" data="kind=distance sensor=range response=bad"/>)",
+            "response table 'bad': distances in a response table must be strictly increasing"},
+        BadWorld{"device_twice",
+                 good_robot + R"(<text name="device:bot:b" data="kind=touch geom=chassis"/>)" +
+                     R"(<text name="device:bot:b" data="kind=touch geom=chassis"/>)",
+                 "repeated name"},  // MuJoCo itself refuses two elements of one name
+        BadWorld{"led_colour_out_of_range",
+                 good_robot +
+                     R"(<text name="device:bot:led" data="kind=led geom=chassis color=2,0,0"/>)",
+                 "key 'color'"},
+        BadWorld{"site_of_another_body",
+                 R"(<text name="robot:bot" data="program=proximity_stop body=OTHER"/>)"
+                 R"(<text name="device:bot:gps" data="kind=gps site=eye"/>)",
+                 "site 'eye' is not on the robot's body"},
+        BadWorld{"two_robots_one_body",
+                 good_robot + R"(<text name="robot:twin" data="program=proximity_stop body=BOT"/>)",
+                 "body 'BOT' is already a robot"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorldFile, AnMjcfErrorNamesTheFileAndTheLine) {
+  auto file = write_temporary("broken.xml",
+                              "<mujoco>\n  <worldbody>\n    <geom type=\"box\"/>\n"
+                              "    <body><nonsense/></body>\n  </worldbody>\n</mujoco>\n");
+  auto run = run_world(file, 1);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find(file.string() + ": "), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("line 4"), std::string::npos) << run.errors;
+}
+
+TEST(WorldFile, AMissingWorldFileIsNamed) {
+  auto run = run_world("/nonexistent/world.xml", 1);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("/nonexistent/world.xml: no such world file"), std::string::npos)
+      << run.errors;
+}
+
+TEST(WorldFile, AMissingProgramIsNamedWithWhereItWasLookedFor) {
+  auto file = write_temporary(
+      "missing_program.xml",
+      world_with(R"(<text name="robot:bot" data="program=no_such_program body=BOT"/>)"));
+  auto run = run_world(file, 1);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(
+      run.errors.find("robot 'bot': no program 'no_such_program' (looked for " +
+                      std::string(ARENA_PROGRAMS_BUILD_DIR) + "/no_such_program/no_such_program)"),
+      std::string::npos)
+      << run.errors;
+}
+
+TEST(WorldFile, DefaultsFillWhatTheFileLeavesOut) {
+  auto file = write_temporary(
+      "defaults.xml",
+      world_with(good_robot + R"(<text name="device:bot:radio" data="kind=emitter"/>)"
+                              R"(<text name="device:bot:ear" data="kind=receiver channel=7"/>)"
+                              R"(<text name="device:bot:bump" data="kind=touch geom=chassis"/>)"));
+  auto world = arena::world::load_world(file);
+  ASSERT_EQ(world.robots.size(), 1u);
+  const auto& robot = world.robots[0];
+  EXPECT_EQ(robot.name, "bot");
+  EXPECT_FALSE(robot.supervisor);
+  EXPECT_EQ(robot.left_wheel, -1);
+  EXPECT_EQ(robot.speed_unit, 1.0);
+  ASSERT_EQ(robot.devices.size(), 3u);
+  EXPECT_EQ(robot.devices[0].channel, 1);
+  EXPECT_EQ(robot.devices[0].range, -1);
+  EXPECT_EQ(robot.devices[1].channel, 7);
+  EXPECT_EQ(robot.devices[2].kind, arena::world::DeviceKind::touch);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Emitters and receivers in a world: a message reaches every enabled receiver on the emitter's
+// channel within its range, at the receiver's next step, in order; GPS gives the true pose.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "support/script_run.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::write_temporary;
+
+// The probes world: robot A a world_probe named name_a, robot B the position broadcaster (a
+// supervisor sending the pose of A, the body "ROBOT") on the given channel and range. A's
+// receiver listens on channel 3; the two robots' sites are 1 m apart.
+std::filesystem::path broadcast_world(const std::string& name_a, const std::string& channel,
+                                      const std::string& range) {
+  std::ifstream input(source_directory() / "tests/worlds/probes.xml");
+  std::stringstream text;
+  text << input.rdbuf();
+  std::string world = text.str();
+  for (auto [from, to] :
+       std::vector<std::pair<std::string, std::string>>{{"NAME_A", name_a},
+                                                        {"PROGRAM_A", "world_probe"},
+                                                        {"EXTRA_A", ""},
+                                                        {"NAME_B", "broadcaster"},
+                                                        {"PROGRAM_B", "position_broadcaster"},
+                                                        {"EXTRA_B", "supervisor=true"},
+                                                        {"CHANNEL_B", channel},
+                                                        {"RANGE_B", range}})
+    for (auto at = world.find(from); at != std::string::npos; at = world.find(from))
+      world.replace(at, from.size(), to);
+  return write_temporary("broadcast.xml", world);
+}
+
+std::vector<float> floats_from_hex(const std::string& hex) {
+  std::vector<float> values(hex.size() / 8);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    unsigned char bytes[4];
+    for (int b = 0; b < 4; ++b)
+      bytes[b] = static_cast<unsigned char>(std::stoi(hex.substr(8 * i + 2 * b, 2), nullptr, 16));
+    std::memcpy(&values[i], bytes, 4);
+  }
+  return values;
+}
+
+TEST(WorldMessages, EachStepTheReceiverHoldsThePreviousStepsRecordInOrder) {
+  auto run = run_world(broadcast_world("listener", "3", "-1"), 2, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("listener");
+  auto records = run.robot("listener");
+  ASSERT_EQ(lines.size(), records.size());
+  ASSERT_EQ(lines.size(), 31u);
+  // The first record is sent during the broadcaster's step after the first: it arrives at the
+  // listener's second step.
+  EXPECT_EQ(lines[0], "0:");
+  for (std::size_t step = 1; step < lines.size(); ++step) {
+    ASSERT_EQ(lines[step].rfind("12:", 0), 0u) << lines[step];
+    auto position = floats_from_hex(lines[step].substr(3));
+    // The record holds the robot's position one step earlier, as the recording has it.
+    const auto& earlier = records[step - 1];
+    EXPECT_NEAR(position[0], earlier["x"].get<double>(), 2e-6) << "step " << step + 1;
+    EXPECT_NEAR(position[1], earlier["y"].get<double>(), 2e-6) << "step " << step + 1;
+    EXPECT_NEAR(position[2], earlier["z"].get<double>(), 2e-6) << "step " << step + 1;
+  }
+}
+
+struct Delivery {
+  const char* name;
+  const char* channel;
+  const char* range;
+  bool delivered;
+};
+
+class Deliveries : public ::testing::TestWithParam<Delivery> {};
+
+TEST_P(Deliveries, OnlyTheSameChannelWithinRangeHears) {
+  auto run =
+      run_world(broadcast_world("listener", GetParam().channel, GetParam().range), 0.5, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("listener");
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines.back() != "0:", GetParam().delivered) << lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Deliveries,
+                         ::testing::Values(Delivery{"same_channel", "3", "-1", true},
+                                           Delivery{"other_channel", "4", "-1", false},
+                                           Delivery{"within_range", "3", "1.5", true},
+                                           Delivery{"out_of_range", "3", "0.5", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorldGps, TheMatrixHoldsTheSitesTruePosition) {
+  std::ifstream input(source_directory() / "tests/worlds/probes.xml");
+  std::stringstream text;
+  text << input.rdbuf();
+  std::string world = text.str();
+  // Robot A gets a GPS at its front site: 3.5 cm ahead of its body.
+  world.replace(world.find("<text name=\"device:NAME_A:ds0\""), 0,
+                "<text name=\"device:NAME_A:gps\" data=\"kind=gps site=a_front\"/>\n");
+  for (auto [from, to] :
+       std::vector<std::pair<std::string, std::string>>{{"NAME_A", "gps"},
+                                                        {"PROGRAM_A", "world_probe"},
+                                                        {"EXTRA_A", ""},
+                                                        {"NAME_B", "runner"},
+                                                        {"PROGRAM_B", "proximity_stop"},
+                                                        {"EXTRA_B", ""},
+                                                        {"CHANNEL_B", "1"},
+                                                        {"RANGE_B", "-1"}})
+    for (auto at = world.find(from); at != std::string::npos; at = world.find(from))
+      world.replace(at, from.size(), to);
+  auto run = run_world(write_temporary("gps.xml", world), 0.5, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("gps");
+  auto records = run.robot("gps");
+  ASSERT_EQ(lines.size(), records.size());
+  ASSERT_FALSE(lines.empty());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    float x, y, z;
+    ASSERT_EQ(std::sscanf(lines[i].c_str(), "%f %f %f", &x, &y, &z), 3) << lines[i];
+    EXPECT_NEAR(x, records[i]["x"].get<double>() + 0.035, 1e-4);
+    EXPECT_NEAR(y, records[i]["y"].get<double>(), 1e-4);
+    EXPECT_NEAR(z, records[i]["z"].get<double>(), 1e-4);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The parts of the physics world that need no physics: response tables, the lockstep scheduler
+// and supervisor poses.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "arena/world/response_table.h"
+#include "arena/world/scheduler.h"
+#include "arena/world/supervisor_access.h"
+
+namespace {
+
+using arena::world::masked_pose;
+using arena::world::Pose;
+using arena::world::ResponseTable;
+using arena::world::Scheduler;
+using arena::world::table_problem;
+
+struct ReadingCase {
+  double distance;
+  int reading;
+};
+
+class InfraredTable : public ::testing::TestWithParam<ReadingCase> {};
+
+// Near 1000 at contact, 0 from 10 cm on.
+const ResponseTable infrared({{0.0, 1000}, {0.02, 600}, {0.05, 200}, {0.1, 0}});
+
+TEST_P(InfraredTable, InterpolatesBetweenPointsAndHoldsTheEnds) {
+  EXPECT_EQ(infrared.reading(GetParam().distance), GetParam().reading)
+      << "at " << GetParam().distance << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, InfraredTable,
+                         ::testing::Values(ReadingCase{0.0, 1000}, ReadingCase{0.01, 800},
+                                           ReadingCase{0.02, 600}, ReadingCase{0.035, 400},
+                                           ReadingCase{0.075, 100}, ReadingCase{0.1, 0},
+                                           ReadingCase{5.0, 0}));
+
+TEST(ResponseTable, NothingInRangeReadsTheFarValue) {
+  // A binary sensor: 1 up to 5 cm, 0 beyond; a sensor that reads high when nothing is near.
+  ResponseTable binary({{0.0, 1}, {0.05, 1}, {0.0501, 0}});
+  EXPECT_EQ(binary.far_reading(), 0);
+  EXPECT_EQ(binary.reading(0.03), 1);
+  EXPECT_EQ(binary.reading(0.06), 0);
+  ResponseTable inverted({{0.0, 0}, {1.0, 4000}});
+  EXPECT_EQ(inverted.far_reading(), 4000);
+  EXPECT_EQ(inverted.reading(2.0), 4000);
+}
+
+TEST(ResponseTable, ReadingsStayWithinSixteenBits) {
+  ResponseTable wild({{0.0, -50}, {1.0, 70000}});
+  EXPECT_EQ(wild.reading(0.0), 0);
+  EXPECT_EQ(wild.reading(1.0), 65535);
+}
+
+struct ProblemCase {
+  std::vector<double> values;
+  bool usable;
+};
+
+class TableProblems : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(TableProblems, OnlyIncreasingPairsMakeATable) {
+  const auto& values = GetParam().values;
+  std::string problem = table_problem(values.data(), static_cast<int>(values.size()));
+  EXPECT_EQ(problem.empty(), GetParam().usable) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableProblems,
+    ::testing::Values(ProblemCase{{0, 1000, 0.1, 0}, true}, ProblemCase{{0, 1000}, false},
+                      ProblemCase{{0, 1000, 0.1}, false}, ProblemCase{{0.1, 5, 0.1, 0}, false},
+                      ProblemCase{{0.2, 5, 0.1, 0}, false}, ProblemCase{{-0.1, 5, 0.1, 0}, false},
+                      ProblemCase{{0, NAN, 0.1, 0}, false}));
+
+TEST(Scheduler, StepsAreWholeNumbersOfPhysicsStepsRoundedUp) {
+  Scheduler scheduler(0.004, 0);
+  EXPECT_EQ(scheduler.steps_for(64), 16);
+  EXPECT_EQ(scheduler.steps_for(32), 8);
+  EXPECT_TRUE(scheduler.is_whole(64));
+  EXPECT_EQ(scheduler.steps_for(30), 8);  // 30 ms lasts 32 ms
+  EXPECT_FALSE(scheduler.is_whole(30));
+  EXPECT_EQ(scheduler.steps_for(0), 1);  // time always moves
+  EXPECT_EQ(scheduler.steps_for(-5), 1);
+  // Decimal time steps that binary floating point cannot hold exactly still divide evenly.
+  Scheduler fine(0.001, 0);
+  EXPECT_EQ(fine.steps_for(64), 64);
+  EXPECT_TRUE(fine.is_whole(64));
+}
+
+TEST(Scheduler, ControllersAreDueInRobotOrderAtTheEarliestMoment) {
+  Scheduler scheduler(0.002, 3);
+  EXPECT_EQ(scheduler.next_due(), Scheduler::never);
+  scheduler.schedule(0, 32);
+  scheduler.schedule(1, 16);
+  scheduler.schedule(2, 32);
+  EXPECT_EQ(scheduler.next_due(), 16);
+  EXPECT_EQ(scheduler.due_at(16), std::vector<int>{1});
+  scheduler.schedule(1, 32);
+  EXPECT_EQ(scheduler.due_at(32), (std::vector<int>{0, 1, 2}));
+  scheduler.unschedule(0);
+  EXPECT_EQ(scheduler.due_at(32), (std::vector<int>{1, 2}));
+}
+
+TEST(SupervisorPose, TheMaskPicksWhichFieldsAreReplaced) {
+  Pose current = {1, 2, 3, 0, 0, 1, 0.5f};
+  EXPECT_EQ(masked_pose(current, 0x7F, {9, 8, 7, 1, 0, 0, 2}), (Pose{9, 8, 7, 1, 0, 0, 2}));
+  // Translation only: three values, the rotation kept.
+  EXPECT_EQ(masked_pose(current, 0x07, {9, 8, 7}), (Pose{9, 8, 7, 0, 0, 1, 0.5f}));
+  // Fields 1 and 6 only (y and angle), in field order.
+  EXPECT_EQ(masked_pose(current, 0x42, {5, 3}), (Pose{1, 5, 3, 0, 0, 1, 3}));
+  EXPECT_EQ(masked_pose(current, 0, {}), current);
+}
+
+}  // namespace
