@@ -13,11 +13,13 @@
 namespace arena::world {
 namespace {
 
-constexpr double path_width = 0.004;     // metres: a robot's path, drawn over the pen's trail
-constexpr double path_height = 0.003;    // metres above the floor
-constexpr double trail_height = 0.0015;  // metres above the floor
-constexpr float trail_glow = 0.6f;       // emission, so that ink colours stay true under any light
-constexpr double view_margin = 1.08;     // the view is this much larger than what it must show
+// A robot's path is drawn under the pen's trail, both at least this many pixels wide.
+constexpr double path_pixels = 2.5;
+constexpr double trail_pixels = 5;
+constexpr double path_height = 0.0015;  // metres above the floor, under any pen trail
+constexpr double trail_height = 0.003;  // metres above the floor
+constexpr float trail_glow = 0.6f;      // emission, so that ink colours stay true under any light
+constexpr double view_margin = 1.08;    // the view is this much larger than what it must show
 
 struct Bounds {
   double low[2] = {1e300, 1e300};
@@ -39,6 +41,21 @@ Bounds view_bounds(const World& world) {
     if (model->geom_type[geom] == mjGEOM_PLANE) continue;
     const mjtNum* position = data->geom_xpos + 3 * geom;
     double radius = model->geom_rbound[geom];
+    if (model->geom_type[geom] == mjGEOM_BOX) {
+      // A box's bounding sphere is far larger than a long wall's footprint: use its corners.
+      const mjtNum* size = model->geom_size + 3 * geom;
+      const mjtNum* rotation = data->geom_xmat + 9 * geom;
+      double reach[3] = {0, 0, 0};
+      for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+          reach[row] += std::fabs(rotation[3 * row + column]) * size[column];
+      bounds.low[0] = std::min(bounds.low[0], position[0] - reach[0]);
+      bounds.high[0] = std::max(bounds.high[0], position[0] + reach[0]);
+      bounds.low[1] = std::min(bounds.low[1], position[1] - reach[1]);
+      bounds.high[1] = std::max(bounds.high[1], position[1] + reach[1]);
+      bounds.top = std::max(bounds.top, position[2] + reach[2]);
+      continue;
+    }
     bounds.add(position[0], position[1], radius);
     bounds.top = std::max(bounds.top, position[2] + radius);
   }
@@ -114,9 +131,11 @@ std::string render_picture(const World& world, const std::filesystem::path& file
 
   mjvOption options;
   mjv_defaultOption(&options);
+  options.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
   mjv_updateScene(model, const_cast<mjData*>(world.data()), &options, nullptr, &camera, mjCAT_ALL,
                   &scene);
 
+  const double pixel = 2 * half / size;  // metres per pixel on the floor
   std::string legend_names, legend_values;
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
@@ -125,14 +144,16 @@ std::string render_picture(const World& world, const std::filesystem::path& file
       const TrailPoint& to = runtime.pen_trail[k];
       if (to.ink[3] <= 0) continue;  // no ink, no trail
       float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
-      double width = 0.006;
+      double width = 0;
       for (const DeviceBinding& device : robot.devices)
         if (device.kind == DeviceKind::pen) width = device.pen_width;
-      add_segment(&scene, runtime.pen_trail[k - 1], to, width, trail_height, rgba);
+      add_segment(&scene, runtime.pen_trail[k - 1], to, std::max(width, trail_pixels * pixel),
+                  trail_height, rgba);
     }
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
     for (std::size_t k = 1; k < runtime.path.size(); ++k)
-      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_width, path_height, color);
+      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
+                  color);
     if (robot.body >= 0) {
       legend_names += robot.name + "\n";
       legend_values += fmt::format("{} steps\n", runtime.steps);
