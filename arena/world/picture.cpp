@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <GL/osmesa.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -81,19 +82,47 @@ bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, doub
   return true;
 }
 
-struct OsmesaDeleter {
-  void operator()(osmesa_context* context) const { OSMesaDestroyContext(context); }
+// OSMesa is opened only when a picture is asked for: linked into arena, its LLVM would make every
+// start of arena (and every test) a tenth of a second slower.
+struct Osmesa {
+  decltype(&OSMesaCreateContextExt) create_context = nullptr;
+  decltype(&OSMesaMakeCurrent) make_current = nullptr;
+  decltype(&OSMesaDestroyContext) destroy_context = nullptr;
 };
+
+const Osmesa* open_osmesa() {
+  static Osmesa osmesa;
+  static bool opened = false;
+  if (!opened) {
+    opened = true;
+    void* library = nullptr;
+    for (const char* name : {"libOSMesa.so.8", "libOSMesa.so.6", "libOSMesa.so"})
+      if ((library = dlopen(name, RTLD_NOW | RTLD_GLOBAL))) break;
+    if (library) {
+      osmesa.create_context = reinterpret_cast<decltype(osmesa.create_context)>(
+          dlsym(library, "OSMesaCreateContextExt"));
+      osmesa.make_current =
+          reinterpret_cast<decltype(osmesa.make_current)>(dlsym(library, "OSMesaMakeCurrent"));
+      osmesa.destroy_context = reinterpret_cast<decltype(osmesa.destroy_context)>(
+          dlsym(library, "OSMesaDestroyContext"));
+    }
+  }
+  if (!osmesa.create_context || !osmesa.make_current || !osmesa.destroy_context) return nullptr;
+  return &osmesa;
+}
 
 }  // namespace
 
 std::string render_picture(const World& world, const std::filesystem::path& file) {
   const int size = picture_size;
-  std::unique_ptr<osmesa_context, OsmesaDeleter> context(
-      OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr));
+  const Osmesa* osmesa = open_osmesa();
+  if (!osmesa) return "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering";
+  auto destroy = [osmesa](osmesa_context* context) { osmesa->destroy_context(context); };
+  std::unique_ptr<osmesa_context, decltype(destroy)> context(
+      osmesa->create_context(OSMESA_RGBA, 24, 8, 0, nullptr), destroy);
   if (!context) return "OSMesa cannot create a rendering context";
   std::vector<unsigned char> buffer(static_cast<std::size_t>(size) * size * 4);
-  if (!OSMesaMakeCurrent(context.get(), buffer.data(), GL_UNSIGNED_BYTE, size, size))
+  if (!osmesa->make_current(context.get(), buffer.data(), GL_UNSIGNED_BYTE, size, size))
     return "OSMesa cannot make its context current";
 
   // The renderer's offscreen buffer takes its size from the model: a copy gets the picture's.
@@ -134,6 +163,19 @@ std::string render_picture(const World& world, const std::filesystem::path& file
   options.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
   mjv_updateScene(model, const_cast<mjData*>(world.data()), &options, nullptr, &camera, mjCAT_ALL,
                   &scene);
+
+  // A lit LED glows, so that it shows from above whatever the light.
+  for (int g = 0; g < scene.ngeom; ++g) {
+    mjvGeom& geom = scene.geoms[g];
+    if (geom.objtype != mjOBJ_GEOM) continue;
+    for (int i = 0; i < world.robot_count(); ++i)
+      for (std::size_t d = 0; d < world.robot(i).devices.size(); ++d) {
+        const DeviceBinding& device = world.robot(i).devices[d];
+        if (device.kind == DeviceKind::led && device.geom == geom.objid &&
+            world.runtime(i).devices[d].led_on)
+          geom.emission = 1;
+      }
+  }
 
   const double pixel = 2 * half / size;  // metres per pixel on the floor
   std::string legend_names, legend_values;

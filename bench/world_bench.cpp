@@ -1,0 +1,99 @@
+// Worlds with their controllers beside the same MuJoCo models stepped alone, in one run: what the
+// controllers, the link and the devices add to the physics.
+//
+//   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
+//
+// For each world: the wall time of the physics alone (mj_step1 and mj_step2, as the run calls
+// them) for the simulated duration, the wall time of `arena run` for the same duration (in this
+// process, console and recording off), their ratio (target <= 1.3 for single-robot worlds) and
+// the run's speed factor (simulated seconds per wall second). Each figure is the best of three.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "arena/world/world_file.h"
+#include "arena/world/world_run.h"
+
+namespace {
+
+constexpr int repeats = 3;
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The model alone: the same phases the run calls, nothing else.
+double physics_alone(const std::filesystem::path& world_file, double duration) {
+  arena::world::WorldFile world = arena::world::load_world(world_file);
+  const mjModel* model = world.model.get();
+  mjData* data = mj_makeData(model);
+  auto steps = static_cast<long>(std::llround(duration / model->opt.timestep));
+  auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < steps; ++i) {
+    mj_step1(model, data);
+    mj_step2(model, data);
+  }
+  double wall = seconds_since(start);
+  mj_deleteData(data);
+  return wall;
+}
+
+double with_controllers(const std::filesystem::path& world_file, double duration) {
+  arena::world::RunOptions options;
+  options.world_file = world_file;
+  options.duration = duration;
+  options.quiet = true;
+  options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
+  std::ostringstream console, errors;
+  auto start = std::chrono::steady_clock::now();
+  int status = arena::world::run_world(options, console, errors);
+  double wall = seconds_since(start);
+  if (status != 0) {
+    std::cerr << world_file.string() << ": " << errors.str();
+    return NAN;
+  }
+  return wall;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double duration = 60;
+  std::vector<std::filesystem::path> worlds;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--duration") == 0 && i + 1 < argc)
+      duration = std::atof(argv[++i]);
+    else
+      worlds.emplace_back(argv[i]);
+  }
+  if (worlds.empty()) {
+    for (const auto& entry : std::filesystem::directory_iterator(ARENA_WORLDS_DIR))
+      if (entry.path().extension() == ".xml") worlds.push_back(entry.path());
+    std::sort(worlds.begin(), worlds.end());
+  }
+
+  std::printf("%-22s %8s %12s %12s %7s %8s\n", "world", "sim (s)", "physics (s)", "arena (s)",
+              "ratio", "speed");
+  for (const auto& world : worlds) {
+    double alone = INFINITY, run = INFINITY;
+    try {
+      for (int r = 0; r < repeats; ++r) {
+        alone = std::min(alone, physics_alone(world, duration));
+        run = std::min(run, with_controllers(world, duration));
+      }
+    } catch (const arena::world::WorldFileError& error) {
+      std::cerr << error.what() << '\n';
+      continue;
+    }
+    std::printf("%-22s %8.1f %12.3f %12.3f %7.2f %7.0fx\n", world.stem().c_str(), duration, alone,
+                run, run / alone, duration / run);
+  }
+  return 0;
+}
