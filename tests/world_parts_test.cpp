@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Readings, InfraredTable,
                          ::testing::Values(ReadingCase{0.0, 1000}, ReadingCase{0.01, 800},
                                            ReadingCase{0.02, 600}, ReadingCase{0.035, 400},
                                            ReadingCase{0.075, 100}, ReadingCase{0.1, 0},
-                                           ReadingCase{5.0, 0}));
+                                           ReadingCase{5.0, 0}),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST(ResponseTable, NothingInRangeReadsTheFarValue) {
   // A binary sensor: 1 up to 5 cm, 0 beyond; a sensor that reads high when nothing is near.
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProblemCase{{0, 1000, 0.1, 0}, true}, ProblemCase{{0, 1000}, false},
                       ProblemCase{{0, 1000, 0.1}, false}, ProblemCase{{0.1, 5, 0.1, 0}, false},
                       ProblemCase{{0.2, 5, 0.1, 0}, false}, ProblemCase{{-0.1, 5, 0.1, 0}, false},
-                      ProblemCase{{0, NAN, 0.1, 0}, false}));
+                      ProblemCase{{0, NAN, 0.1, 0}, false}),
+    [](const auto& info) { return "case_" + std::to_string(info.index); });
 
 TEST(Scheduler, StepsAreWholeNumbersOfPhysicsStepsRoundedUp) {
   Scheduler scheduler(0.004, 0);

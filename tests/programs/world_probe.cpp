@@ -2,6 +2,7 @@
 //
 //   "listener"  enables "receiver" and prints, each step, the size and bytes (hex) it holds
 //   "gps"       enables "gps" and prints, each step, the translation of its matrix
+//   "light"     enables "light" and prints, each step, its reading
 
 #include <cstdio>
 #include <string>
@@ -13,8 +14,10 @@ int main() {
   std::string name = robot_get_name();
   DeviceTag receiver = robot_get_device("receiver");
   DeviceTag gps = robot_get_device("gps");
+  DeviceTag light = robot_get_device("light");
   receiver_enable(receiver, 64);
   gps_enable(gps, 64);
+  light_sensor_enable(light, 64);
   for (;;) {
     robot_step(64);
     if (name == "listener") {
@@ -32,5 +35,6 @@ int main() {
       const float* matrix = gps_get_matrix(gps);
       robot_console_printf("%g %g %g\n", matrix[3], matrix[7], matrix[11]);
     }
+    if (name == "light") robot_console_printf("%d\n", light_sensor_get_value(light));
   }
 }
