@@ -66,10 +66,11 @@ class Run {
           errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
                                  world_.time(), world_.time() / wall)
                   << std::flush;
+          progress_visible_ = true;
         }
       }
     }
-    if (show_progress) errors_ << "\r\033[K" << std::flush;
+    if (progress_visible_) errors_ << "\r\033[K" << std::flush;
 
     end_controllers();
     console_printer_.flush();
@@ -191,8 +192,15 @@ class Run {
 
   void take_calls(int i, const std::vector<link::Call>& calls) {
     for (const link::Call& call : calls)
-      if (call.operation == link::Operation::robot_console_print && !options_.quiet)
+      if (call.operation == link::Operation::robot_console_print && !options_.quiet) {
+        // Console lines and the progress line may share a terminal: the progress line gives way
+        // and comes back at its next update.
+        if (progress_visible_) {
+          errors_ << "\r\033[K" << std::flush;
+          progress_visible_ = false;
+        }
         console_printer_.print(world_.robot(i).name, std::get<std::string>(call.arguments.at(0)));
+      }
     world_.apply(i, calls);
   }
 
@@ -253,6 +261,7 @@ class Run {
   std::ofstream record_;
   std::vector<Controller> controllers_;
   bool failed_ = false;
+  bool progress_visible_ = false;
 };
 
 }  // namespace
