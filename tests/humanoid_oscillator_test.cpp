@@ -197,3 +197,20 @@ TEST(HumanoidOscillator, MissingServosGetTagZeroAndTheGaitRunsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HumanoidOscillator, ShippedScenarioRunsThroughAHalfPeriodAndRests) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/humanoid_oscillator.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended");
+  EXPECT_EQ(run.console_texts().size(), 21u);
+  EXPECT_NE(run.console.find("[humanoid] joint controlled=neck,"), std::string::npos);
+  auto commands = commands_per_call(run);
+  ASSERT_GE(commands.size(), 33u);
+  EXPECT_GT(commands[16][2], 1.39f);  // near the top of the swing: 1.4 sin 1.6
+  EXPECT_EQ(commands[32][2], 0.0f);   // the negative half rests at 0
+}
+
+}  // namespace

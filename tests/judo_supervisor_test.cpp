@@ -377,3 +377,20 @@ TEST(JudoSupervisorDebug, PrintsEveryRecordedPoseAfterTheFirstStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JudoSupervisor, ShippedScenarioStandsBothJudokasUp) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/judo_supervisor.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended");
+  EXPECT_EQ(run.console_texts(),
+            (std::vector<std::string>{"SUPERVISOR: servo neck_tilt_0 not found\n",
+                                      "setting robot 1 to position 0.5 0.1 -2 - 0 1 0 3.14\n",
+                                      "setting robot 0 to position -0.5 0.12 0.1 - 0 1 0 1.5708\n",
+                                      "setting robot 1 to position 0.5 0.1 -2 - 0 1 0 3.14\n"}));
+  EXPECT_EQ(run.calls("supervisor_field_set").size(), 3u * 23u);
+}
+
+}  // namespace
