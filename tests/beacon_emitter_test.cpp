@@ -235,4 +235,14 @@ TEST(BeaconEmitter, ARobotWithoutDevicesPassesTagZeroAndPrintsNoFlag) {
   EXPECT_EQ(run.console_texts().size(), 3u);  // the three reset lines, no flag
 }
 
+TEST(BeaconEmitter, ShippedScenarioPrintsThreeFlagsAndSkipsTheShortMessage) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() / "scenarios" /
+                                             "beacon_emitter.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<std::string> expected = {"collision_occured = 1\n", "collision_occured = 0\n",
+                                       "collision_occured = -3\n"};
+  EXPECT_EQ(run.console_texts(), expected);
+  EXPECT_EQ(run.calls("emitter_send").size(), 9u);
+}
+
 }  // namespace

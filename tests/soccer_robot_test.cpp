@@ -396,4 +396,20 @@ TEST(SoccerGoalkeeperTeams, DecidesFromEachMessageAlone) {
             (std::vector<json>{stop, forward, stop, backward, stop, forward}));
 }
 
+TEST(SoccerRobot, ShippedScenariosRun) {
+  auto scenarios = arena::testing::source_directory() / "scenarios";
+  // The goalkeeper follows the ball, stops at its band limits and in the dead band.
+  auto goalkeeper = arena::testing::run_script_file(scenarios / "soccer_robot_a.json");
+  ASSERT_EQ(goalkeeper.exit_code, 0) << goalkeeper.console;
+  EXPECT_EQ(speeds_per_step(goalkeeper, 9),
+            (std::vector<json>{stop, forward, forward, stop, backward, stop, stop, backward, stop,
+                               stop}));
+  // The field player turns from the 50th message on.
+  auto field_player = arena::testing::run_script_file(scenarios / "soccer_robot_b.json");
+  ASSERT_EQ(field_player.exit_code, 0) << field_player.console;
+  auto speeds = speeds_per_step(field_player, 60);
+  for (int step = 1; step <= 60; ++step)
+    EXPECT_EQ(speeds[step], step < 50 ? straight : turn) << step;
+}
+
 }  // namespace
