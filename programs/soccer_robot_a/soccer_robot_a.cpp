@@ -88,7 +88,7 @@ static WheelCommand field_player_step(void) {
 
 static float field_float(const unsigned char* message, int index) {
   float value;
-  std::memcpy(&value, message + 4 * index, sizeof value);
+  std::memcpy(&value, message + sizeof value * index, sizeof value);
   return value;
 }
 
