@@ -8,7 +8,6 @@
 // for the times 0, s, 2s, ... up to the last one not after T, and mtn_is_over reports the play
 // over from the next step on.
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 

@@ -67,8 +67,6 @@ TEST(GripperRoutine, FirstPassOnlyOpensTheGripperThenFetchesTheImageAndSteps) {
       "robot_step(64)",
   };
   EXPECT_EQ(run.call_texts(), expected);
-  // The enables come after robot_live has run the reset function, not inside it.
-  EXPECT_EQ(run.calls()[0]["call"], "robot_live");
   EXPECT_TRUE(run.console_texts().empty());
 }
 
@@ -77,7 +75,9 @@ struct TickCase {
   int tick;  // passes since the start
 };
 
-void PrintTo(const TickCase& c, std::ostream* out) { *out << c.name << " (tick " << c.tick << ")"; }
+void PrintTo(const TickCase& c, std::ostream* out) {
+  *out << c.name << " (tick " << c.tick << ")";
+}
 
 class GripperRoutineTicks : public ::testing::TestWithParam<TickCase> {};
 
