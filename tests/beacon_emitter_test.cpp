@@ -101,6 +101,7 @@ struct FlagCase {
   const char* name;
   json message;                    // the message waiting during step 1
   std::vector<std::string> lines;  // what step 1 prints
+  friend void PrintTo(const FlagCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeaconEmitterFlags : public ::testing::TestWithParam<FlagCase> {};
@@ -168,6 +169,7 @@ struct MissingCase {
   json devices;
   std::vector<std::string> lines;    // printed at reset, in order
   std::vector<std::string> enables;  // enable calls made at reset
+  friend void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeaconEmitterMissingDevices : public ::testing::TestWithParam<MissingCase> {};

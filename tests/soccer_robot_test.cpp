@@ -245,6 +245,7 @@ struct NameCase {
   const char* label;
   const char* name;
   json command;  // on a step with a field state in which either goalkeeper would move forward
+  friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class SoccerNames : public ::testing::TestWithParam<NameCase> {};
@@ -294,6 +295,7 @@ struct GoalieCase {
   float own;   // the goalkeeper's coordinate, in its team's record
   float ball;  // float 19
   json command;
+  friend void PrintTo(const GoalieCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class SoccerGoalkeeper : public ::testing::TestWithParam<GoalieCase> {};
