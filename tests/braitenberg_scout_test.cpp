@@ -248,4 +248,17 @@ TEST(BraitenbergScout, MissingSensorsAreTagZeroInTheirSlots) {
   EXPECT_EQ(run.calls("differential_wheels_set_speed")[0]["args"], json::array({13, 5}));
 }
 
+TEST(BraitenbergScout, ShippedScenarioStallsEscapesAndSteersAgain) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/braitenberg_scout.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<std::string> expected = {"reset: robot name is scout2\n"};
+  for (int i = 0; i < 2; ++i) expected.push_back(line("BRAITENBERG", 10, 10));
+  for (int i = 0; i < 11; ++i) expected.push_back(line("BRAITENBERG", 0, 1));
+  for (int i = 0; i < 5; ++i) expected.push_back(line("BACKWARD", -10, -10));
+  for (int i = 0; i < 4; ++i) expected.push_back(line("TURN", -5, 5));
+  for (int i = 0; i < 2; ++i) expected.push_back(line("BRAITENBERG", 11, 7));
+  EXPECT_EQ(run.console_texts(), expected);
+}
+
 }  // namespace

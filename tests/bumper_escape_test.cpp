@@ -116,4 +116,19 @@ TEST(BumperEscape, MissingBumperGivesTagZeroAndTheRobotDrivesOn) {
   EXPECT_TRUE(run.console_texts().empty());
 }
 
+TEST(BumperEscape, ShippedScenarioBacksOffTurnsAndDrivesOn) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/bumper_escape.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<json> speeds;
+  for (const auto& set : run.calls("differential_wheels_set_speed")) speeds.push_back(set["args"]);
+  ASSERT_EQ(speeds.size(), 26u);
+  for (std::size_t i = 0; i < speeds.size(); ++i) {
+    json expected = i < 3 || i >= 23 ? json::array({100, 100})
+                    : i < 13         ? json::array({-100, -100})
+                                     : json::array({-14, 14});
+    EXPECT_EQ(speeds[i], expected) << "step " << i;
+  }
+}
+
 }  // namespace

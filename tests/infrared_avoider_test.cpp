@@ -179,4 +179,19 @@ TEST(InfraredAvoider, PrintsEveryStepThatHoldsARecord) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST(InfraredAvoider, ShippedScenarioShowsTheFourOutcomesAndTwoPositions) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/infrared_avoider.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<std::string> expected = {"reset: robot name is ir_bot\n", "device tags are 1 2 3\n",
+                                       "Position is: (1.5,0,-2.25)\n",
+                                       "Position is: (0.125,0.5,-1)\n"};
+  EXPECT_EQ(run.console_texts(), expected);
+  std::vector<json> speeds;
+  for (const auto& set : run.calls("differential_wheels_set_speed")) speeds.push_back(set["args"]);
+  std::vector<json> expected_speeds = {{10, 10},  {10, 10},   {10, -10},
+                                       {-10, 10}, {-10, -10}, {10, 10}};
+  EXPECT_EQ(speeds, expected_speeds);
+}
+
 }  // namespace

@@ -145,4 +145,15 @@ TEST(LedStateAvoider, MissingDevicesAreTagZeroAndTheTableStillDrives) {
   EXPECT_TRUE(run.calls("robot_console_print").empty());
 }
 
+TEST(LedStateAvoider, ShippedScenarioGoesThroughTheStatesSilently) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/led_state_avoider.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<json> speeds;
+  for (const auto& set : run.calls("differential_wheels_set_speed")) speeds.push_back(set["args"]);
+  std::vector<json> expected = {{-10, -20}, {10, -10}, {-10, 10}, {8, 8}, {0, 0}, {-10, -20}};
+  EXPECT_EQ(speeds, expected);
+  EXPECT_TRUE(run.console_texts().empty());
+}
+
 }  // namespace

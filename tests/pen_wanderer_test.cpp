@@ -208,4 +208,14 @@ TEST(PenWandererColours, ThirdDrawIsRedSecondGreenFirstBlue) {
   }
 }
 
+TEST(PenWanderer, ShippedScenarioTurnsForDs1AndIgnoresWhatItSeesMeanwhile) {
+  auto run = arena::testing::run_script_file(arena::testing::source_directory() /
+                                             "scenarios/pen_wanderer.json");
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<json> speeds;
+  for (const auto& set : run.calls("differential_wheels_set_speed")) speeds.push_back(set["args"]);
+  EXPECT_EQ(speeds, speeds_of({cruising(3), turning_for_ds1(20), cruising(4)}));
+  EXPECT_EQ(run.calls("pen_set_ink_color").size(), speeds.size());
+}
+
 }  // namespace
