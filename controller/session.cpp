@@ -45,8 +45,9 @@ int link_fd_from_environment() {
 }  // namespace
 
 Session& session() {
-  static Session instance;
-  return instance;
+  // Never destroyed: the exit handler that sends the last calls runs after static destructors.
+  static Session* instance = new Session();
+  return *instance;
 }
 
 Session::Session() {

@@ -13,6 +13,7 @@ struct SpeedCase {
   const char* name;
   json readings;            // device name -> readings per step
   std::vector<int> speeds;  // the speed given to both wheels in steps 1, 2, ...
+  friend void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProximityStopSpeeds : public ::testing::TestWithParam<SpeedCase> {};

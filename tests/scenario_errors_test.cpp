@@ -15,6 +15,7 @@ struct BadScenario {
   const char* name;
   std::string text;       // the file's contents
   std::string mentioned;  // what the message must name
+  friend void PrintTo(const BadScenario& c, std::ostream* out) { *out << c.name; }
 };
 
 class ScenarioErrors : public ::testing::TestWithParam<BadScenario> {};

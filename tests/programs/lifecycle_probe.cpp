@@ -4,7 +4,7 @@
 //   "loop"      loop mode, step last, printing its pass number
 //   "console"   a 2000-character print, then two prints in a row, then steps
 //   "missing"   looks up a device the robot lacks and uses tag 0 everywhere
-//   "crash"     steps twice, prints, then dereferences a null pointer
+//   "crash"     steps twice, prints, then faults (SIGSEGV)
 //   "exit3"     steps once, then exits with status 3
 //   "pid"       prints its process id, then steps
 //   "receive"   prints, each step, the size and bytes (hex) of what "receiver" holds
@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,8 +110,8 @@ int main() {
   for (int pass = 0;; ++pass) {
     if (name == "crash" && pass == 2) {
       robot_console_printf("about to crash\n");
-      volatile int* nowhere = nullptr;
-      *nowhere = 1;
+      // A real fault, raised directly: a null write would be caught by the sanitizers first.
+      std::raise(SIGSEGV);
     }
     if (name == "exit3" && pass == 1) std::exit(3);
     if (name == "loop") robot_console_printf("pass %d\n", pass);
