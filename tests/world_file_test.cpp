@@ -51,6 +51,7 @@ struct BadWorld {
   const char* name;
   std::string custom;
   std::string expected;  // part of the message: the element and the problem
+  friend void PrintTo(const BadWorld& c, std::ostream* out) { *out << c.name; }
 };
 
 class BadWorlds : public ::testing::TestWithParam<BadWorld> {};

@@ -76,6 +76,7 @@ struct Delivery {
   const char* channel;
   const char* range;
   bool delivered;
+  friend void PrintTo(const Delivery& c, std::ostream* out) { *out << c.name; }
 };
 
 class Deliveries : public ::testing::TestWithParam<Delivery> {};

@@ -20,6 +20,9 @@ using arena::world::table_problem;
 struct ReadingCase {
   double distance;
   int reading;
+  friend void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.distance << " m reads " << c.reading;
+  }
 };
 
 class InfraredTable : public ::testing::TestWithParam<ReadingCase> {};
@@ -59,6 +62,10 @@ TEST(ResponseTable, ReadingsStayWithinSixteenBits) {
 struct ProblemCase {
   std::vector<double> values;
   bool usable;
+  friend void PrintTo(const ProblemCase& c, std::ostream* out) {
+    for (double value : c.values) *out << value << ' ';
+    *out << (c.usable ? "usable" : "refused");
+  }
 };
 
 class TableProblems : public ::testing::TestWithParam<ProblemCase> {};

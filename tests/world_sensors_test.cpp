@@ -47,6 +47,7 @@ struct LightCase {
   bool wall;
   std::string lights;
   std::string reading;
+  friend void PrintTo(const LightCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LightSensor : public ::testing::TestWithParam<LightCase> {};
