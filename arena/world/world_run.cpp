@@ -37,7 +37,7 @@ class Run {
       : options_(options), world_(world), console_(console), errors_(errors) {}
 
   int run() {
-    if (!open_record()) return exit_bad_input;
+    if (!open_outputs()) return exit_bad_input;
     if (!start_controllers()) return exit_bad_input;
     auto wall_start = std::chrono::steady_clock::now();
     auto last_progress = wall_start;
@@ -94,7 +94,12 @@ class Run {
   }
 
  private:
-  bool open_record() {
+  bool open_outputs() {
+    // The picture is written at the end; a place it cannot go is found out before the run.
+    if (!options_.picture.empty() && !std::ofstream(options_.picture, std::ios::binary)) {
+      errors_ << "arena: cannot write the picture to " << options_.picture.string() << '\n';
+      return false;
+    }
     if (options_.record.empty()) return true;
     record_.open(options_.record);
     if (!record_) {

@@ -1,0 +1,89 @@
+// --picture: a PNG of the world from above at the end of the run, with the robot's path on the
+// floor.
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "support/script_run.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::write_temporary;
+
+std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
+  return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+         (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+         (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
+         std::uint32_t(std::uint8_t(bytes[at + 3]));
+}
+
+// The RGB pixels of a PNG as this encoder writes it: one IDAT chunk, filter 0 on every row.
+std::vector<unsigned char> pixels(const std::string& png, std::uint32_t width,
+                                  std::uint32_t height) {
+  std::size_t at = 8;
+  std::string packed;
+  while (at + 8 <= png.size()) {
+    std::uint32_t length = big_endian(png, at);
+    std::string type = png.substr(at + 4, 4);
+    if (type == "IDAT") packed += png.substr(at + 8, length);
+    at += 12 + length;
+  }
+  std::vector<unsigned char> raw(height * (1 + 3 * width));
+  uLongf size = raw.size();
+  if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) !=
+      Z_OK)
+    return {};
+  return raw;
+}
+
+TEST(WorldPicture, ShowsTheWorldFromAboveWithTheRobotsPath) {
+  auto picture = write_temporary("picture.png", "");
+  auto world = source_directory() / "worlds/proximity_stop.xml";
+  auto run = run_world(world, 12, false, "--picture '" + picture.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+
+  std::ifstream input(picture, std::ios::binary);
+  std::stringstream bytes;
+  bytes << input.rdbuf();
+  std::string png = bytes.str();
+  ASSERT_GT(png.size(), 1000u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  std::uint32_t width = big_endian(png, 16), height = big_endian(png, 20);
+  EXPECT_EQ(width, 1024u);
+  EXPECT_EQ(height, 1024u);
+
+  // The path is drawn in the robot's path colour, a strong blue: the robot drove straight along
+  // y = 0, so one row holds a long run of it, far longer than the robot (also blue) is wide.
+  auto raw = pixels(png, width, height);
+  ASSERT_EQ(raw.size(), height * (1 + 3 * width));
+  int longest = 0;
+  for (std::uint32_t row = 0; row < height; ++row) {
+    int blue = 0;
+    for (std::uint32_t column = 0; column < width; ++column) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * width) + 1 + 3 * column;
+      if (rgb[2] > 150 && rgb[0] < 80 && rgb[1] < 140) ++blue;
+    }
+    longest = std::max(longest, blue);
+  }
+  EXPECT_GT(longest, 300);
+}
+
+TEST(WorldPicture, AnUnwritablePictureIsReported) {
+  auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 1, false,
+                       "--picture /nonexistent/folder/picture.png");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(run.records.empty());  // found out before the run
+  EXPECT_NE(run.errors.find("cannot write the picture to /nonexistent/folder/picture.png"),
+            std::string::npos)
+      << run.errors;
+}
+
+}  // namespace
