@@ -34,6 +34,12 @@ float real(const link::Call& call, std::size_t index) {
   return 0;
 }
 
+// Arguments are read defensively: a call with fewer or other arguments than its operation has
+// changes nothing.
+const std::string* text(const link::Call& call, std::size_t index) {
+  return index < call.arguments.size() ? std::get_if<std::string>(&call.arguments[index]) : nullptr;
+}
+
 std::int64_t result(const link::Call& call) {
   if (call.result)
     if (const auto* value = std::get_if<std::int64_t>(&*call.result)) return *value;
@@ -174,7 +180,7 @@ void World::apply_call(int index, const link::Call& call) {
   switch (call.operation) {
     case Operation::robot_get_device: {
       std::int64_t tag = result(call);
-      const auto* name = std::get_if<std::string>(&call.arguments.at(0));
+      const std::string* name = text(call, 0);
       if (tag == 0 || !name) break;
       for (std::size_t i = 0; i < binding.devices.size(); ++i)
         if (binding.devices[i].name == *name) robot.device_by_tag[static_cast<int>(tag)] = i;
@@ -221,7 +227,7 @@ void World::apply_call(int index, const link::Call& call) {
       }
       break;
     case Operation::supervisor_node_get_from_def: {
-      const auto* name = std::get_if<std::string>(&call.arguments.at(0));
+      const std::string* name = text(call, 0);
       int body = name ? mj_name2id(model_, mjOBJ_BODY, name->c_str()) : -1;
       robot.node_bodies[static_cast<std::uint32_t>(result(call))] = body > 0 ? body : -1;
       break;
@@ -235,7 +241,8 @@ void World::apply_call(int index, const link::Call& call) {
         notice(index, "cannot move '" + body_label(body) + "': " + problem);
         break;
       }
-      const auto* values = std::get_if<std::vector<float>>(&call.arguments.at(2));
+      const auto* values =
+          call.arguments.size() > 2 ? std::get_if<std::vector<float>>(&call.arguments[2]) : nullptr;
       if (!values) break;
       Pose pose = masked_pose(body_pose(data_, body), static_cast<int>(integer(call, 1)), *values);
       pending_moves_.emplace_back(body, pose);

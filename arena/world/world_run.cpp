@@ -195,16 +195,24 @@ class Run {
     }
   }
 
+  // The text of a console print to show; nullptr for any other call, or when quiet.
+  const std::string* console_text(const link::Call& call) const {
+    if (call.operation != link::Operation::robot_console_print || options_.quiet ||
+        call.arguments.empty())
+      return nullptr;
+    return std::get_if<std::string>(&call.arguments[0]);
+  }
+
   void take_calls(int i, const std::vector<link::Call>& calls) {
     for (const link::Call& call : calls)
-      if (call.operation == link::Operation::robot_console_print && !options_.quiet) {
+      if (const std::string* text = console_text(call)) {
         // Console lines and the progress line may share a terminal: the progress line gives way
         // and comes back at its next update.
         if (progress_visible_) {
           errors_ << "\r\033[K" << std::flush;
           progress_visible_ = false;
         }
-        console_printer_.print(world_.robot(i).name, std::get<std::string>(call.arguments.at(0)));
+        console_printer_.print(world_.robot(i).name, *text);
       }
     world_.apply(i, calls);
   }
@@ -243,9 +251,8 @@ class Run {
         }
         if (!message) break;
         for (const link::Call& call : message->calls)
-          if (call.operation == link::Operation::robot_console_print && !options_.quiet)
-            console_printer_.print(world_.robot(i).name,
-                                   std::get<std::string>(call.arguments.at(0)));
+          if (const std::string* text = console_text(call))
+            console_printer_.print(world_.robot(i).name, *text);
       }
       host::ProcessEnd end = controller.process->wait();
       controller.alive = false;
