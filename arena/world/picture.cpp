@@ -235,3 +235,9 @@ std::string render_picture(const World& world, const std::filesystem::path& file
 }
 
 }  // namespace arena::world
+
+#if defined(__SANITIZE_ADDRESS__)
+// OSMesa keeps a few hundred bytes of its own after its context is destroyed; the leak checker of
+// sanitizer builds is told so, and still watches everything else.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
+#endif
