@@ -172,6 +172,21 @@ TEST(WorldFaults, CtrlCEndsEveryControllerCleanly) {
   EXPECT_NE(text.find("arena: stopped: "), std::string::npos) << text;
 }
 
+TEST(WorldFaults, ARunWithoutADurationEndsWhenNoControllerIsLeft) {
+  auto output = write_temporary("out.txt", "");
+  pid_t arena = start_arena(probe_world(probe("crash"), probe("exit3")), output);
+  int status = 0;
+  ::waitpid(arena, &status, 0);
+  std::string text = read_text(output);
+  ASSERT_TRUE(WIFEXITED(status)) << text;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+  EXPECT_NE(text.find("robot 'crash' (program lifecycle_probe) crashed"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("robot 'exit3' (program lifecycle_probe) exited by itself"),
+            std::string::npos)
+      << text;
+}
+
 TEST(WorldSupervisor, ASupervisorFindsMovesAndReadsNodes) {
   auto run = run_world(probe_world(probe("supervisor", "lifecycle_probe", "supervisor=true"),
                                    probe("runner", "proximity_stop")),

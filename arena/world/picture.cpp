@@ -196,6 +196,15 @@ std::string render_picture(const World& world, const std::filesystem::path& file
     for (std::size_t k = 1; k < runtime.path.size(); ++k)
       add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
                   color);
+    // Where the robot started: a dot in its path colour.
+    if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
+      mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
+      mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
+      mjv_initGeom(scene.geoms + scene.ngeom, mjGEOM_CYLINDER, dot, at, nullptr, color);
+      scene.geoms[scene.ngeom].emission = trail_glow;
+      scene.geoms[scene.ngeom].category = mjCAT_DECOR;
+      ++scene.ngeom;
+    }
     if (robot.body >= 0) {
       legend_names += robot.name + "\n";
       legend_values += fmt::format("{} steps\n", runtime.steps);
@@ -226,3 +235,9 @@ std::string render_picture(const World& world, const std::filesystem::path& file
 }
 
 }  // namespace arena::world
+
+#if defined(__SANITIZE_ADDRESS__)
+// OSMesa keeps a few hundred bytes of its own after its context is destroyed; the leak checker of
+// sanitizer builds is told so, and still watches everything else.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
+#endif

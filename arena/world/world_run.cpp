@@ -53,6 +53,8 @@ class Run {
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
 
     while (world_.now() < end && !stop_requested) {
+      // A run without an end of its own ends when no controller is left to drive it.
+      if (!options_.duration && !any_alive()) break;
       world_.begin_step();
       if (world_.scheduler().next_due() == world_.now())
         serve(world_.scheduler().due_at(world_.now()));
@@ -94,6 +96,12 @@ class Run {
   }
 
  private:
+  bool any_alive() const {
+    for (const Controller& controller : controllers_)
+      if (controller.alive) return true;
+    return false;
+  }
+
   bool open_outputs() {
     // The picture is written at the end; a place it cannot go is found out before the run.
     if (!options_.picture.empty() && !std::ofstream(options_.picture, std::ios::binary)) {
