@@ -3,10 +3,12 @@
 //
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
 //
-// For each world: the wall time of the physics alone (mj_step1 and mj_step2, as the run calls
-// them) for the simulated duration, the wall time of `arena run` for the same duration (in this
-// process, console and recording off), their ratio (target <= 1.3 for single-robot worlds) and
-// the run's speed factor (simulated seconds per wall second). Each figure is the best of three.
+// For each world: the wall time of the physics alone for the simulated duration (mj_step1 and
+// mj_step2, as the run calls them, with the wheel controls and supervisor moves that the
+// controllers made in a first run, at the same physics steps, so that both do the same physics),
+// the wall time of `arena run` for the same duration (in this process, console and recording off),
+// their ratio (target <= 1.3 for single-robot worlds) and the run's speed factor (simulated seconds
+// per wall second). Each figure is the best of three.
 
 #include <algorithm>
 #include <chrono>
@@ -14,10 +16,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "arena/world/supervisor_access.h"
 #include "arena/world/world_file.h"
 #include "arena/world/world_run.h"
 
@@ -29,26 +35,38 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The model alone: the same phases the run calls, nothing else.
-double physics_alone(const std::filesystem::path& world_file, double duration) {
+using arena::world::PhysicsInput;
+
+// The model alone: the same phases the run calls, with the same wheel controls and supervisor
+// moves at the same physics steps, nothing else.
+double physics_alone(const std::filesystem::path& world_file, double duration,
+                     const std::vector<PhysicsInput>& inputs) {
   arena::world::WorldFile world = arena::world::load_world(world_file);
-  const mjModel* model = world.model.get();
+  mjModel* model = world.model.get();
   mjData* data = mj_makeData(model);
   auto steps = static_cast<long>(std::llround(duration / model->opt.timestep));
   auto start = std::chrono::steady_clock::now();
+  std::size_t next = 0;
   for (long i = 0; i < steps; ++i) {
     mj_step1(model, data);
+    for (std::size_t k = next; k < inputs.size() && inputs[k].step == i; ++k)
+      if (inputs[k].actuator >= 0) data->ctrl[inputs[k].actuator] = inputs[k].control;
     mj_step2(model, data);
+    for (; next < inputs.size() && inputs[next].step == i; ++next)
+      if (inputs[next].body >= 0)
+        arena::world::move_body(model, data, inputs[next].body, inputs[next].pose);
   }
   double wall = seconds_since(start);
   mj_deleteData(data);
   return wall;
 }
 
-double with_controllers(const std::filesystem::path& world_file, double duration) {
+double with_controllers(const std::filesystem::path& world_file, double duration,
+                        std::vector<PhysicsInput>* inputs = nullptr) {
   arena::world::RunOptions options;
   options.world_file = world_file;
   options.duration = duration;
+  options.input_log = inputs;
   options.quiet = true;
   options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
   std::ostringstream console, errors;
@@ -84,8 +102,10 @@ int main(int argc, char** argv) {
   for (const auto& world : worlds) {
     double alone = INFINITY, run = INFINITY;
     try {
+      std::vector<PhysicsInput> inputs;
+      with_controllers(world, duration, &inputs);
       for (int r = 0; r < repeats; ++r) {
-        alone = std::min(alone, physics_alone(world, duration));
+        alone = std::min(alone, physics_alone(world, duration, inputs));
         run = std::min(run, with_controllers(world, duration));
       }
     } catch (const arena::world::WorldFileError& error) {

@@ -239,5 +239,7 @@ std::string render_picture(const World& world, const std::filesystem::path& file
 #if defined(__SANITIZE_ADDRESS__)
 // OSMesa keeps a few hundred bytes of its own after its context is destroyed; the leak checker of
 // sanitizer builds is told so, and still watches everything else.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libOSMesa.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libOSMesa.so\n";
+}
 #endif

@@ -203,8 +203,8 @@ void World::apply_call(int index, const link::Call& call) {
       robot.left_speed = static_cast<int>(integer(call, 0));
       robot.right_speed = static_cast<int>(integer(call, 1));
       if (binding.left_wheel >= 0) {
-        data_->ctrl[binding.left_wheel] = robot.left_speed * binding.speed_unit;
-        data_->ctrl[binding.right_wheel] = robot.right_speed * binding.speed_unit;
+        set_control(binding.left_wheel, robot.left_speed * binding.speed_unit);
+        set_control(binding.right_wheel, robot.right_speed * binding.speed_unit);
       }
       break;
     case Operation::led_set:
@@ -246,6 +246,7 @@ void World::apply_call(int index, const link::Call& call) {
       if (!values) break;
       Pose pose = masked_pose(body_pose(data_, body), static_cast<int>(integer(call, 1)), *values);
       pending_moves_.emplace_back(body, pose);
+      if (input_log_) input_log_->push_back({now_, -1, 0, body, pose});
       break;
     }
     default:
@@ -298,9 +299,14 @@ void World::stop(int index) {
   robot.controller_ended = true;
   robot.left_speed = robot.right_speed = 0;
   if (binding.left_wheel >= 0) {
-    data_->ctrl[binding.left_wheel] = 0;
-    data_->ctrl[binding.right_wheel] = 0;
+    set_control(binding.left_wheel, 0);
+    set_control(binding.right_wheel, 0);
   }
+}
+
+void World::set_control(int actuator, double control) {
+  data_->ctrl[actuator] = control;
+  if (input_log_) input_log_->push_back({now_, actuator, control, -1, {}});
 }
 
 void World::set_led(const DeviceBinding& led, bool on) {

@@ -54,6 +54,16 @@ struct RobotRuntime {
   std::set<std::string> notices;      // misuse already reported
 };
 
+// What the controllers did to the physics, for replaying the same physics without them (the
+// benchmark does): a wheel control set, or a body moved by a supervisor, at a physics step.
+struct PhysicsInput {
+  std::int64_t step = 0;
+  int actuator = -1;  // a control...
+  double control = 0;
+  int body = -1;  // ...or a move, applied after the step's mj_step2
+  Pose pose{};
+};
+
 class World {
  public:
   // Notices about a program's misuse go to notify, once each, with the robot's index.
@@ -89,6 +99,9 @@ class World {
   // The robot's contacts now: names of what it touches, the floor (planes) left out, sorted.
   std::vector<std::string> contacts(int robot) const;
 
+  // Logs every control and move from now on into log (nullptr: none).
+  void log_inputs(std::vector<PhysicsInput>* log) { input_log_ = log; }
+
   // The first state a controller gets in its greeting: nothing enabled yet.
   link::StepState initial_state() const { return {}; }
 
@@ -98,6 +111,7 @@ class World {
   void send(int robot, const DeviceBinding& emitter, const std::string& bytes);
   void set_led(const DeviceBinding& led, bool on);
   void notice(int robot, const std::string& text);
+  void set_control(int actuator, double control);
   std::string body_label(int body) const;
 
   WorldFile file_;
@@ -108,6 +122,7 @@ class World {
   std::int64_t now_ = 0;
   std::vector<RobotRuntime> runtime_;
   std::vector<std::pair<int, Pose>> pending_moves_;  // body, pose: applied after mj_step2
+  std::vector<PhysicsInput>* input_log_ = nullptr;
 };
 
 // Messages a receiver holds at most; older ones are dropped past this (and said once).

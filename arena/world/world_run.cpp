@@ -304,6 +304,7 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
   World world(std::move(file), [&errors, names](int robot, const std::string& text) {
     errors << "arena: robot '" << names[robot] << "': " << text << '\n';
   });
+  world.log_inputs(options.input_log);
   Run run(options, world, console, errors);
   return run.run();
 }

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "arena/script/scripted_host.h"
+#include "world.h"
 
 namespace arena::world {
 
@@ -20,6 +21,8 @@ struct RunOptions {
   bool quiet = false;              // no console lines and no progress line
   bool progress = false;           // a progress line on errors (when it is a terminal)
   script::ProgramLocations locations;
+  // When set, every wheel control and supervisor move goes here too (see World::log_inputs).
+  std::vector<PhysicsInput>* input_log = nullptr;
 };
 
 inline constexpr int exit_ok = 0;
