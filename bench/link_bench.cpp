@@ -26,12 +26,12 @@ using arena::host::ControllerProcess;
 using arena::host::LaunchSpec;
 namespace link = arena::link;
 
-LaunchSpec step_only_spec() {
-  LaunchSpec spec;
-  spec.executable = std::filesystem::path(ARENA_PROGRAMS_BUILD_DIR) / "step_only" / "step_only";
-  spec.working_directory = std::filesystem::current_path();
-  spec.hello.robot_name = "bench";
-  return spec;
+LaunchSpec step_only_launch() {
+  LaunchSpec launch;
+  launch.executable = std::filesystem::path(ARENA_PROGRAMS_BUILD_DIR) / "step_only" / "step_only";
+  launch.working_directory = std::filesystem::current_path();
+  launch.hello.robot_name = "bench";
+  return launch;
 }
 
 // The bytes of one step each way, as the link sends them for step_only.
@@ -56,7 +56,7 @@ StepBytes step_bytes() {
 }
 
 void link_step(benchmark::State& state) {
-  ControllerProcess process(step_only_spec());
+  ControllerProcess process(step_only_launch());
   link::StepState empty;
   for (auto _ : state) {
     auto message = process.receive();

@@ -18,13 +18,13 @@ std::string ProcessEnd::describe() const {
   return "exit status " + std::to_string(status);
 }
 
-ControllerProcess::ControllerProcess(const LaunchSpec& spec) {
+ControllerProcess::ControllerProcess(const LaunchSpec& launch) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(spec.executable, error) ||
-      ::access(spec.executable.c_str(), X_OK) != 0)
-    throw LaunchError("no executable program at " + spec.executable.string());
-  if (!std::filesystem::is_directory(spec.working_directory, error))
-    throw LaunchError("working directory " + spec.working_directory.string() + " does not exist");
+  if (!std::filesystem::is_regular_file(launch.executable, error) ||
+      ::access(launch.executable.c_str(), X_OK) != 0)
+    throw LaunchError("no executable program at " + launch.executable.string());
+  if (!std::filesystem::is_directory(launch.working_directory, error))
+    throw LaunchError("working directory " + launch.working_directory.string() + " does not exist");
 
   int sockets[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
@@ -41,8 +41,8 @@ ControllerProcess::ControllerProcess(const LaunchSpec& spec) {
       environment.push_back(*variable);
   environment.push_back(fd_setting.data());
   environment.push_back(nullptr);
-  std::string executable = std::filesystem::absolute(spec.executable).string();
-  std::string directory = spec.working_directory.string();
+  std::string executable = std::filesystem::absolute(launch.executable).string();
+  std::string directory = launch.working_directory.string();
   char* arguments[] = {executable.data(), nullptr};
   pid_t parent = ::getpid();
 
@@ -63,7 +63,7 @@ ControllerProcess::ControllerProcess(const LaunchSpec& spec) {
   }
   ::close(controller_end);
   channel_ = link::FrameChannel(host_end);
-  channel_.send(link::FrameType::hello, link::encode_hello(spec.hello));
+  channel_.send(link::FrameType::hello, link::encode_hello(launch.hello));
 }
 
 ControllerProcess::~ControllerProcess() {

@@ -46,7 +46,7 @@ class LaunchError : public std::runtime_error {
 class ControllerProcess {
  public:
   // Starts the program in its working directory and greets it. Throws LaunchError.
-  explicit ControllerProcess(const LaunchSpec& spec);
+  explicit ControllerProcess(const LaunchSpec& launch);
   ControllerProcess(const ControllerProcess&) = delete;
   ControllerProcess& operator=(const ControllerProcess&) = delete;
   // A process still running is killed and reaped: no controller outlives its host object.

@@ -63,16 +63,16 @@ class ScriptedWorld {
 ScriptResult run_scenario(const Scenario& scenario, const ProgramLocations& locations,
                           std::ostream& trace, host::Console& console) {
   ScriptedWorld world(scenario);
-  host::LaunchSpec spec;
-  spec.executable = locations.executables / scenario.program / scenario.program;
-  spec.working_directory =
+  host::LaunchSpec launch;
+  launch.executable = locations.executables / scenario.program / scenario.program;
+  launch.working_directory =
       scenario.working_directory.value_or(locations.sources / scenario.program);
-  spec.hello.robot_name = scenario.robot_name;
-  spec.hello.every_device_exists = !scenario.devices.has_value();
-  if (scenario.devices) spec.hello.devices = *scenario.devices;
-  spec.hello.initial = world.state(0);
+  launch.hello.robot_name = scenario.robot_name;
+  launch.hello.every_device_exists = !scenario.devices.has_value();
+  if (scenario.devices) launch.hello.devices = *scenario.devices;
+  launch.hello.initial = world.state(0);
 
-  host::ControllerProcess process(spec);
+  host::ControllerProcess process(launch);
   TraceWriter writer(trace);
   ScriptResult result;
   int step = 0;

@@ -135,19 +135,19 @@ class Run {
     }
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
-      host::LaunchSpec spec;
-      spec.executable = options_.locations.executables / robot.program / robot.program;
+      host::LaunchSpec launch;
+      launch.executable = options_.locations.executables / robot.program / robot.program;
       // A deliverable runs in its own folder under programs/; a helper of the worlds, which has
       // none, runs in the world's folder.
-      spec.working_directory = options_.locations.sources / robot.program;
+      launch.working_directory = options_.locations.sources / robot.program;
       std::error_code error;
-      if (!std::filesystem::is_directory(spec.working_directory, error))
-        spec.working_directory = world_folder;
-      spec.hello.robot_name = robot.name;
-      for (const DeviceBinding& device : robot.devices) spec.hello.devices.push_back(device.name);
-      spec.hello.initial = world_.initial_state();
+      if (!std::filesystem::is_directory(launch.working_directory, error))
+        launch.working_directory = world_folder;
+      launch.hello.robot_name = robot.name;
+      for (const DeviceBinding& device : robot.devices) launch.hello.devices.push_back(device.name);
+      launch.hello.initial = world_.initial_state();
       try {
-        controllers_[i].process = std::make_unique<host::ControllerProcess>(spec);
+        controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;
       } catch (const host::LaunchError& launch) {
         errors_ << "arena: robot '" << robot.name << "': cannot start program '" << robot.program
