@@ -8,26 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "temporary_files.h"
+
 namespace arena::testing {
-namespace {
-
-std::string read_file(const std::filesystem::path& file) {
-  std::ifstream input(file);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
-std::filesystem::path fresh_directory() {
-  static std::atomic<int> counter{0};
-  auto directory = std::filesystem::temp_directory_path() /
-                   ("arena-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(directory);
-  return directory;
-}
-
-}  // namespace
-
 std::filesystem::path source_directory() {
   return ARENA_SOURCE_DIR;
 }
@@ -76,7 +59,7 @@ std::vector<std::string> ScriptRun::console_texts() const {
 }
 
 ScriptRun run_script_file(const std::filesystem::path& file, const std::string& extra_arguments) {
-  auto directory = fresh_directory();
+  auto directory = fresh_directory("arena-test");
   auto trace_file = directory / "trace.jsonl";
   auto console_file = directory / "console.txt";
   std::string command = std::string("'") + ARENA_BINARY + "' script '" + file.string() + "' " +
@@ -95,7 +78,7 @@ ScriptRun run_script_file(const std::filesystem::path& file, const std::string& 
 }
 
 ScriptRun run_script(const json& scenario) {
-  auto directory = fresh_directory();
+  auto directory = fresh_directory("arena-test");
   auto file = directory / "scenario.json";
   std::ofstream(file) << scenario.dump(2);
   ScriptRun run = run_script_file(file);

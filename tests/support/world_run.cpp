@@ -7,26 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "temporary_files.h"
+
 namespace arena::testing {
-namespace {
-
-std::string read_file(const std::filesystem::path& file) {
-  std::ifstream input(file);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
-std::filesystem::path fresh_directory() {
-  static std::atomic<int> counter{0};
-  auto directory =
-      std::filesystem::temp_directory_path() /
-      ("arena-world-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(directory);
-  return directory;
-}
-
-}  // namespace
 
 std::vector<nlohmann::json> WorldRun::robot(const std::string& name) const {
   std::vector<nlohmann::json> lines;
@@ -47,7 +30,7 @@ std::vector<std::string> WorldRun::console_lines(const std::string& name) const 
 
 WorldRun run_world(const std::filesystem::path& world, double duration, bool console,
                    const std::string& extra_arguments) {
-  auto directory = fresh_directory();
+  auto directory = fresh_directory("arena-world-test");
   auto record = directory / "record.jsonl";
   auto out = directory / "out.txt";
   auto err = directory / "err.txt";
@@ -74,7 +57,7 @@ bool program_built(const std::string& program) {
 }
 
 std::filesystem::path write_temporary(const std::string& name, const std::string& text) {
-  auto file = fresh_directory() / name;
+  auto file = fresh_directory("arena-world-test") / name;
   std::ofstream(file) << text;
   return file;
 }
