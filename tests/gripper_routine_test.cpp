@@ -42,6 +42,18 @@ std::vector<std::string> texts_of(const std::vector<json>& records) {
 }
 
 // Two whole cycles and the first pass of a third: passes 0 to 520.
+// Registration, the three lookups and the enables in the entry, before the first pass.
+const std::vector<std::string> start_up_calls = {
+    "robot_live()",
+    "robot_get_device(servo)",
+    "robot_get_device(gripper)",
+    "robot_get_device(camera)",
+    "gripper_enable_resistivity(2, 64)",
+    "gripper_enable_position(2, 64)",
+    "servo_enable_position(1, 64)",
+    "camera_enable(3, 64)",
+};
+
 const int long_run_steps = 520;
 
 const ScriptRun& long_run() {
@@ -53,19 +65,12 @@ const ScriptRun& long_run() {
 TEST(GripperRoutine, FirstPassOnlyOpensTheGripperThenFetchesTheImageAndSteps) {
   auto run = run_script({{"program", "gripper_routine"}, {"steps", 0}});
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  std::vector<std::string> expected = {
-      "robot_live()",
-      "robot_get_device(servo)",
-      "robot_get_device(gripper)",
-      "robot_get_device(camera)",
-      "gripper_enable_resistivity(2, 64)",
-      "gripper_enable_position(2, 64)",
-      "servo_enable_position(1, 64)",
-      "camera_enable(3, 64)",
-      "gripper_set_position(2, 0.058)",
-      "camera_get_image(3)",
-      "robot_step(64)",
-  };
+  std::vector<std::string> expected = start_up_calls;
+  expected.insert(expected.end(), {
+                                      "gripper_set_position(2, 0.058)",
+                                      "camera_get_image(3)",
+                                      "robot_step(64)",
+                                  });
   EXPECT_EQ(run.call_texts(), expected);
   EXPECT_TRUE(run.console_texts().empty());
 }
@@ -103,16 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GripperRoutine, EveryPassOfTwoCyclesFollowsTheRoutine) {
   const ScriptRun& run = long_run();
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  std::vector<std::string> expected = {
-      "robot_live()",
-      "robot_get_device(servo)",
-      "robot_get_device(gripper)",
-      "robot_get_device(camera)",
-      "gripper_enable_resistivity(2, 64)",
-      "gripper_enable_position(2, 64)",
-      "servo_enable_position(1, 64)",
-      "camera_enable(3, 64)",
-  };
+  std::vector<std::string> expected = start_up_calls;
   for (int tick = 0; tick <= long_run_steps; ++tick)
     for (const std::string& call : pass_calls(tick)) expected.push_back(call);
   EXPECT_EQ(run.call_texts(), expected);
