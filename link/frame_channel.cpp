@@ -11,8 +11,6 @@
 namespace arena::link {
 namespace {
 
-// Frames larger than this are refused: no step of a controller sends anything near it.
-constexpr std::uint32_t largest_frame = 64u << 20;
 constexpr std::size_t read_chunk = 64 * 1024;
 
 }  // namespace

@@ -168,6 +168,9 @@ class Reader {
 // Frames: a header of length and type in front of a payload.
 std::string frame(FrameType type, std::string_view payload);
 inline constexpr std::size_t frame_header_size = 5;
+// The longest frame either side accepts (its length field: type and payload), 64 MiB: no step of a
+// controller sends anything near it, and a peer that claims more is garbled, not merely large.
+inline constexpr std::uint32_t largest_frame = 64u << 20;
 
 std::string encode_hello(const Hello& hello);
 Hello decode_hello(std::string_view payload);
