@@ -12,26 +12,24 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
-#include "arena/host/console.h"
 #include "arena/host/controller_process.h"
-#include "arena/script/scripted_host.h"
 
 namespace {
 
 using arena::host::ControllerProcess;
-using arena::host::LaunchSpec;
+using arena::host::LaunchSettings;
 namespace link = arena::link;
 
-LaunchSpec step_only_launch() {
-  LaunchSpec launch;
-  launch.executable = std::filesystem::path(ARENA_PROGRAMS_BUILD_DIR) / "step_only" / "step_only";
-  launch.working_directory = std::filesystem::current_path();
-  launch.hello.robot_name = "bench";
-  return launch;
+const arena::host::ProgramLocations locations{ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
+
+LaunchSettings step_only_launch() {
+  return arena::host::launch_settings(locations, "step_only", "bench",
+                                      std::filesystem::current_path(), {});
 }
 
 // The bytes of one step each way, as the link sends them for step_only.
@@ -59,15 +57,15 @@ void link_step(benchmark::State& state) {
   ControllerProcess process(step_only_launch());
   link::StepState empty;
   for (auto _ : state) {
-    auto message = process.receive();
-    if (!message) {
+    auto received = process.receive(arena::host::Clock::time_point::max(), false);
+    if (received.kind != arena::host::Received::Kind::message) {
       state.SkipWithError("controller ended");
       break;
     }
     process.send_state(empty);
   }
   process.kill();
-  process.wait();
+  process.reap(arena::host::Clock::time_point::max());
 }
 BENCHMARK(link_step)->Name("link_step")->MinTime(1.0);
 
@@ -130,17 +128,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> nanoseconds_;
 };
 
+// Peak resident memory of a process in KiB, from the kernel's account of it (0 when unknown).
+long peak_resident_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+// proximity_stop driven through 1000 steps with a reading now and then, measured before its end.
 long proximity_stop_peak_kib() {
-  arena::script::Scenario scenario;
-  scenario.program = "proximity_stop";
-  scenario.steps = 1000;
-  scenario.readings["ds1"] = {0, 50, 0};
-  std::ostringstream trace;
-  std::ostringstream console_text;
-  arena::host::Console console(console_text);
-  auto result = arena::script::run_scenario(
-      scenario, {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR}, trace, console);
-  return result.peak_resident_kib;
+  LaunchSettings launch =
+      arena::host::launch_settings(locations, "proximity_stop", "bench", {}, {});
+  launch.hello.every_device_exists = true;
+  ControllerProcess process(launch);
+  for (std::uint32_t step = 1; step <= 1000; ++step) {
+    if (process.receive(arena::host::Clock::time_point::max(), false).kind !=
+        arena::host::Received::Kind::message)
+      return 0;
+    link::StepState state;
+    state.step = step;
+    state.readings.emplace_back("ds1", step % 3 == 1 ? 50 : 0);
+    process.send_state(state);
+  }
+  long peak = peak_resident_kib(process.pid());
+  process.finish(arena::host::deadline_after(std::chrono::seconds(10)),
+                 [](const arena::host::ControllerMessage&) {});
+  return peak;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -27,6 +29,35 @@ void send_final_on_signal(int signal_number) {
   std::raise(signal_number);
 }
 
+// The host is gone (the kernel tells us with this signal, set up below): end whatever this
+// controller started, which shares its process group, and the controller itself.
+void end_group_on_host_death(int) {
+  if (::getpgrp() == ::getpid()) ::kill(0, SIGKILL);
+  ::_exit(1);
+}
+
+// A crash by stack overflow leaves no stack to run a handler on: the handlers get one of their own.
+alignas(16) char crash_handler_stack[64 * 1024];
+
+void install_crash_handlers() {
+  stack_t stack{};
+  stack.ss_sp = crash_handler_stack;
+  stack.ss_size = sizeof crash_handler_stack;
+  ::sigaltstack(&stack, nullptr);
+  struct sigaction action = {};
+  action.sa_handler = send_final_on_signal;
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    ::sigaction(signal_number, &action, nullptr);
+
+  struct sigaction host_death = {};
+  host_death.sa_handler = end_group_on_host_death;
+  sigemptyset(&host_death.sa_mask);
+  ::sigaction(SIGHUP, &host_death, nullptr);
+  ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+}
+
 int link_fd_from_environment() {
   const char* text = std::getenv(link::link_fd_variable);
   if (text == nullptr || *text == '\0') return -1;
@@ -39,6 +70,15 @@ int link_fd_from_environment() {
 [[noreturn]] void fail(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
   std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// The host has closed the link without ending the controller: it died. What the program started
+// goes too.
+[[noreturn]] void host_gone() {
+  std::fprintf(stderr, "%s: the arena host has gone away; ending\n", program_invocation_short_name);
+  std::fflush(stderr);
+  end_group_on_host_death(SIGHUP);
   std::_Exit(1);
 }
 
@@ -55,9 +95,10 @@ Session::Session() {
   if (fd < 0)
     fail("this is a controller program: it must be started by arena (arena script or arena run)");
   channel_ = link::FrameChannel(fd);
-  // The host may die without a word; the link's end of file tells us in robot_step, and this
-  // covers a program that is busy between steps.
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The link is this process's alone: a process that the program starts must not hold the host
+  // waiting on it, nor take it for its own.
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  ::unsetenv(link::link_fd_variable);
 
   std::optional<link::Frame> frame = channel_.receive();
   if (!frame || frame->type != link::FrameType::hello)
@@ -75,8 +116,10 @@ Session::Session() {
 
   current_session = this;
   std::atexit(send_final_at_exit);
-  for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-    std::signal(signal_number, send_final_on_signal);
+  // The host may die without a word; the link's end of file tells us in robot_step, and the
+  // parent-death signal covers a program that is busy between steps.
+  install_crash_handlers();
+  if (::getppid() == 1) end_group_on_host_death(SIGHUP);
 }
 
 void Session::record(Operation operation, std::vector<Value> arguments, std::optional<Value> result,
@@ -91,6 +134,12 @@ void Session::record(Operation operation, std::vector<Value> arguments, std::opt
 }
 
 void Session::step(int ms, bool internal) {
+  // The controller is ending: a step asked for by the die function is recorded, and no time
+  // passes any more.
+  if (in_die_function_) {
+    record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal);
+    return;
+  }
   for (auto hook : step_hooks_) hook(ms);
   record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal);
 
@@ -98,8 +147,14 @@ void Session::step(int ms, bool internal) {
   payload.u32(static_cast<std::uint32_t>(ms));
   payload.bytes().append(calls_.bytes());
   calls_.clear();
-  if (!channel_.send(link::FrameType::step, payload.bytes()))
-    fail("the arena host has gone away; ending");
+  bool sent = false;
+  try {
+    sent = channel_.send(link::FrameType::step, payload.bytes());
+  } catch (const link::WireError& error) {
+    fail("robot '" + robot_name_ + "': the calls of this step are too large to send (" +
+         error.what() + "); ending");
+  }
+  if (!sent) host_gone();
 
   std::optional<link::Frame> frame;
   try {
@@ -107,7 +162,7 @@ void Session::step(int ms, bool internal) {
   } catch (const link::WireError& error) {
     fail(std::string("bad frame from the arena host: ") + error.what());
   }
-  if (!frame) fail("the arena host has gone away; ending");
+  if (!frame) host_gone();
   if (frame->type == link::FrameType::end) end_by_host();
   if (frame->type != link::FrameType::state) fail("unexpected frame from the arena host");
   try {
@@ -119,6 +174,7 @@ void Session::step(int ms, bool internal) {
 }
 
 void Session::end_by_host() {
+  in_die_function_ = true;
   if (die_) die_();
   send_final();
   std::fflush(nullptr);
@@ -127,16 +183,22 @@ void Session::end_by_host() {
 
 void Session::send_final() noexcept {
   if (final_sent_) return;
-  final_sent_ = true;
-  channel_.send(link::FrameType::final, calls_.bytes());
+  final_sent_ = 1;
+  try {
+    channel_.send(link::FrameType::final, calls_.bytes());
+  } catch (const link::WireError& error) {
+    std::fprintf(stderr, "%s: robot '%s': the last calls are too large to send (%s)\n",
+                 program_invocation_short_name, robot_name_.c_str(), error.what());
+  }
   calls_.clear();
 }
 
 void Session::send_final_from_signal() noexcept {
   if (final_sent_) return;
-  final_sent_ = true;
+  final_sent_ = 1;
   const std::string& calls = calls_.bytes();
   char header[link::frame_header_size];
+  if (calls.size() >= link::largest_frame) return;
   std::uint32_t length = static_cast<std::uint32_t>(calls.size() + 1);
   std::memcpy(header, &length, sizeof length);
   header[4] = static_cast<char>(link::FrameType::final);

@@ -8,6 +8,7 @@
 #define ARENA_CONTROLLER_SESSION_H
 
 #include <array>
+#include <csignal>
 #include <deque>
 #include <map>
 #include <string>
@@ -39,7 +40,8 @@ class Session {
               std::optional<std::string> data = std::nullopt);
 
   // Ends the current step: sends the recorded calls, waits for the next step's state. When the
-  // host ends the controller instead, runs the die function and exits the process.
+  // host ends the controller instead, runs the die function and exits the process. Inside the die
+  // function a step is only recorded.
   void step(int ms, bool internal);
 
   void set_die_function(DieFunction die) { die_ = die; }
@@ -102,7 +104,9 @@ class Session {
 
   // The calls since the last step, already encoded; a frame header is put in front when sent.
   link::Writer calls_;
-  bool final_sent_ = false;
+  // Set once the last calls have gone, from normal code or from a fatal signal's handler.
+  volatile std::sig_atomic_t final_sent_ = 0;
+  bool in_die_function_ = false;
   DieFunction die_ = nullptr;
 };
 

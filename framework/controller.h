@@ -33,8 +33,9 @@ inline constexpr int supervisor_pose_mask = 0x7F;
 
 // Registers the reset function and calls it before returning.
 void robot_live(ResetFunction reset);
-// Calls run again and again, stepping the simulation by what each call returns. Returns only if the
-// host ends the program (after the die function has run, the process exits instead).
+// Calls run again and again, stepping the simulation by what each call returns. Never returns: when
+// the host ends the program, the die function runs and the process exits. A null run returns at
+// once.
 void robot_run(RunFunction run);
 // Registers the function called when the host ends the controller.
 void robot_die(DieFunction die);

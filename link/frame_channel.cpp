@@ -1,5 +1,6 @@
 #include "frame_channel.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -53,37 +54,77 @@ bool FrameChannel::send_bytes(std::string_view bytes) {
   return true;
 }
 
-std::optional<Frame> FrameChannel::receive() {
+bool FrameChannel::send(FrameType type, std::string_view payload) {
+  if (payload.size() >= largest_frame)
+    throw WireError("a frame of " + std::to_string(payload.size() + 1) +
+                    " bytes is larger than a link frame may be (" + std::to_string(largest_frame) +
+                    " bytes)");
+  return send_bytes(frame(type, payload));
+}
+
+std::optional<Frame> FrameChannel::buffered_frame() {
+  std::size_t available = end_ - begin_;
+  if (available < frame_header_size) return std::nullopt;
+  std::uint32_t length;
+  std::memcpy(&length, buffer_.data() + begin_, sizeof length);
+  if (length < 1 || length > largest_frame)
+    throw WireError("link frame of impossible length " + std::to_string(length));
+  std::size_t wanted = sizeof length + length;
+  if (available < wanted) return std::nullopt;
+  Frame frame;
+  frame.type = static_cast<FrameType>(buffer_[begin_ + sizeof length]);
+  frame.payload.assign(buffer_.data() + begin_ + frame_header_size, length - 1);
+  begin_ += wanted;
+  if (begin_ == end_) begin_ = end_ = 0;
+  return frame;
+}
+
+bool FrameChannel::fill_buffer() {
+  std::size_t available = end_ - begin_;
+  // Room for the rest of the frame whose header has come, and at least a chunk more.
+  std::size_t wanted = frame_header_size;
+  if (available >= frame_header_size) {
+    std::uint32_t length;
+    std::memcpy(&length, buffer_.data() + begin_, sizeof length);
+    wanted = sizeof length + length;
+  }
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, available);
+    begin_ = 0;
+    end_ = available;
+  }
+  if (buffer_.size() < std::max(wanted, end_ + read_chunk))
+    buffer_.resize(std::max(wanted, end_ + read_chunk));
   for (;;) {
-    std::size_t available = end_ - begin_;
-    std::size_t wanted = frame_header_size;
-    if (available >= frame_header_size) {
-      std::uint32_t length;
-      std::memcpy(&length, buffer_.data() + begin_, sizeof length);
-      if (length < 1 || length > largest_frame)
-        throw WireError("link frame of impossible length " + std::to_string(length));
-      wanted = sizeof length + length;
-      if (available >= wanted) {
-        Frame frame;
-        frame.type = static_cast<FrameType>(buffer_[begin_ + sizeof length]);
-        frame.payload.assign(buffer_.data() + begin_ + frame_header_size, length - 1);
-        begin_ += wanted;
-        if (begin_ == end_) begin_ = end_ = 0;
-        return frame;
-      }
-    }
-    // Make room for the rest of the frame, and at least a chunk more.
-    if (begin_ > 0) {
-      std::memmove(buffer_.data(), buffer_.data() + begin_, available);
-      begin_ = 0;
-      end_ = available;
-    }
-    if (buffer_.size() < std::max(wanted, end_ + read_chunk))
-      buffer_.resize(std::max(wanted, end_ + read_chunk));
     ssize_t received = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, 0);
     if (received < 0 && errno == EINTR) continue;
-    if (received <= 0) return std::nullopt;
+    if (received <= 0) return false;
     end_ += static_cast<std::size_t>(received);
+    return true;
+  }
+}
+
+std::optional<Frame> FrameChannel::receive() {
+  for (;;) {
+    if (std::optional<Frame> frame = buffered_frame()) return frame;
+    if (!fill_buffer()) return std::nullopt;
+  }
+}
+
+FrameChannel::Wait FrameChannel::receive_until(Clock::time_point deadline, Frame& frame) {
+  for (;;) {
+    if (std::optional<Frame> complete = buffered_frame()) {
+      frame = std::move(*complete);
+      return Wait::frame;
+    }
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return Wait::timed_out;
+    pollfd readable{fd_, POLLIN, 0};
+    int timeout = static_cast<int>(std::min<std::int64_t>(left.count(), 60'000));
+    int ready = ::poll(&readable, 1, timeout);
+    if (ready < 0 && errno != EINTR) return Wait::closed;
+    if (ready <= 0) continue;  // interrupted or timed out: look at the clock again
+    if (!fill_buffer()) return Wait::closed;
   }
 }
 

@@ -5,52 +5,31 @@
 namespace arena::link {
 namespace {
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(Operation::count_)>
-    operation_names = {
-        "robot_live",
-        "robot_run",
-        "robot_die",
-        "robot_step",
-        "robot_get_device",
-        "robot_get_name",
-        "robot_get_formated_string",
-        "robot_console_print",
-        "distance_sensor_enable",
-        "light_sensor_enable",
-        "touch_sensor_enable",
-        "gps_enable",
-        "camera_enable",
-        "receiver_enable",
-        "servo_enable_position",
-        "gripper_enable_position",
-        "gripper_enable_resistivity",
-        "distance_sensor_get_value",
-        "light_sensor_get_value",
-        "touch_sensor_get_value",
-        "camera_get_image",
-        "gps_get_matrix",
-        "differential_wheels_set_speed",
-        "led_set",
-        "servo_set_position",
-        "gripper_set_position",
-        "pen_set_ink_color",
-        "emitter_get_buffer",
-        "emitter_send",
-        "receiver_get_buffer_size",
-        "receiver_get_buffer",
-        "supervisor_node_get_from_def",
-        "supervisor_node_was_found",
-        "supervisor_field_get",
-        "supervisor_field_set",
-        "mtn_new",
-        "mtn_play",
-        "mtn_is_over",
-        "mtn_delete",
-        "mtn_get_error",
+struct OperationShape {
+  std::string_view name;
+  std::string_view arguments;  // one kind letter per argument (see operations.h)
+  std::string_view result;     // the result's kind letter, or empty
 };
+
+constexpr std::array<OperationShape, static_cast<std::size_t>(Operation::count_)> operations = {{
+#define ARENA_OPERATION_SHAPE(name, arguments, result) {#name, arguments, result},
+    ARENA_OPERATIONS(ARENA_OPERATION_SHAPE)
+#undef ARENA_OPERATION_SHAPE
+}};
 
 // Value kinds on the wire, in the order of the Value alternatives.
 enum class ValueKind : std::uint8_t { integer = 0, float32 = 1, float64 = 2, text = 3, floats = 4 };
+
+// The kind letter of a value, as operations.h writes them: the alternatives of Value in order.
+char kind_letter(const Value& value) {
+  return "ifdsl"[value.index()];
+}
+
+std::string kinds_of(const std::vector<Value>& values) {
+  std::string kinds;
+  for (const Value& value : values) kinds.push_back(kind_letter(value));
+  return kinds;
+}
 
 // Call flags.
 constexpr std::uint8_t flag_internal = 1;
@@ -75,13 +54,7 @@ T read_raw(std::string_view raw) {
 
 std::string_view operation_name(Operation operation) {
   auto index = static_cast<std::size_t>(operation);
-  return index < operation_names.size() ? operation_names[index] : "unknown";
-}
-
-std::optional<Operation> operation_from_name(std::string_view name) {
-  for (std::size_t i = 0; i < operation_names.size(); ++i)
-    if (operation_names[i] == name) return static_cast<Operation>(i);
-  return std::nullopt;
+  return index < operations.size() ? operations[index].name : "unknown";
 }
 
 void Writer::u16(std::uint16_t value) {
@@ -231,7 +204,22 @@ Call Reader::call() {
   for (int i = 0; i < argument_count; ++i) call.arguments.push_back(value());
   if (flags & flag_result) call.result = value();
   if (flags & flag_data) call.data = text();
+  check_shape(call);
   return call;
+}
+
+void Reader::check_shape(const Call& call) {
+  // Both hosts read arguments by their kinds; a call of another shape is the sender's fault, and
+  // is refused here rather than met later by a host that trusts the shape.
+  const OperationShape& shape = operations[static_cast<std::size_t>(call.operation)];
+  std::string arguments = kinds_of(call.arguments);
+  std::string result = call.result ? std::string(1, kind_letter(*call.result)) : std::string();
+  if (arguments != shape.arguments || result != shape.result)
+    throw WireError(std::string(shape.name) + " call with arguments (" + arguments +
+                    ") and result (" + result + "), expected (" + std::string(shape.arguments) +
+                    ") and (" + std::string(shape.result) + ")");
+  if (call.data && call.operation != Operation::emitter_send)
+    throw WireError(std::string(shape.name) + " call carrying data bytes");
 }
 
 StepState Reader::step_state() {

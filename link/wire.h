@@ -23,6 +23,8 @@
 #include <variant>
 #include <vector>
 
+#include "operations.h"
+
 namespace arena::link {
 
 inline constexpr std::uint32_t protocol_version = 1;
@@ -32,53 +34,15 @@ inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
 
 enum class FrameType : std::uint8_t { hello = 1, state = 2, end = 3, step = 4, final = 5 };
 
-// Every operation of the Controller interface, in a fixed order: the codes are on the wire.
+// Every operation of the Controller interface; the codes are on the wire (see operations.h).
 enum class Operation : std::uint8_t {
-  robot_live,
-  robot_run,
-  robot_die,
-  robot_step,
-  robot_get_device,
-  robot_get_name,
-  robot_get_formated_string,
-  robot_console_print,
-  distance_sensor_enable,
-  light_sensor_enable,
-  touch_sensor_enable,
-  gps_enable,
-  camera_enable,
-  receiver_enable,
-  servo_enable_position,
-  gripper_enable_position,
-  gripper_enable_resistivity,
-  distance_sensor_get_value,
-  light_sensor_get_value,
-  touch_sensor_get_value,
-  camera_get_image,
-  gps_get_matrix,
-  differential_wheels_set_speed,
-  led_set,
-  servo_set_position,
-  gripper_set_position,
-  pen_set_ink_color,
-  emitter_get_buffer,
-  emitter_send,
-  receiver_get_buffer_size,
-  receiver_get_buffer,
-  supervisor_node_get_from_def,
-  supervisor_node_was_found,
-  supervisor_field_get,
-  supervisor_field_set,
-  mtn_new,
-  mtn_play,
-  mtn_is_over,
-  mtn_delete,
-  mtn_get_error,
-  count_  // not an operation
+#define ARENA_OPERATION_ENUM(name, arguments, result) name,
+  ARENA_OPERATIONS(ARENA_OPERATION_ENUM)
+#undef ARENA_OPERATION_ENUM
+      count_  // not an operation
 };
 
 std::string_view operation_name(Operation operation);
-std::optional<Operation> operation_from_name(std::string_view name);
 
 // A value as it crosses the link: integers, 32- and 64-bit floats, texts and float lists.
 using Value = std::variant<std::int64_t, float, double, std::string, std::vector<float>>;
@@ -143,7 +107,8 @@ class Writer {
   std::string bytes_;
 };
 
-// Reads encoded values from a byte range; throws WireError past its end.
+// Reads encoded values from a byte range; throws WireError past its end, and on a call whose
+// arguments or result are not of the kinds its operation has.
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : bytes_(bytes) {}
@@ -161,6 +126,7 @@ class Reader {
 
  private:
   std::string_view take(std::size_t count);
+  static void check_shape(const Call& call);
   std::string_view bytes_;
   std::size_t position_ = 0;
 };

@@ -2,15 +2,18 @@
 // scenario and writes the trace of its library calls; `arena run WORLD.xml` runs a physical world
 // with one controller process per robot.
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <csignal>
-#include <fstream>
+#include <cmath>
 #include <iostream>
+#include <memory>
 
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
+#include "arena/host/line_output.h"
+#include "arena/host/stop_request.h"
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
 #include "arena/world/world_run.h"
@@ -20,8 +23,13 @@ namespace {
 constexpr int exit_bad_input = 2;
 constexpr int exit_run_failed = 1;
 
+constexpr const char* step_timeout_help =
+    "wall-clock seconds a controller may take for one step or to end before it is killed "
+    "(default 10; 0: no limit)";
+
 int run_script(const std::string& scenario_file, const std::string& output_file,
-               const arena::script::ProgramLocations& locations) {
+               const arena::host::ProgramLocations& locations,
+               const arena::script::ScriptOptions& options) {
   using namespace arena;
   script::Scenario scenario;
   try {
@@ -31,23 +39,21 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
     return exit_bad_input;
   }
 
-  std::ofstream file;
-  if (!output_file.empty()) {
-    file.open(output_file);
-    if (!file) {
-      std::cerr << "arena: cannot write the trace to " << output_file << '\n';
-      return exit_bad_input;
-    }
+  std::unique_ptr<host::LineOutput> output =
+      output_file.empty() ? std::make_unique<host::LineOutput>("the trace")
+                          : std::make_unique<host::LineOutput>(output_file, "the trace");
+  if (!output->ok()) {
+    std::cerr << "arena: " << output->problem() << '\n';
+    return exit_bad_input;
   }
-  std::ostream& trace = output_file.empty() ? std::cout : file;
+  script::TraceWriter trace(*output);
   host::Console console(std::cerr);
 
   script::ScriptResult result;
   try {
-    result = script::run_scenario(scenario, locations, trace, console);
+    result = script::run_scenario(scenario, locations, trace, console, options);
   } catch (const host::LaunchError& error) {
-    std::cerr << "arena: cannot start program '" << scenario.program << "': " << error.what()
-              << '\n';
+    std::cerr << "arena: " << error.what() << '\n';
     return exit_bad_input;
   }
   if (!result.ended_by_host) {
@@ -58,19 +64,25 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
   return 0;
 }
 
-// Ctrl-C (or a polite kill) ends the run at its next physics step, and every controller cleanly;
-// a second one ends arena at once, and its controllers with it.
-void on_stop_signal(int) {
-  arena::world::request_stop();
-}
-
-void install_stop_handlers() {
-  struct sigaction action = {};
-  action.sa_handler = on_stop_signal;
-  action.sa_flags = SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+// Simulated or wall-clock seconds given on the command line: a finite number in a sensible range.
+CLI::Validator seconds_between(double lowest, double highest, bool zero_allowed) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        double value = 0;
+        try {
+          std::size_t used = 0;
+          value = std::stod(text, &used);
+          if (used != text.size()) return "'" + text + "' is not a number of seconds";
+        } catch (const std::exception&) {
+          return "'" + text + "' is not a number of seconds";
+        }
+        if (!std::isfinite(value) || value > highest ||
+            (value < lowest && !(zero_allowed && value == 0)))
+          return fmt::format("'{}' is not a number of seconds from {:g} to {:g}{}", text, lowest,
+                             highest, zero_allowed ? " (or 0)" : "");
+        return {};
+      },
+      "SECONDS");
 }
 
 }  // namespace
@@ -79,7 +91,7 @@ int main(int argc, char** argv) {
   CLI::App app{"arena: a robot simulator that runs one controller process per robot"};
   app.require_subcommand(1);
 
-  arena::script::ProgramLocations locations{ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
+  arena::host::ProgramLocations locations{ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
   app.add_option("--programs", locations.executables,
                  "folder of the built programs (<dir>/<name>/<name>)");
 
@@ -88,6 +100,9 @@ int main(int argc, char** argv) {
   CLI::App* script = app.add_subcommand("script", "run one program against a scenario file");
   script->add_option("scenario", scenario_file, "the scenario (JSON)")->required();
   script->add_option("-o,--output", output_file, "write the trace to this file, not stdout");
+  arena::script::ScriptOptions script_options;
+  script->add_option("--step-timeout", script_options.step_timeout, step_timeout_help)
+      ->check(seconds_between(0.001, 1e6, true));
 
   arena::world::RunOptions run_options;
   double duration = 0;
@@ -95,10 +110,12 @@ int main(int argc, char** argv) {
   run->add_option("world", run_options.world_file, "the world (MJCF with robot bindings)")
       ->required();
   run->add_option("--duration", duration, "seconds of simulated time (default: until Ctrl-C)")
-      ->check(CLI::PositiveNumber);
+      ->check(seconds_between(0.000001, 1e9, false));
   run->add_option("--picture", run_options.picture, "render the world from above into this PNG");
   run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
   run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
+  run->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
+      ->check(seconds_between(0.001, 1e6, true));
 
   try {
     app.parse(argc, argv);
@@ -106,12 +123,14 @@ int main(int argc, char** argv) {
     int code = app.exit(error);
     return code == 0 ? 0 : exit_bad_input;
   }
-  if (*script) return run_script(scenario_file, output_file, locations);
+  // Ctrl-C (or a polite kill) ends the run cleanly, every controller with its die function; a
+  // second one ends arena at once, and its controllers with it.
+  arena::host::install_stop_handlers();
+  if (*script) return run_script(scenario_file, output_file, locations, script_options);
   if (*run) {
     if (run->count("--duration")) run_options.duration = duration;
     run_options.locations = locations;
     run_options.progress = ::isatty(STDERR_FILENO);
-    install_stop_handlers();
     return arena::world::run_world(run_options, std::cout, std::cerr);
   }
   return exit_bad_input;

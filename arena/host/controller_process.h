@@ -1,11 +1,17 @@
-// One controller program running as its own process, linked to the host by a socket pair.
+// One controller program running as its own process, linked to the host by a socket pair: how it
+// is started, served, ended and reaped, with a deadline on every wait. Both hosts (the scripted one
+// and the world) go through this one lifecycle.
+//
+// Each controller leads a process group of its own: a terminal's Ctrl-C reaches arena alone (which
+// ends the controllers cleanly), and whatever a controller starts is ended with it.
 
 #ifndef ARENA_HOST_CONTROLLER_PROCESS_H
 #define ARENA_HOST_CONTROLLER_PROCESS_H
 
 #include <sys/types.h>
 
-#include <filesystem>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,14 +19,11 @@
 
 #include "link/frame_channel.h"
 #include "link/wire.h"
+#include "program_locations.h"
 
 namespace arena::host {
 
-struct LaunchSpec {
-  std::filesystem::path executable;
-  std::filesystem::path working_directory;
-  link::Hello hello;
-};
+using Clock = std::chrono::steady_clock;
 
 // What a controller sent: a step request (the calls of the step and the milliseconds it asks
 // for) or, as it ends, its final calls.
@@ -30,14 +33,32 @@ struct ControllerMessage {
   std::vector<link::Call> calls;
 };
 
+// What waiting for a controller's next message came to.
+struct Received {
+  enum class Kind {
+    message,    // message holds it
+    closed,     // the controller closed the link: it has ended
+    timed_out,  // nothing came before the deadline
+    stopped,    // a stop was requested while waiting
+    garbled     // it sent what the link does not allow; problem says what
+  };
+  Kind kind = Kind::closed;
+  ControllerMessage message;
+  std::string problem;
+};
+
 // How a controller process ended.
 struct ProcessEnd {
   bool signaled = false;
-  int status = 0;                // exit status, when not signaled
-  int signal = 0;                // the signal that ended it, when signaled
+  int status = 0;                   // exit status, when not signaled
+  int signal = 0;                   // the signal that ended it, when signaled
+  bool killed_at_deadline = false;  // it was still running when its time to end was over
+  std::string unknown;              // why the end could not be learned; empty when it was
+  bool clean() const { return unknown.empty() && !signaled && status == 0; }
   std::string describe() const;  // "exit status 3", "signal 11 (Segmentation fault)"
 };
 
+// A program that cannot be started; the message names the program and the reason.
 class LaunchError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -45,31 +66,44 @@ class LaunchError : public std::runtime_error {
 
 class ControllerProcess {
  public:
-  // Starts the program in its working directory and greets it. Throws LaunchError.
-  explicit ControllerProcess(const LaunchSpec& launch);
+  // Starts the program in its working directory and greets it. Throws LaunchError ("cannot start
+  // program P: reason") when it cannot be run at all, exec failures included.
+  explicit ControllerProcess(const LaunchSettings& launch);
   ControllerProcess(const ControllerProcess&) = delete;
   ControllerProcess& operator=(const ControllerProcess&) = delete;
-  // A process still running is killed and reaped: no controller outlives its host object.
+  // A process still running is killed with its group and reaped: no controller outlives its host.
   ~ControllerProcess();
 
-  // The controller's next message; nullopt once it has closed the link (it has ended).
-  // Throws link::WireError on a garbled frame.
-  std::optional<ControllerMessage> receive();
-  void send_state(const link::StepState& state);
+  // The controller's next message, waiting until deadline at most; a stop request ends the wait
+  // early when interruptible.
+  Received receive(Clock::time_point deadline, bool interruptible);
+  // False when the controller has gone.
+  bool send_state(const link::StepState& state);
+  // Tells the controller to end: it runs its die function, sends its final calls and exits.
   void send_end();
-  // Kills the process at once (it misbehaved on the link); wait() then reports the signal.
+  // Ends the controller: tells it to end (unless already told), hands each message it still sends
+  // to take, and waits for it to exit until deadline; then it is killed. Returns how it ended.
+  ProcessEnd finish(Clock::time_point deadline,
+                    const std::function<void(const ControllerMessage&)>& take);
+  // Kills the process and its group at once (it misbehaved); reap() then reports the signal.
   void kill();
-  // Waits for the process to end and says how it did.
-  ProcessEnd wait();
-  // Peak resident memory of the running process in KiB (0 when unknown).
-  long peak_resident_kib() const;
+  // Waits for the process to exit until deadline, kills it (and its group) then, and says how it
+  // ended.
+  ProcessEnd reap(Clock::time_point deadline);
+
   pid_t pid() const { return pid_; }
 
  private:
+  void kill_group();
+
   pid_t pid_ = -1;
   link::FrameChannel channel_;
+  bool end_sent_ = false;
   std::optional<ProcessEnd> end_;
 };
+
+// A deadline allowance from now; a zero or negative allowance means no deadline.
+Clock::time_point deadline_after(std::chrono::duration<double> allowance);
 
 }  // namespace arena::host
 

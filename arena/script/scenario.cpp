@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "arena/host/program_locations.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,13 +116,6 @@ ScriptedMessage parse_message(const FieldReader& reader, const json& entry,
 
 }  // namespace
 
-bool is_program_name(const std::string& name) {
-  if (name.empty() || name.size() > 64) return false;
-  for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
-  return true;
-}
-
 std::uint16_t Scenario::reading(const std::string& device, int step) const {
   auto values = readings.find(device);
   if (values == readings.end() || values->second.empty()) return 0;
@@ -159,7 +154,7 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
 
   if (!root.contains("program")) reader.fail("field 'program' is missing");
   scenario.program = reader.text(root["program"], "program");
-  if (!is_program_name(scenario.program))
+  if (!host::is_program_name(scenario.program))
     reader.fail("program", "a program name (lower-case letters, digits, _)", root["program"]);
 
   if (!root.contains("steps")) reader.fail("field 'steps' is missing");

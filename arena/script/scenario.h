@@ -44,9 +44,6 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
                         const std::filesystem::path& base_directory);
 Scenario load_scenario(const std::filesystem::path& file);
 
-// Program names are plain words: they name a folder and an executable, never a path.
-bool is_program_name(const std::string& name);
-
 }  // namespace arena::script
 
 #endif  // ARENA_SCRIPT_SCENARIO_H

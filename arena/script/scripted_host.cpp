@@ -1,5 +1,7 @@
 #include "scripted_host.h"
 
+#include <cstdio>
+#include <functional>
 #include <map>
 
 #include "arena/host/controller_process.h"
@@ -60,63 +62,169 @@ class ScriptedWorld {
 
 }  // namespace
 
-ScriptResult run_scenario(const Scenario& scenario, const ProgramLocations& locations,
-                          std::ostream& trace, host::Console& console) {
+namespace {
+
+// After a stop request the controller gets this long to run its die function.
+constexpr std::chrono::milliseconds stop_allowance(500);
+
+// The run of one scenario: serves steps until the scenario's are done or the controller ends,
+// hangs, breaks the link or is stopped, and says how it ended.
+class ScriptedRun {
+ public:
+  ScriptedRun(const Scenario& scenario, host::ControllerProcess& process, TraceWriter& trace,
+              host::Console& console, const ScriptOptions& options)
+      : scenario_(scenario),
+        world_(scenario),
+        process_(process),
+        trace_(trace),
+        console_(console),
+        options_(options) {}
+
+  ScriptResult run() {
+    while (!ending_) serve_one();
+    console_.flush();
+    if (!trace_.end(how_, step_, end_) && failure_.empty()) failure_ = trace_.output().problem();
+    ScriptResult result;
+    result.ended_by_host = how_ == TraceEnd::ended && failure_.empty();
+    result.failure = failure_;
+    return result;
+  }
+
+ private:
+  void serve_one() {
+    host::Received received =
+        process_.receive(host::deadline_after(step_allowance()), /*interruptible=*/true);
+    switch (received.kind) {
+      case host::Received::Kind::message:
+        take(received.message);
+        if (!trace_.output().ok()) {
+          fail_writing();
+        } else if (received.message.is_step) {
+          simulated_ms_ += received.message.ms;
+          step_done();
+        }
+        return;
+      case host::Received::Kind::closed:
+        end_with(process_.reap(host::deadline_after(step_allowance())), "");
+        return;
+      case host::Received::Kind::timed_out:
+        process_.kill();
+        end_with(process_.reap(host::Clock::time_point::max()),
+                 stuck_report("did not finish step " + std::to_string(step_)));
+        how_ = TraceEnd::timeout;
+        return;
+      case host::Received::Kind::stopped:
+        end_with(process_.finish(host::deadline_after(stop_allowance), taker()),
+                 "was stopped at step " + std::to_string(step_));
+        how_ = TraceEnd::stopped;
+        return;
+      case host::Received::Kind::garbled:
+        process_.kill();
+        end_with(process_.reap(host::Clock::time_point::max()),
+                 "broke the link: " + received.problem);
+        return;
+    }
+  }
+
+  // The controller asks for its next step: serve it, or end it once the scenario's are done.
+  void step_done() {
+    if (step_ < scenario_.steps) {
+      ++step_;
+      if (!process_.send_state(world_.state(step_))) {
+        // It is going; its end arrives with the next receive.
+      }
+      return;
+    }
+    end_sent_ = true;
+    host::ProcessEnd end = process_.finish(host::deadline_after(step_allowance()), taker());
+    end_with(end, end.killed_at_deadline ? stuck_report("did not end (its die function)") : "");
+    if (end.killed_at_deadline) how_ = TraceEnd::timeout;
+  }
+
+  void fail_writing() {
+    failure_ = trace_.output().problem();
+    process_.finish(host::deadline_after(stop_allowance), [](const host::ControllerMessage&) {});
+    ending_ = true;
+    how_ = TraceEnd::exited;
+  }
+
+  void take(const host::ControllerMessage& message) {
+    for (const link::Call& call : message.calls) {
+      world_.observe(call);
+      trace_.call(step_, call);
+      if (call.operation == link::Operation::robot_console_print)
+        console_.print(scenario_.robot_name, std::get<std::string>(call.arguments.at(0)));
+    }
+  }
+
+  std::function<void(const host::ControllerMessage&)> taker() {
+    return [this](const host::ControllerMessage& message) { take(message); };
+  }
+
+  // Records how the controller ended; failure is what to report, when the end itself does not say.
+  void end_with(const host::ProcessEnd& end, const std::string& failure) {
+    end_ = end;
+    ending_ = true;
+    if (end.signaled)
+      how_ = TraceEnd::crashed;
+    else if (end_sent_ && end.clean())
+      how_ = TraceEnd::ended;
+    else
+      how_ = TraceEnd::exited;
+    if (!failure.empty())
+      failure_ = failure;
+    else if (end.signaled)
+      failure_ = "crashed with " + end.describe();
+    else if (end_sent_ && !end.clean())
+      failure_ = "ended with " + end.describe();
+    else if (!end_sent_)
+      failure_ =
+          "exited by itself with " + end.describe() + " after " + std::to_string(step_) + " steps";
+  }
+
+  std::string stuck_report(const std::string& what) const {
+    char seconds[64];
+    std::snprintf(seconds, sizeof seconds, "%.3f", simulated_ms_ / 1000.0);
+    char allowance[64];
+    std::snprintf(allowance, sizeof allowance, "%g", options_.step_timeout);
+    return what + " within " + allowance + " s of wall time (at " + seconds +
+           " s simulated); it was killed";
+  }
+
+  std::chrono::duration<double> step_allowance() const {
+    return std::chrono::duration<double>(options_.step_timeout);
+  }
+
+  const Scenario& scenario_;
+  ScriptedWorld world_;
+  host::ControllerProcess& process_;
+  TraceWriter& trace_;
+  host::Console& console_;
+  const ScriptOptions& options_;
+  int step_ = 0;
+  std::int64_t simulated_ms_ = 0;
+  bool end_sent_ = false;
+  bool ending_ = false;
+  TraceEnd how_ = TraceEnd::exited;
+  host::ProcessEnd end_;
+  std::string failure_;
+};
+
+}  // namespace
+
+ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations& locations,
+                          TraceWriter& trace, host::Console& console,
+                          const ScriptOptions& options) {
   ScriptedWorld world(scenario);
-  host::LaunchSpec launch;
-  launch.executable = locations.executables / scenario.program / scenario.program;
-  launch.working_directory =
-      scenario.working_directory.value_or(locations.sources / scenario.program);
-  launch.hello.robot_name = scenario.robot_name;
+  host::LaunchSettings launch =
+      host::launch_settings(locations, scenario.program, scenario.robot_name,
+                            scenario.working_directory.value_or(std::filesystem::path()), {});
   launch.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) launch.hello.devices = *scenario.devices;
   launch.hello.initial = world.state(0);
 
   host::ControllerProcess process(launch);
-  TraceWriter writer(trace);
-  ScriptResult result;
-  int step = 0;
-  bool end_sent = false;
-  for (;;) {
-    std::optional<host::ControllerMessage> message;
-    try {
-      message = process.receive();
-    } catch (const link::WireError& error) {
-      result.failure = std::string("broke the link: ") + error.what();
-      process.kill();
-      break;
-    }
-    if (!message) break;
-    for (const link::Call& call : message->calls) {
-      world.observe(call);
-      writer.call(step, call);
-      if (call.operation == link::Operation::robot_console_print)
-        console.print(scenario.robot_name, std::get<std::string>(call.arguments.at(0)));
-    }
-    if (!message->is_step) continue;  // final calls; the link closes next
-    if (step == scenario.steps) {
-      result.peak_resident_kib = process.peak_resident_kib();
-      process.send_end();
-      end_sent = true;
-    } else {
-      ++step;
-      process.send_state(world.state(step));
-    }
-  }
-  console.flush();
-  host::ProcessEnd end = process.wait();
-  writer.end(step, end_sent, end);
-  result.ended_by_host = end_sent && !end.signaled && end.status == 0;
-  if (!result.ended_by_host && result.failure.empty()) {
-    if (end.signaled)
-      result.failure = "crashed with " + end.describe();
-    else if (end_sent)
-      result.failure = "ended with " + end.describe();
-    else
-      result.failure =
-          "exited by itself with " + end.describe() + " after " + std::to_string(step) + " steps";
-  }
-  return result;
+  return ScriptedRun(scenario, process, trace, console, options).run();
 }
 
 }  // namespace arena::script

@@ -3,29 +3,30 @@
 #ifndef ARENA_SCRIPT_SCRIPTED_HOST_H
 #define ARENA_SCRIPT_SCRIPTED_HOST_H
 
-#include <filesystem>
-#include <ostream>
+#include <string>
 
 #include "arena/host/console.h"
+#include "arena/host/program_locations.h"
 #include "scenario.h"
+#include "trace_writer.h"
 
 namespace arena::script {
 
-struct ProgramLocations {
-  std::filesystem::path executables;  // <dir>/<name>/<name> is the program's executable
-  std::filesystem::path sources;      // <dir>/<name>/ is its default working directory
+struct ScriptOptions {
+  // Wall-clock seconds a controller may take for one step (or to end); 0: no limit.
+  double step_timeout = 10;
 };
 
 struct ScriptResult {
   bool ended_by_host = false;  // ran all its steps and ended cleanly when told to
   std::string failure;         // what went wrong otherwise
-  long peak_resident_kib = 0;  // the controller's peak memory, read just before it was ended
 };
 
 // Runs the scenario; the trace goes to trace, console lines to console. Throws host::LaunchError
 // when the program cannot be started.
-ScriptResult run_scenario(const Scenario& scenario, const ProgramLocations& locations,
-                          std::ostream& trace, host::Console& console);
+ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations& locations,
+                          TraceWriter& trace, host::Console& console,
+                          const ScriptOptions& options = {});
 
 }  // namespace arena::script
 

@@ -1,7 +1,6 @@
 #include "trace_writer.h"
 
-#include <charconv>
-#include <cstdlib>
+#include "arena/host/shortest_decimal.h"
 
 namespace arena::script {
 namespace {
@@ -16,24 +15,15 @@ std::string hex(const std::string& bytes) {
   return text;
 }
 
-// The shortest decimal of a float, read back as a double: JSON output of that double is the same
-// short text, since a double holds every 9-digit decimal exactly enough to print it back.
-nlohmann::ordered_json shortest_float(float value) {
-  char text[64];
-  auto [end, error] = std::to_chars(text, text + sizeof text, value);
-  *end = '\0';
-  return std::strtod(text, nullptr);
-}
-
 }  // namespace
 
 nlohmann::ordered_json trace_value(const link::Value& value) {
   if (auto integer = std::get_if<std::int64_t>(&value)) return *integer;
-  if (auto single = std::get_if<float>(&value)) return shortest_float(*single);
+  if (auto single = std::get_if<float>(&value)) return host::shortest_decimal(*single);
   if (auto real = std::get_if<double>(&value)) return *real;
   if (auto text = std::get_if<std::string>(&value)) return *text;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (float f : std::get<std::vector<float>>(value)) list.push_back(shortest_float(f));
+  for (float f : std::get<std::vector<float>>(value)) list.push_back(host::shortest_decimal(f));
   return list;
 }
 
@@ -50,29 +40,24 @@ nlohmann::ordered_json trace_record(int step, const link::Call& call) {
   return record;
 }
 
-void TraceWriter::call(int step, const link::Call& call) {
+bool TraceWriter::call(int step, const link::Call& call) {
   // Texts from a program may hold any bytes; invalid UTF-8 is replaced, never fatal.
-  output_ << trace_record(step, call)
-                 .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-          << '\n';
+  return output_.write_line(
+      trace_record(step, call)
+          .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
-void TraceWriter::end(int steps, bool ended_by_host, const host::ProcessEnd& end) {
+bool TraceWriter::end(TraceEnd how, int steps, const host::ProcessEnd& end) {
+  static const char* const names[] = {"ended", "exited", "crashed", "timeout", "stopped"};
   nlohmann::ordered_json record;
-  if (end.signaled) {
-    record["end"] = "crashed";
-  } else if (ended_by_host && end.status == 0) {
-    record["end"] = "ended";
-  } else {
-    record["end"] = "exited";
-  }
+  record["end"] = names[static_cast<int>(how)];
   record["steps"] = steps;
   if (end.signaled)
     record["signal"] = end.signal;
-  else
+  else if (end.unknown.empty())
     record["status"] = end.status;
-  output_ << record.dump() << '\n';
-  output_.flush();
+  output_.write_line(record.dump());
+  return output_.close();
 }
 
 }  // namespace arena::script

@@ -4,10 +4,10 @@
 #define ARENA_SCRIPT_TRACE_WRITER_H
 
 #include <nlohmann/json.hpp>
-#include <ostream>
 #include <string>
 
 #include "arena/host/controller_process.h"
+#include "arena/host/line_output.h"
 #include "link/wire.h"
 
 namespace arena::script {
@@ -18,15 +18,26 @@ nlohmann::ordered_json trace_value(const link::Value& value);
 
 nlohmann::ordered_json trace_record(int step, const link::Call& call);
 
+// How a scripted run ended, as the trace's last line names it.
+enum class TraceEnd {
+  ended,    // the host ended the program after its steps, and it ended cleanly
+  exited,   // it exited by itself, or not cleanly when told to end
+  crashed,  // a signal ended it
+  timeout,  // it did not finish a step (or its die function) in time, and was killed
+  stopped   // the run was stopped (Ctrl-C) before its steps were done
+};
+
 class TraceWriter {
  public:
-  explicit TraceWriter(std::ostream& output) : output_(output) {}
-  void call(int step, const link::Call& call);
-  // The last line: "ended" (by the host), "exited" (by itself) or "crashed" (by a signal).
-  void end(int steps, bool ended_by_host, const host::ProcessEnd& end);
+  explicit TraceWriter(host::LineOutput& output) : output_(output) {}
+  // False once the trace cannot be written (output().problem() says why).
+  bool call(int step, const link::Call& call);
+  // The last line: how it ended, after how many steps, with the exit status or signal.
+  bool end(TraceEnd how, int steps, const host::ProcessEnd& end);
+  host::LineOutput& output() { return output_; }
 
  private:
-  std::ostream& output_;
+  host::LineOutput& output_;
 };
 
 }  // namespace arena::script

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "arena/script/scenario.h"
+#include "arena/host/program_locations.h"
 
 namespace arena::world {
 namespace {
@@ -149,7 +149,7 @@ class Loader {
       binding.fail("a robot's name is not empty and has no ':'");
 
     robot.program = binding.text("program");
-    if (!script::is_program_name(robot.program))
+    if (!host::is_program_name(robot.program))
       binding.fail("program '" + robot.program + "' is not a plain program name");
     robot.supervisor = binding.flag("supervisor", false);
     if (binding.has("body") || !robot.supervisor) {

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,6 +11,8 @@
 
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
+#include "arena/host/line_output.h"
+#include "arena/host/stop_request.h"
 #include "picture.h"
 #include "recording.h"
 #include "world.h"
@@ -19,13 +20,14 @@
 namespace arena::world {
 namespace {
 
-volatile std::sig_atomic_t stop_requested = 0;
-
 // Runs shorter than this (simulated seconds) finish too soon for a progress line to help.
 constexpr double progress_minimum_duration = 5.0;
 constexpr auto progress_interval = std::chrono::milliseconds(500);
+// After a stop request the controllers get this long, together, to run their die functions.
+constexpr std::chrono::milliseconds stop_allowance(500);
 
-struct Controller {
+// A robot's controller process, while it runs.
+struct RobotController {
   std::unique_ptr<host::ControllerProcess> process;
   bool alive = false;
   std::int64_t step_length = 1;  // physics steps of its last control step
@@ -52,13 +54,14 @@ class Run {
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
 
-    while (world_.now() < end && !stop_requested) {
+    while (world_.now() < end && !host::stop_requested() && !output_failed_) {
       // A run without an end of its own ends when no controller is left to drive it.
       if (!options_.duration && !any_alive()) break;
       world_.begin_step();
       if (world_.scheduler().next_due() == world_.now())
         serve(world_.scheduler().due_at(world_.now()));
       world_.end_step();
+      if (record_ && !record_->flush_if_due()) output_failed_ = true;
 
       if (show_progress && (world_.now() & 255) == 0) {
         auto wall_now = std::chrono::steady_clock::now();
@@ -76,6 +79,11 @@ class Run {
 
     end_controllers();
     console_printer_.flush();
+    if (record_ && !record_->close()) output_failed_ = true;
+    if (output_failed_) {
+      errors_ << "arena: " << record_->problem() << "; the run ends\n";
+      failed_ = true;
+    }
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
@@ -90,14 +98,14 @@ class Run {
     }
     errors_ << fmt::format(
         "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time)\n",
-        stop_requested ? "stopped: " : "", world_.time(), wall,
+        host::stop_requested() ? "stopped: " : "", world_.time(), wall,
         wall > 0 ? world_.time() / wall : 0.0);
     return status;
   }
 
  private:
   bool any_alive() const {
-    for (const Controller& controller : controllers_)
+    for (const RobotController& controller : controllers_)
       if (controller.alive) return true;
     return false;
   }
@@ -109,9 +117,9 @@ class Run {
       return false;
     }
     if (options_.record.empty()) return true;
-    record_.open(options_.record);
-    if (!record_) {
-      errors_ << "arena: cannot write the recording to " << options_.record.string() << '\n';
+    record_ = std::make_unique<host::LineOutput>(options_.record, "the recording");
+    if (!record_->ok()) {
+      errors_ << "arena: " << record_->problem() << '\n';
       return false;
     }
     return true;
@@ -135,23 +143,17 @@ class Run {
     }
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
-      host::LaunchSpec launch;
-      launch.executable = options_.locations.executables / robot.program / robot.program;
       // A deliverable runs in its own folder under programs/; a helper of the worlds, which has
       // none, runs in the world's folder.
-      launch.working_directory = options_.locations.sources / robot.program;
-      std::error_code error;
-      if (!std::filesystem::is_directory(launch.working_directory, error))
-        launch.working_directory = world_folder;
-      launch.hello.robot_name = robot.name;
+      host::LaunchSettings launch =
+          host::launch_settings(options_.locations, robot.program, robot.name, {}, world_folder);
       for (const DeviceBinding& device : robot.devices) launch.hello.devices.push_back(device.name);
       launch.hello.initial = world_.initial_state();
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;
-      } catch (const host::LaunchError& launch) {
-        errors_ << "arena: robot '" << robot.name << "': cannot start program '" << robot.program
-                << "': " << launch.what() << '\n';
+      } catch (const host::LaunchError& error) {
+        errors_ << "arena: robot '" << robot.name << "': " << error.what() << '\n';
         return false;
       }
     }
@@ -170,36 +172,45 @@ class Run {
         receive_step(i);
       else
         world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
-      if (record_.is_open() && world_.robot(i).body >= 0)
-        record_ << recording_line(world_, i) << '\n';
+      if (record_ && world_.robot(i).body >= 0 && !record_->write_line(recording_line(world_, i)))
+        output_failed_ = true;
     }
   }
 
-  // Reads the controller's next step request and applies its calls; a controller that ends
-  // instead is reported and its robot stopped.
+  // Reads the controller's next step request and applies its calls; a controller that ends, hangs
+  // or breaks the link instead is reported and its robot stopped. A stop request ends the wait.
   void receive_step(int i) {
-    Controller& controller = controllers_[i];
+    RobotController& controller = controllers_[i];
     for (;;) {
-      std::optional<host::ControllerMessage> message;
-      try {
-        message = controller.process->receive();
-      } catch (const link::WireError& error) {
-        report_failure(i, std::string("sent a garbled frame (") + error.what() + ")");
-        return;
+      host::Received received = controller.process->receive(
+          host::deadline_after(std::chrono::duration<double>(options_.step_timeout)),
+          /*interruptible=*/true);
+      switch (received.kind) {
+        case host::Received::Kind::message:
+          take_calls(i, received.message.calls);
+          if (!received.message.is_step) continue;  // final calls: the link closes next
+          controller.step_length = world_.step_length(i, received.message.ms);
+          world_.scheduler().schedule(i, world_.now() + controller.step_length);
+          return;
+        case host::Received::Kind::stopped:
+          return;  // the run ends at once; ending the controllers takes what it still sends
+        case host::Received::Kind::closed: {
+          host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
+          report_failure(i, end.signaled ? "crashed with " + end.describe()
+                                         : "exited by itself with " + end.describe());
+          return;
+        }
+        case host::Received::Kind::timed_out:
+          controller.process->kill();
+          report_failure(i, fmt::format("did not finish its step within {:g} s of wall time and "
+                                        "was killed",
+                                        options_.step_timeout));
+          return;
+        case host::Received::Kind::garbled:
+          controller.process->kill();
+          report_failure(i, "sent a garbled frame (" + received.problem + ")");
+          return;
       }
-      if (!message) {
-        host::ProcessEnd end = controller.process->wait();
-        report_failure(i, end.signaled ? "crashed with " + end.describe()
-                                       : "exited by itself with " + end.describe());
-        return;
-      }
-      take_calls(i, message->calls);
-      if (message->is_step) {
-        controller.step_length = world_.step_length(i, message->ms);
-        world_.scheduler().schedule(i, world_.now() + controller.step_length);
-        return;
-      }
-      // Final calls: the process is ending; the link closes next.
     }
   }
 
@@ -243,31 +254,31 @@ class Run {
     failed_ = true;
   }
 
-  // Ends every controller that still runs: each runs its die function and exits.
+  // Ends every controller that still runs: each runs its die function and exits, all within the
+  // step allowance (or half a second after a stop request); one that does not is killed.
   void end_controllers() {
-    for (Controller& controller : controllers_)
+    for (RobotController& controller : controllers_)
       if (controller.alive) controller.process->send_end();
+    auto deadline =
+        host::stop_requested()
+            ? host::deadline_after(stop_allowance)
+            : host::deadline_after(std::chrono::duration<double>(options_.step_timeout));
     for (int i = 0; i < world_.robot_count(); ++i) {
-      Controller& controller = controllers_[i];
+      RobotController& controller = controllers_[i];
       if (!controller.alive) continue;
-      for (;;) {
-        std::optional<host::ControllerMessage> message;
-        try {
-          message = controller.process->receive();
-        } catch (const link::WireError&) {
-          break;
-        }
-        if (!message) break;
-        for (const link::Call& call : message->calls)
-          if (const std::string* text = console_text(call))
-            console_printer_.print(world_.robot(i).name, *text);
-      }
-      host::ProcessEnd end = controller.process->wait();
+      host::ProcessEnd end =
+          controller.process->finish(deadline, [&](const host::ControllerMessage& message) {
+            for (const link::Call& call : message.calls)
+              if (const std::string* text = console_text(call))
+                console_printer_.print(world_.robot(i).name, *text);
+          });
       controller.alive = false;
-      if (end.signaled || end.status != 0) {
+      if (!end.clean()) {
         const RobotBinding& robot = world_.robot(i);
-        errors_ << "arena: robot '" << robot.name << "' (program " << robot.program
-                << ") did not end cleanly: " << end.describe() << '\n';
+        errors_ << "arena: robot '" << robot.name << "' (program " << robot.program << ") "
+                << (end.killed_at_deadline ? "did not end in time and was killed"
+                                           : "did not end cleanly: " + end.describe())
+                << '\n';
         failed_ = true;
       }
     }
@@ -278,20 +289,16 @@ class Run {
   std::ostream& console_;
   std::ostream& errors_;
   host::Console console_printer_{console_};
-  std::ofstream record_;
-  std::vector<Controller> controllers_;
+  std::unique_ptr<host::LineOutput> record_;
+  std::vector<RobotController> controllers_;
   bool failed_ = false;
+  bool output_failed_ = false;  // the recording could not be written: the run ends
   bool progress_visible_ = false;
 };
 
 }  // namespace
 
-void request_stop() noexcept {
-  stop_requested = 1;
-}
-
 int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors) {
-  stop_requested = 0;
   WorldFile file;
   try {
     file = load_world(options.world_file);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <ostream>
 
-#include "arena/script/scripted_host.h"
+#include "arena/host/program_locations.h"
 #include "world.h"
 
 namespace arena::world {
@@ -19,8 +19,9 @@ struct RunOptions {
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
   std::filesystem::path record;    // the JSON Lines recording; empty: none
   bool quiet = false;              // no console lines and no progress line
-  bool progress = false;           // a progress line on errors (when it is a terminal)
-  script::ProgramLocations locations;
+  bool progress = false;           // a progress line on standard error (when it is a terminal)
+  double step_timeout = 10;        // wall-clock seconds a controller may take per step; 0: none
+  host::ProgramLocations locations;
   // When set, every wheel control and supervisor move goes here too (see World::log_inputs).
   std::vector<PhysicsInput>* input_log = nullptr;
 };
@@ -33,9 +34,6 @@ inline constexpr int exit_bad_input = 2;
 // reports, notices and the closing summary go to errors. Returns the exit status: 0, 1 when a
 // controller failed, 2 for a bad world file, a missing program or a file that cannot be written.
 int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors);
-
-// Asks the run to end cleanly at its next physics step; safe to call from a signal handler.
-void request_stop() noexcept;
 
 }  // namespace arena::world
 

@@ -1,0 +1,55 @@
+// Every operation of the Controller interface, once: its name, and the kinds of its arguments and
+// result as they cross the link. The enum, the names and the decoder's checks are all made from
+// this one list, so they cannot drift apart.
+//
+// The codes are the positions in the list and travel on the wire: new operations go at the end.
+// Kinds: i integer, f 32-bit float, d 64-bit float, s text, l list of 32-bit floats; a result of
+// "" means the call has none.
+
+#ifndef ARENA_LINK_OPERATIONS_H
+#define ARENA_LINK_OPERATIONS_H
+
+// X(name, argument kinds, result kind)
+#define ARENA_OPERATIONS(X)                  \
+  X(robot_live, "", "")                      \
+  X(robot_run, "", "")                       \
+  X(robot_die, "", "")                       \
+  X(robot_step, "i", "")                     \
+  X(robot_get_device, "s", "i")              \
+  X(robot_get_name, "", "s")                 \
+  X(robot_get_formated_string, "", "")       \
+  X(robot_console_print, "s", "")            \
+  X(distance_sensor_enable, "ii", "")        \
+  X(light_sensor_enable, "ii", "")           \
+  X(touch_sensor_enable, "ii", "")           \
+  X(gps_enable, "ii", "")                    \
+  X(camera_enable, "ii", "")                 \
+  X(receiver_enable, "ii", "")               \
+  X(servo_enable_position, "ii", "")         \
+  X(gripper_enable_position, "ii", "")       \
+  X(gripper_enable_resistivity, "ii", "")    \
+  X(distance_sensor_get_value, "i", "i")     \
+  X(light_sensor_get_value, "i", "i")        \
+  X(touch_sensor_get_value, "i", "i")        \
+  X(camera_get_image, "i", "")               \
+  X(gps_get_matrix, "i", "")                 \
+  X(differential_wheels_set_speed, "ii", "") \
+  X(led_set, "ii", "")                       \
+  X(servo_set_position, "if", "")            \
+  X(gripper_set_position, "if", "")          \
+  X(pen_set_ink_color, "iffff", "")          \
+  X(emitter_get_buffer, "i", "")             \
+  X(emitter_send, "ii", "")                  \
+  X(receiver_get_buffer_size, "i", "i")      \
+  X(receiver_get_buffer, "i", "")            \
+  X(supervisor_node_get_from_def, "s", "i")  \
+  X(supervisor_node_was_found, "i", "i")     \
+  X(supervisor_field_get, "iii", "")         \
+  X(supervisor_field_set, "iil", "")         \
+  X(mtn_new, "s", "i")                       \
+  X(mtn_play, "i", "")                       \
+  X(mtn_is_over, "i", "i")                   \
+  X(mtn_delete, "i", "")                     \
+  X(mtn_get_error, "", "s")
+
+#endif  // ARENA_LINK_OPERATIONS_H
