@@ -48,7 +48,9 @@ void install_crash_handlers() {
   action.sa_handler = send_final_on_signal;
   action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  // SIGTERM is how the host ends a controller that hangs: what it did in its last step still
+  // reaches the trace.
+  for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM})
     ::sigaction(signal_number, &action, nullptr);
 
   struct sigaction host_death = {};

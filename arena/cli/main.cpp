@@ -119,9 +119,13 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help);
   } catch (const CLI::ParseError& error) {
-    int code = app.exit(error);
-    return code == 0 ? 0 : exit_bad_input;
+    std::cerr << "arena: " << error.what() << " (arena --help lists the options)\n";
+    return exit_bad_input;
   }
   // Ctrl-C (or a polite kill) ends the run cleanly, every controller with its die function; a
   // second one ends arena at once, and its controllers with it.

@@ -154,6 +154,10 @@ ControllerProcess::~ControllerProcess() {
 Received ControllerProcess::receive(Clock::time_point deadline, bool interruptible) {
   Received received;
   for (;;) {
+    if (interruptible && stop_requested()) {
+      received.kind = Received::Kind::stopped;
+      return received;
+    }
     Clock::time_point wait_end = deadline;
     if (interruptible) wait_end = std::min(deadline, Clock::now() + stop_check_interval);
     link::Frame frame;
@@ -172,10 +176,6 @@ Received ControllerProcess::receive(Clock::time_point deadline, bool interruptib
     if (wait == link::FrameChannel::Wait::timed_out) {
       if (Clock::now() >= deadline) {
         received.kind = Received::Kind::timed_out;
-        return received;
-      }
-      if (interruptible && stop_requested()) {
-        received.kind = Received::Kind::stopped;
         return received;
       }
       continue;
@@ -217,6 +217,18 @@ ProcessEnd ControllerProcess::finish(Clock::time_point deadline,
                                      const std::function<void(const ControllerMessage&)>& take) {
   if (end_) return *end_;
   send_end();
+  for (;;) {
+    Received received = receive(deadline, /*interruptible=*/false);
+    if (received.kind != Received::Kind::message) break;
+    take(received.message);
+  }
+  return reap(deadline);
+}
+
+ProcessEnd ControllerProcess::terminate(Clock::time_point deadline,
+                                        const std::function<void(const ControllerMessage&)>& take) {
+  if (end_) return *end_;
+  ::kill(pid_, SIGTERM);
   for (;;) {
     Received received = receive(deadline, /*interruptible=*/false);
     if (received.kind != Received::Kind::message) break;

@@ -85,6 +85,10 @@ class ControllerProcess {
   // to take, and waits for it to exit until deadline; then it is killed. Returns how it ended.
   ProcessEnd finish(Clock::time_point deadline,
                     const std::function<void(const ControllerMessage&)>& take);
+  // Ends a controller that hangs: asks it to terminate (the library then sends the calls of its
+  // unfinished step, which go to take), and kills it and its group at the deadline.
+  ProcessEnd terminate(Clock::time_point deadline,
+                       const std::function<void(const ControllerMessage&)>& take);
   // Kills the process and its group at once (it misbehaved); reap() then reports the signal.
   void kill();
   // Waits for the process to exit until deadline, kills it (and its group) then, and says how it

@@ -108,8 +108,7 @@ class ScriptedRun {
         end_with(process_.reap(host::deadline_after(step_allowance())), "");
         return;
       case host::Received::Kind::timed_out:
-        process_.kill();
-        end_with(process_.reap(host::Clock::time_point::max()),
+        end_with(process_.terminate(host::deadline_after(stop_allowance), taker()),
                  stuck_report("did not finish step " + std::to_string(step_)));
         how_ = TraceEnd::timeout;
         return;

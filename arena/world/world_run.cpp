@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -201,7 +202,7 @@ class Run {
           return;
         }
         case host::Received::Kind::timed_out:
-          controller.process->kill();
+          controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
           report_failure(i, fmt::format("did not finish its step within {:g} s of wall time and "
                                         "was killed",
                                         options_.step_timeout));
@@ -220,6 +221,16 @@ class Run {
         call.arguments.empty())
       return nullptr;
     return std::get_if<std::string>(&call.arguments[0]);
+  }
+
+  // Shows the console lines of what a controller sends as it ends; its other calls come too late
+  // to act.
+  std::function<void(const host::ControllerMessage&)> console_taker(int i) {
+    return [this, i](const host::ControllerMessage& message) {
+      for (const link::Call& call : message.calls)
+        if (const std::string* text = console_text(call))
+          console_printer_.print(world_.robot(i).name, *text);
+    };
   }
 
   void take_calls(int i, const std::vector<link::Call>& calls) {
@@ -266,12 +277,7 @@ class Run {
     for (int i = 0; i < world_.robot_count(); ++i) {
       RobotController& controller = controllers_[i];
       if (!controller.alive) continue;
-      host::ProcessEnd end =
-          controller.process->finish(deadline, [&](const host::ControllerMessage& message) {
-            for (const link::Call& call : message.calls)
-              if (const std::string* text = console_text(call))
-                console_printer_.print(world_.robot(i).name, *text);
-          });
+      host::ProcessEnd end = controller.process->finish(deadline, console_taker(i));
       controller.alive = false;
       if (!end.clean()) {
         const RobotBinding& robot = world_.robot(i);

@@ -9,6 +9,14 @@
 //   "pid"       prints its process id, then steps
 //   "receive"   prints, each step, the size and bytes (hex) of what "receiver" holds
 //   "supervisor" asks for the pose of "BOX" and a missing node, then moves "BOX"
+//   "hang"      steps twice, prints, then loops for ever without stepping
+//   "hang_in_die" callback mode whose die function never returns
+//   "step_in_die" callback mode whose die function prints, steps and prints again
+//   "spawn"     starts a long "sleep" of its own, prints its process id, then steps
+//   "descriptors" prints the open descriptors that a process it starts has, then steps
+//   "environment" prints ARENA_LINK_FDX as it finds it, then steps
+//   "flood"     prints more than a link frame holds in one step
+//   "overflow"  steps once, prints, then overflows its stack
 
 #include <unistd.h>
 
@@ -33,6 +41,36 @@ static int run(void) {
 
 static void die(void) {
   robot_console_printf("die after %d runs\n", runs);
+}
+
+static void die_hanging(void) {
+  robot_console_printf("die that never returns\n");
+  for (volatile bool forever = true; forever;) {
+  }
+}
+
+static void die_stepping(void) {
+  robot_console_printf("die steps\n");
+  robot_step(64);
+  robot_console_printf("die stepped\n");
+}
+
+// Each frame keeps a buffer the compiler cannot drop, so the recursion soon runs out of stack; the
+// limit is never reached, but the compiler cannot know that.
+static volatile int overflow_limit = 1 << 30;
+static int overflow_stack(int depth) {
+  volatile char frame[1024];
+  frame[depth % sizeof frame] = static_cast<char>(depth);
+  if (depth > overflow_limit) return frame[0];
+  return overflow_stack(depth + 1) + frame[0];
+}
+
+// The descriptors that a child process holds, as its /proc/self/fd listing names their targets.
+static void print_child_descriptors(void) {
+  FILE* listing = popen("for f in /proc/$$/fd/*; do readlink \"$f\"; done", "r");
+  char line[512];
+  while (listing && fgets(line, sizeof line, listing)) robot_console_printf("fd %s", line);
+  if (listing) pclose(listing);
 }
 
 static void use_tag_zero(void) {
@@ -78,10 +116,28 @@ static int probe_supervisor(void) {
 int main() {
   robot_live(reset);
   std::string name = robot_get_name();
-  if (name == "callback") {
-    robot_die(die);
+  if (name == "callback" || name == "hang_in_die" || name == "step_in_die") {
+    robot_die(name == "callback" ? die : name == "hang_in_die" ? die_hanging : die_stepping);
     robot_run(run);
     return 0;
+  }
+  if (name == "spawn") {
+    pid_t child = fork();
+    if (child == 0) {
+      execlp("sleep", "sleep", "1000", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    robot_console_printf("child %d\n", static_cast<int>(child));
+  }
+  if (name == "descriptors") print_child_descriptors();
+  if (name == "environment") {
+    const char* value = getenv("ARENA_LINK_FDX");
+    robot_console_printf("ARENA_LINK_FDX=%s\n", value ? value : "(none)");
+  }
+  if (name == "flood") {
+    // One print of 70 MB: more than a link frame holds, in a single step.
+    std::string text(70u << 20, 'f');
+    robot_console_print(text.c_str());
   }
   if (name == "console") {
     std::string long_text(2000, 'x');
@@ -114,6 +170,15 @@ int main() {
       std::raise(SIGSEGV);
     }
     if (name == "exit3" && pass == 1) std::exit(3);
+    if (name == "hang" && pass == 2) {
+      robot_console_printf("about to hang\n");
+      for (volatile bool forever = true; forever;) {
+      }
+    }
+    if (name == "overflow" && pass == 1) {
+      robot_console_printf("about to overflow\n");
+      overflow_stack(0);
+    }
     if (name == "loop") robot_console_printf("pass %d\n", pass);
     robot_step(64);
   }

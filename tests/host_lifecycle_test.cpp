@@ -1,0 +1,375 @@
+// How both hosts start, watch and end controller processes: a terminal's Ctrl-C, controllers that
+// hang in a step or in their die function, a die function that steps, what a controller's own
+// children inherit and how they end, broken links, oversized steps, crashes without a stack,
+// programs that cannot start, and outputs that cannot be written.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "support/processes.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::eventually;
+using arena::testing::fresh_directory;
+using arena::testing::json;
+using arena::testing::process_gone;
+using arena::testing::read_file;
+using arena::testing::run_script;
+using arena::testing::write_temporary;
+
+json probe(const std::string& behaviour, int steps) {
+  return {
+      {"program", "lifecycle_probe"}, {"robot_name", behaviour}, {"steps", steps}, {"cwd", "."}};
+}
+
+// A world of two bodiless controllers: the probe named behaviour, and a second one that just
+// steps, so that a run can be seen to go on without the first.
+std::filesystem::path probe_world(const std::string& behaviour) {
+  return write_temporary("lifecycle.xml", R"(<mujoco model="lifecycle">
+  <option timestep="0.004"/>
+  <worldbody><geom name="floor" type="plane" size="1 1 0.1"/></worldbody>
+  <custom>
+    <text name="robot:)" + behaviour + R"(" data="program=lifecycle_probe supervisor=true"/>
+    <text name="robot:loop" data="program=lifecycle_probe supervisor=true"/>
+  </custom>
+</mujoco>
+)");
+}
+
+std::filesystem::path scenario_file(const json& scenario) {
+  return write_temporary("scenario.json", scenario.dump());
+}
+
+// The trace's lines, read back from a file.
+std::vector<json> trace_lines(const std::filesystem::path& file) {
+  std::vector<json> lines;
+  std::istringstream text(read_file(file));
+  std::string line;
+  while (std::getline(text, line))
+    if (!line.empty()) lines.push_back(json::parse(line));
+  return lines;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The two hosts, for tests that hold for both.
+enum class Host { script, world };
+
+struct HostedRun {
+  std::vector<std::string> arguments;
+  std::filesystem::path trace;  // the script's trace file
+};
+
+HostedRun hosted(Host host, const std::string& behaviour, const std::string& step_timeout) {
+  auto directory = fresh_directory("arena-lifecycle");
+  if (host == Host::script) {
+    auto trace = directory / "trace.jsonl";
+    return {{"script", scenario_file(probe(behaviour, 100000000)).string(), "-o", trace.string(),
+             "--step-timeout", step_timeout},
+            trace};
+  }
+  return {{"run", probe_world(behaviour).string(), "--step-timeout", step_timeout}, {}};
+}
+
+class BothHosts : public ::testing::TestWithParam<Host> {};
+
+INSTANTIATE_TEST_SUITE_P(Hosts, BothHosts, ::testing::Values(Host::script, Host::world),
+                         [](const auto& info) {
+                           return info.param == Host::script ? "script" : "world";
+                         });
+
+TEST_P(BothHosts, CtrlCAtATerminalEndsTheControllersThroughTheirDieFunctions) {
+  auto output = write_temporary("out.txt", "");
+  HostedRun run = hosted(GetParam(), "callback", "10");
+  arena::testing::ArenaJob arena(run.arguments, output);
+  ASSERT_TRUE(eventually([&] { return contains(read_file(output), "[callback] run 3"); }))
+      << read_file(output);
+  // A terminal sends its SIGINT to the whole foreground job, controllers and all.
+  ::kill(-arena.pid(), SIGINT);
+  int status = arena.wait_for_exit();
+  std::string text = read_file(output);
+  EXPECT_NE(status, -1) << text;
+  EXPECT_TRUE(contains(text, "[callback] die after ")) << text;
+  EXPECT_FALSE(contains(text, "signal 2")) << text;
+  if (GetParam() == Host::script) {
+    EXPECT_EQ(status, 1) << text;
+    auto lines = trace_lines(run.trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["end"], "stopped") << lines.back();
+    EXPECT_EQ(lines.back()["status"], 0) << lines.back();
+  } else {
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_TRUE(contains(text, "arena: stopped: ")) << text;
+  }
+}
+
+TEST_P(BothHosts, CtrlCEndsARunWhoseControllerHangsWithoutAWatchdog) {
+  auto output = write_temporary("out.txt", "");
+  HostedRun run = hosted(GetParam(), "hang", "0");
+  arena::testing::ArenaJob arena(run.arguments, output);
+  // What it prints before it hangs stays in its unsent step; its reset shows it is under way.
+  ASSERT_TRUE(eventually([&] { return contains(read_file(output), "[hang] reset"); }))
+      << read_file(output);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ::kill(-arena.pid(), SIGINT);
+  int status = arena.wait_for_exit();
+  std::string text = read_file(output);
+  EXPECT_EQ(status, 1) << text;
+  if (GetParam() == Host::script) {
+    auto lines = trace_lines(run.trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["end"], "stopped") << lines.back();
+  } else {
+    EXPECT_TRUE(contains(text, "robot 'hang' (program lifecycle_probe) did not end in time"))
+        << text;
+  }
+}
+
+TEST(StepWatchdog, AScriptedControllerThatStopsSteppingIsKilledAndTheTraceSaysTimeout) {
+  auto directory = fresh_directory("arena-lifecycle");
+  auto trace = directory / "trace.jsonl";
+  std::string command = std::string("'") + ARENA_BINARY + "' script '" +
+                        scenario_file(probe("hang", 10)).string() + "' -o '" + trace.string() +
+                        "' --step-timeout 0.3 2> '" + (directory / "err.txt").string() + "'";
+  int status = std::system(command.c_str());
+  std::string errors = read_file(directory / "err.txt");
+  EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
+  auto lines = trace_lines(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), json({{"end", "timeout"}, {"steps", 2}, {"signal", SIGTERM}}));
+  EXPECT_EQ(lines[lines.size() - 2]["args"][0], "about to hang\n") << "the step's calls are kept";
+  EXPECT_TRUE(contains(errors,
+                       "controller 'hang' (program lifecycle_probe) did not finish step 2 "
+                       "within 0.3 s of wall time (at 0.128 s simulated)"))
+      << errors;
+}
+
+TEST(StepWatchdog, AWorldKillsAStuckControllerAndRunsOnWithTheOthers) {
+  auto run = arena::testing::run_world(probe_world("hang"), 1, true, "--step-timeout 0.3");
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_TRUE(contains(run.errors,
+                       "robot 'hang' (program lifecycle_probe) did not finish its step "
+                       "within 0.3 s of wall time and was killed at 0.128 s"))
+      << run.errors;
+  // The other controller ran to the end of the second and was ended through its die function.
+  auto loop = run.console_lines("loop");
+  ASSERT_FALSE(loop.empty());
+  EXPECT_EQ(loop.back(), "pass 15");
+}
+
+TEST(StepWatchdog, ADieFunctionThatNeverReturnsIsKilled) {
+  auto scripted =
+      arena::testing::run_script_file(scenario_file(probe("hang_in_die", 2)), "--step-timeout 0.3");
+  EXPECT_EQ(scripted.exit_code, 1) << scripted.console;
+  ASSERT_FALSE(scripted.records.empty());
+  EXPECT_EQ(scripted.end()["end"], "timeout");
+  EXPECT_TRUE(contains(scripted.console, "did not end (its die function)")) << scripted.console;
+
+  auto world =
+      arena::testing::run_world(probe_world("hang_in_die"), 0.5, true, "--step-timeout 0.3");
+  EXPECT_EQ(world.exit_code, 1) << world.errors;
+  EXPECT_TRUE(contains(world.errors,
+                       "robot 'hang_in_die' (program lifecycle_probe) did not end "
+                       "in time and was killed"))
+      << world.errors;
+}
+
+TEST(DieFunction, AStepInsideTheDieFunctionIsRecordedAndReturnsAtOnce) {
+  auto run = run_script(probe("step_in_die", 2));
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 2}, {"status", 0}}));
+  auto texts = run.console_texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2], "die steps\n");
+  EXPECT_EQ(texts.back(), "die stepped\n");
+  // Three steps of run, and the one the die function asked for, in the last step; die ran once.
+  auto steps = run.calls("robot_step");
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps.back()["step"], 2);
+  EXPECT_FALSE(steps.back().contains("internal"));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "die steps\n"), 1);
+
+  auto world = arena::testing::run_world(probe_world("step_in_die"), 0.5, true);
+  EXPECT_EQ(world.exit_code, 0) << world.errors;
+  auto lines = world.console_lines("step_in_die");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "die stepped");
+}
+
+TEST(ControllerChildren, InheritNeitherTheLinkNorArenasFiles) {
+  auto directory = fresh_directory("arena-lifecycle");
+  auto trace = directory / "trace.jsonl";
+  auto errors = directory / "err.txt";
+  std::string command = std::string("'") + ARENA_BINARY + "' script '" +
+                        scenario_file(probe("descriptors", 1)).string() + "' -o '" +
+                        trace.string() + "' 2> '" + errors.string() + "'";
+  ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << read_file(errors);
+  std::string console = read_file(errors);
+  EXPECT_TRUE(contains(console, "[descriptors] fd ")) << console;
+  EXPECT_FALSE(contains(console, "socket:")) << console;
+  EXPECT_FALSE(contains(console, trace.string())) << console;
+
+  auto world = arena::testing::run_world(probe_world("descriptors"), 0.2, true);
+  EXPECT_EQ(world.exit_code, 0) << world.errors;
+  EXPECT_FALSE(world.console_lines("descriptors").empty()) << world.console;
+  EXPECT_FALSE(contains(world.console, "socket:")) << world.console;
+  EXPECT_FALSE(contains(world.console, "record.jsonl")) << world.console;
+}
+
+TEST(ControllerChildren, EndWithTheirControllerWhenArenaIsKilled) {
+  auto output = write_temporary("out.txt", "");
+  arena::testing::ArenaJob arena({"script", scenario_file(probe("spawn", 100000000)).string()},
+                                 output);
+  std::string text;
+  ASSERT_TRUE(eventually([&] {
+    text = read_file(output);
+    return contains(text, "[spawn] child ") && contains(text.substr(text.find("child ")), "\n");
+  })) << text;
+  pid_t child = std::stoi(text.substr(text.find("[spawn] child ") + 14));
+  ASSERT_FALSE(process_gone(child));
+  ::kill(arena.pid(), SIGKILL);
+  arena.wait_for_exit();
+  EXPECT_TRUE(eventually([&] { return process_gone(child); }))
+      << "process " << child << " that the controller started outlived arena";
+}
+
+TEST(ControllerChildren, EndWithTheRun) {
+  auto run = run_script(probe("spawn", 1));
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  auto texts = run.console_texts();
+  ASSERT_GE(texts.size(), 2u);
+  pid_t child = std::stoi(texts[1].substr(6));
+  EXPECT_TRUE(eventually([&] { return process_gone(child); }));
+}
+
+TEST(ControllerEnvironment, KeepsVariablesThatOnlyBeginWithTheLinksName) {
+  std::string command = std::string("ARENA_LINK_FDX=kept '") + ARENA_BINARY + "' script '" +
+                        scenario_file(probe("environment", 0)).string() + "' 2>&1 >/dev/null";
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  std::string text;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, output)) text += buffer;
+  pclose(output);
+  EXPECT_TRUE(contains(text, "[environment] ARENA_LINK_FDX=kept")) << text;
+}
+
+TEST(LinkFaults, AStepTooLargeForTheLinkIsNamedByTheController) {
+  // Building 70 MB takes its time on a loaded machine: no watchdog here.
+  auto run = arena::testing::run_script_file(scenario_file(probe("flood", 1)), "--step-timeout 0");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(contains(run.console, "robot 'flood': the calls of this step are too large to send"))
+      << run.console.substr(0, 2000);
+  ASSERT_FALSE(run.records.empty());
+  EXPECT_EQ(run.end()["end"], "exited");
+}
+
+TEST(LinkFaults, ACallOfTheWrongShapeIsTheControllersFaultAndTheTraceEnds) {
+  auto run = run_script({{"program", "garbled_probe"}, {"steps", 3}, {"cwd", "."}});
+  EXPECT_EQ(run.exit_code, 1) << run.console;
+  EXPECT_TRUE(contains(run.console, "broke the link: robot_console_print call with arguments (i)"))
+      << run.console;
+  ASSERT_FALSE(run.records.empty());
+  EXPECT_TRUE(run.end().contains("end")) << run.end();
+}
+
+TEST(LinkFaults, AStackOverflowKeepsTheCallsOfItsStep) {
+  auto run = run_script(probe("overflow", 5));
+  EXPECT_EQ(run.exit_code, 1);
+  ASSERT_FALSE(run.records.empty());
+  EXPECT_EQ(run.end(), json({{"end", "crashed"}, {"steps", 1}, {"signal", SIGSEGV}}));
+  ASSERT_FALSE(run.console_texts().empty());
+  EXPECT_EQ(run.console_texts().back(), "about to overflow\n");
+}
+
+TEST(ProgramStart, AProgramThatCannotBeExecutedIsABadInputNotAnExit) {
+  auto programs = fresh_directory("arena-programs");
+  std::filesystem::create_directories(programs / "not_code");
+  std::ofstream(programs / "not_code" / "not_code") << "this is not a program\n";
+  std::filesystem::permissions(programs / "not_code" / "not_code",
+                               std::filesystem::perms::owner_all);
+  auto scenario = scenario_file({{"program", "not_code"}, {"steps", 1}, {"cwd", "."}});
+  auto errors = programs / "err.txt";
+  std::string command = std::string("'") + ARENA_BINARY + "' --programs '" + programs.string() +
+                        "' script '" + scenario.string() + "' > /dev/null 2> '" + errors.string() +
+                        "'";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2) << read_file(errors);
+  EXPECT_TRUE(contains(read_file(errors), "cannot start program not_code: Exec format error"))
+      << read_file(errors);
+}
+
+struct UnwritableCase {
+  std::string name;
+  std::string arguments;
+  std::string message;
+};
+
+class UnwritableOutput : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableOutput, EndsTheRunWithStatus1AndNamesTheFile) {
+  auto directory = fresh_directory("arena-lifecycle");
+  std::string arguments = GetParam().arguments;
+  for (auto at = arguments.find("SCENARIO"); at != std::string::npos;
+       at = arguments.find("SCENARIO"))
+    arguments.replace(at, 8, scenario_file(probe("loop", 20)).string());
+  for (auto at = arguments.find("WORLD"); at != std::string::npos; at = arguments.find("WORLD"))
+    arguments.replace(at, 5,
+                      (arena::testing::source_directory() / "worlds/bumper_escape.xml").string());
+  std::string command = std::string("'") + ARENA_BINARY + "' " + arguments + " 2> '" +
+                        (directory / "err.txt").string() + "'";
+  int status = std::system(command.c_str());
+  std::string errors = read_file(directory / "err.txt");
+  EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
+  EXPECT_TRUE(contains(errors, GetParam().message)) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnwritableOutput,
+    ::testing::Values(
+        UnwritableCase{"trace_file", "script SCENARIO -o /dev/full",
+                       "cannot write the trace to /dev/full: No space left on device"},
+        UnwritableCase{"trace_on_standard_output", "script SCENARIO > /dev/full",
+                       "cannot write the trace to standard output: No space left on device"},
+        UnwritableCase{"recording", "run WORLD --duration 1 --quiet --record /dev/full",
+                       "cannot write the recording to /dev/full: No space left on device"}),
+    [](const auto& info) { return info.param.name; });
+
+class BadDuration : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BadDuration, IsRefusedInOneLine) {
+  auto directory = fresh_directory("arena-lifecycle");
+  std::string command = std::string("'") + ARENA_BINARY + "' run '" + probe_world("loop").string() +
+                        "' --duration '" + GetParam() + "' 2> '" +
+                        (directory / "err.txt").string() + "'";
+  int status = std::system(command.c_str());
+  std::string errors = read_file(directory / "err.txt");
+  EXPECT_EQ(WEXITSTATUS(status), 2) << errors;
+  EXPECT_TRUE(contains(errors, "--duration")) << errors;
+  EXPECT_LT(errors.size(), 300u) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadDuration,
+                         ::testing::Values("nan", "inf", "1e300", "-1", "0", "ten"),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : info.param) name += std::isalnum(c) ? c : '_';
+                           return "value_" + name;
+                         });
+
+}  // namespace
