@@ -1,0 +1,313 @@
+// The link on its own: values, calls, step states and greetings survive encoding, every malformed
+// frame is refused with a WireError, and the framed socket reassembles frames however the bytes
+// arrive.
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <thread>
+
+#include "link/frame_channel.h"
+#include "link/wire.h"
+
+namespace {
+
+using namespace arena::link;
+
+Call sample_call(Operation operation, std::vector<Value> arguments,
+                 std::optional<Value> result = std::nullopt) {
+  Call call;
+  call.operation = operation;
+  call.arguments = std::move(arguments);
+  call.result = std::move(result);
+  return call;
+}
+
+Call decode_one(const std::string& bytes) {
+  Reader reader(bytes);
+  Call call = reader.call();
+  EXPECT_TRUE(reader.at_end());
+  return call;
+}
+
+std::string encode_one(const Call& call) {
+  Writer writer;
+  writer.call(call);
+  return writer.bytes();
+}
+
+TEST(LinkValues, EveryKindOfCallSurvivesEncoding) {
+  std::vector<Call> calls = {
+      sample_call(Operation::robot_live, {}),
+      sample_call(Operation::robot_step, {std::int64_t{-64}}),
+      sample_call(Operation::robot_get_device, {std::string("ds\0x", 4)}, std::int64_t{255}),
+      sample_call(Operation::servo_set_position, {std::int64_t{3}, 0.058f}),
+      sample_call(Operation::pen_set_ink_color,
+                  {std::int64_t{1}, std::numeric_limits<float>::quiet_NaN(),
+                   std::numeric_limits<float>::infinity(), -0.0f, 1.0f}),
+      sample_call(Operation::supervisor_field_set, {std::int64_t{1}, std::int64_t{0x7F},
+                                                    std::vector<float>{1, 2, 3, 0, 1, 0, 3.14f}}),
+      sample_call(Operation::mtn_get_error, {}, std::string()),
+  };
+  calls[1].internal = true;
+  Call send = sample_call(Operation::emitter_send, {std::int64_t{2}, std::int64_t{4}});
+  send.data = std::string("\x00\xff\x10\x20", 4);
+  calls.push_back(send);
+
+  for (const Call& call : calls) {
+    Call back = decode_one(encode_one(call));
+    SCOPED_TRACE(std::string(operation_name(call.operation)));
+    EXPECT_EQ(back.operation, call.operation);
+    EXPECT_EQ(back.internal, call.internal);
+    EXPECT_EQ(back.data, call.data);
+    ASSERT_EQ(back.arguments.size(), call.arguments.size());
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+      ASSERT_EQ(back.arguments[i].index(), call.arguments[i].index());
+      if (auto f = std::get_if<float>(&call.arguments[i])) {
+        float b = std::get<float>(back.arguments[i]);
+        // Bit for bit: NaN stays NaN, -0 stays -0.
+        EXPECT_EQ(std::memcmp(&b, f, sizeof b), 0);
+      } else {
+        EXPECT_EQ(back.arguments[i], call.arguments[i]);
+      }
+    }
+    EXPECT_EQ(back.result, call.result);
+  }
+}
+
+TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
+  StepState state;
+  state.step = 4000000000u;
+  state.readings = {{"ds0", 0}, {"ds1", 65535}};
+  state.messages = {{"receiver", std::string("\0\1\2", 3)}, {"receiver", ""}};
+  std::array<float, 16> matrix{};
+  for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(i) / 3;
+  state.gps = {{"gps", matrix}};
+  NodeState node;
+  node.node = 7;
+  node.found = true;
+  node.pose = {1, 2, 3, 0, 0, 1, -1.5f};
+  state.nodes = {node, NodeState{}};
+
+  Hello hello;
+  hello.robot_name = "scout2";
+  hello.every_device_exists = true;
+  hello.devices = {"ds0", "led"};
+  hello.initial = state;
+  Hello back = decode_hello(encode_hello(hello));
+  EXPECT_EQ(back.robot_name, "scout2");
+  EXPECT_TRUE(back.every_device_exists);
+  EXPECT_EQ(back.devices, hello.devices);
+  EXPECT_EQ(back.initial.step, state.step);
+  EXPECT_EQ(back.initial.readings, state.readings);
+  EXPECT_EQ(back.initial.messages, state.messages);
+  EXPECT_EQ(back.initial.gps, state.gps);
+  ASSERT_EQ(back.initial.nodes.size(), 2u);
+  EXPECT_EQ(back.initial.nodes[0].node, 7u);
+  EXPECT_TRUE(back.initial.nodes[0].found);
+  EXPECT_EQ(back.initial.nodes[0].pose, node.pose);
+  EXPECT_FALSE(back.initial.nodes[1].found);
+}
+
+TEST(LinkValues, EveryOperationHasItsOwnName) {
+  std::set<std::string_view> names;
+  for (int code = 0; code < static_cast<int>(Operation::count_); ++code) {
+    std::string_view name = operation_name(static_cast<Operation>(code));
+    EXPECT_NE(name, "unknown");
+    EXPECT_TRUE(names.insert(name).second) << name;
+  }
+  EXPECT_EQ(operation_name(Operation::robot_step), "robot_step");
+  EXPECT_EQ(operation_name(Operation::mtn_get_error), "mtn_get_error");
+  EXPECT_EQ(operation_name(Operation::count_), "unknown");
+}
+
+TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
+  Call call = sample_call(Operation::supervisor_field_set,
+                          {std::int64_t{1}, std::int64_t{3}, std::vector<float>{1, 2}});
+  std::string whole = encode_one(call);
+  for (std::size_t length = 0; length < whole.size(); ++length)
+    EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
+
+  Writer state;
+  state.step_state(StepState{1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {NodeState{}}});
+  for (std::size_t length = 0; length < state.bytes().size(); ++length) {
+    Reader reader(std::string_view(state.bytes()).substr(0, length));
+    EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;
+  }
+}
+
+struct MalformedCall {
+  std::string name;
+  Call call;
+  std::string bytes;  // used instead of call when not empty
+  std::string problem;
+};
+
+class LinkMalformedCall : public ::testing::TestWithParam<MalformedCall> {};
+
+TEST_P(LinkMalformedCall, IsRefusedWithWhatIsWrong) {
+  std::string bytes = GetParam().bytes.empty() ? encode_one(GetParam().call) : GetParam().bytes;
+  try {
+    decode_one(bytes);
+    FAIL() << "decoded";
+  } catch (const WireError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().problem), std::string::npos)
+        << error.what();
+  }
+}
+
+Call with_data(Call call, std::string data) {
+  call.data = std::move(data);
+  return call;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, LinkMalformedCall,
+    ::testing::Values(
+        MalformedCall{"text_where_a_number_belongs",
+                      sample_call(Operation::robot_step, {std::string("64")}), "",
+                      "robot_step call with arguments (s) and result (), expected (i) and ()"},
+        MalformedCall{"number_where_a_text_belongs",
+                      sample_call(Operation::robot_console_print, {std::int64_t{1}}), "",
+                      "robot_console_print call with arguments (i)"},
+        MalformedCall{"missing_argument", sample_call(Operation::led_set, {std::int64_t{1}}), "",
+                      "led_set call with arguments (i)"},
+        MalformedCall{"extra_argument", sample_call(Operation::robot_live, {std::int64_t{1}}), "",
+                      "robot_live call with arguments (i)"},
+        MalformedCall{"double_for_float",
+                      sample_call(Operation::servo_set_position, {std::int64_t{1}, 0.5}), "",
+                      "expected (if)"},
+        MalformedCall{"missing_result",
+                      sample_call(Operation::robot_get_device, {std::string("ds0")}), "",
+                      "robot_get_device call with arguments (s) and result ()"},
+        MalformedCall{
+            "result_where_none_is",
+            sample_call(Operation::led_set, {std::int64_t{1}, std::int64_t{1}}, std::int64_t{0}),
+            "", "and result (i), expected (ii) and ()"},
+        MalformedCall{
+            "data_on_another_call",
+            with_data(sample_call(Operation::led_set, {std::int64_t{1}, std::int64_t{1}}), "x"), "",
+            "led_set call carrying data bytes"},
+        MalformedCall{
+            "unknown_operation", {}, std::string("\xc8\x00\x00", 3), "unknown operation code 200"},
+        MalformedCall{
+            "unknown_value_kind", {}, std::string("\x03\x00\x01\x09", 4), "unknown value kind 9"},
+        MalformedCall{"float_list_longer_than_its_frame",
+                      {},
+                      std::string("\x22\x00\x03\x00\x01\x00\x00\x00\x00\x00\x00\x00"
+                                  "\x00\x7f\x00\x00\x00\x00\x00\x00\x00\x04\xff\xff\xff\x7f",
+                                  26),
+                      "float list longer than its frame"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LinkErrors, AGreetingOfAnotherVersionIsRefused) {
+  Hello hello;
+  hello.version = protocol_version + 1;
+  try {
+    decode_hello(encode_hello(hello));
+    FAIL() << "decoded";
+  } catch (const WireError& error) {
+    EXPECT_NE(std::string(error.what()).find("link protocol version"), std::string::npos);
+  }
+}
+
+// Two ends of a stream socket, closed when done.
+struct SocketPair {
+  int ends[2] = {-1, -1};
+  SocketPair() { EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0); }
+  ~SocketPair() {
+    for (int fd : ends)
+      if (fd >= 0) ::close(fd);
+  }
+  // Hands one end to a channel, which closes it.
+  int take(int index) { return std::exchange(ends[index], -1); }
+};
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    ASSERT_GT(written, 0);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+TEST(FrameChannelTest, ReassemblesFramesSplitAtEveryByte) {
+  std::string first = frame(FrameType::step, "payload one");
+  std::string second = frame(FrameType::final, "");
+  std::string third = frame(FrameType::state, std::string(100000, 'z'));
+  std::string all = first + second + third;
+  for (std::size_t split : {std::size_t{1}, std::size_t{4}, std::size_t{5}, first.size() - 1,
+                            first.size(), first.size() + 3, all.size() - 1}) {
+    SocketPair sockets;
+    FrameChannel channel(sockets.take(0));
+    std::thread writer([&] {
+      write_all(sockets.ends[1], all.substr(0, split));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      write_all(sockets.ends[1], all.substr(split));
+      ::shutdown(sockets.ends[1], SHUT_WR);
+    });
+    auto a = channel.receive();
+    auto b = channel.receive();
+    auto c = channel.receive();
+    auto end = channel.receive();
+    writer.join();
+    SCOPED_TRACE("split at " + std::to_string(split));
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->type, FrameType::step);
+    EXPECT_EQ(a->payload, "payload one");
+    EXPECT_EQ(b->type, FrameType::final);
+    EXPECT_EQ(b->payload, "");
+    EXPECT_EQ(c->payload.size(), 100000u);
+    EXPECT_FALSE(end) << "the peer closed the link";
+  }
+}
+
+TEST(FrameChannelTest, AWaitWithADeadlineGivesUpOnHalfAFrameAndKeepsWhatCame) {
+  SocketPair sockets;
+  FrameChannel channel(sockets.take(0));
+  std::string bytes = frame(FrameType::step, "halves");
+  write_all(sockets.ends[1], bytes.substr(0, 7));
+  Frame frame_read;
+  auto soon = FrameChannel::Clock::now() + std::chrono::milliseconds(30);
+  EXPECT_EQ(channel.receive_until(soon, frame_read), FrameChannel::Wait::timed_out);
+  write_all(sockets.ends[1], bytes.substr(7));
+  auto later = FrameChannel::Clock::now() + std::chrono::seconds(20);
+  ASSERT_EQ(channel.receive_until(later, frame_read), FrameChannel::Wait::frame);
+  EXPECT_EQ(frame_read.payload, "halves");
+  ::close(sockets.take(1));
+  EXPECT_EQ(channel.receive_until(later, frame_read), FrameChannel::Wait::closed);
+}
+
+TEST(FrameChannelTest, ImpossibleLengthsAreGarbled) {
+  for (std::uint32_t length : {0u, largest_frame + 1, 0xffffffffu}) {
+    SocketPair sockets;
+    FrameChannel channel(sockets.take(0));
+    std::string header(5, '\0');
+    std::memcpy(header.data(), &length, 4);
+    write_all(sockets.ends[1], header);
+    EXPECT_THROW(channel.receive(), WireError) << length;
+  }
+}
+
+TEST(FrameChannelTest, ASenderRefusesAFrameTooLargeForItsPeer) {
+  SocketPair sockets;
+  FrameChannel channel(sockets.take(0));
+  std::string payload(largest_frame, 'x');  // one more byte than a frame may hold, with its type
+  EXPECT_THROW(channel.send(FrameType::final, payload), WireError);
+  EXPECT_TRUE(channel.send(FrameType::final, "fits"));
+}
+
+TEST(FrameChannelTest, SendingToAPeerThatHasGoneIsFalseNotASignal) {
+  SocketPair sockets;
+  FrameChannel channel(sockets.take(0));
+  ::close(sockets.take(1));
+  EXPECT_FALSE(channel.send(FrameType::step, "anyone?"));
+}
+
+}  // namespace
