@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                      10,
                      {-0.4, 0.28, 0.03, 170 * degree}},
         ShippedRobot{
-            "bumper_escape", "robot", "bumper_escape", 100, {-0.3, 0.2, 0.03, -20 * degree}},
+            "bumper_escape", "robot", "bumper_escape", 100, {-0.3, 0.2, 0.03, 10 * degree}},
         ShippedRobot{
             "infrared_avoider", "robot", "infrared_avoider", 10, {-0.45, 0.2, 0.03, -15 * degree}},
         ShippedRobot{
