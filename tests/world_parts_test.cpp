@@ -57,6 +57,12 @@ TEST(ResponseTable, ReadingsStayWithinSixteenBits) {
   ResponseTable wild({{0.0, -50}, {1.0, 70000}});
   EXPECT_EQ(wild.reading(0.0), 0);
   EXPECT_EQ(wild.reading(1.0), 65535);
+  // Values far beyond any whole number type are kept within the range before they are rounded.
+  ResponseTable huge({{0.0, 1e30}, {1.0, -1e30}});
+  EXPECT_EQ(huge.reading(0.0), 65535);
+  EXPECT_EQ(huge.reading(1.0), 0);
+  EXPECT_EQ(huge.far_reading(), 0);
+  EXPECT_EQ(ResponseTable({{0.0, 65535.4}, {1.0, 0}}).reading(0.0), 65535);
 }
 
 struct ProblemCase {

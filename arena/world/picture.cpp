@@ -62,7 +62,8 @@ Bounds view_bounds(const World& world) {
   }
   for (int i = 0; i < world.robot_count(); ++i) {
     for (const TrailPoint& point : world.runtime(i).path) bounds.add(point.x, point.y, 0.01);
-    for (const TrailPoint& point : world.runtime(i).pen_trail) bounds.add(point.x, point.y, 0.01);
+    for (const DeviceRuntime& device : world.runtime(i).devices)
+      for (const TrailPoint& point : device.trail) bounds.add(point.x, point.y, 0.01);
   }
   if (bounds.empty()) bounds.add(0, 0, 1);
   return bounds;
@@ -132,8 +133,10 @@ std::string render_picture(const World& world, const std::filesystem::path& file
   model->vis.quality.offsamples = 4;
 
   std::size_t trail_geoms = 0;
-  for (int i = 0; i < world.robot_count(); ++i)
-    trail_geoms += world.runtime(i).path.size() + world.runtime(i).pen_trail.size();
+  for (int i = 0; i < world.robot_count(); ++i) {
+    trail_geoms += world.runtime(i).path.size();
+    for (const DeviceRuntime& device : world.runtime(i).devices) trail_geoms += device.trail.size();
+  }
 
   mjvScene scene;
   mjv_defaultScene(&scene);
@@ -182,15 +185,15 @@ std::string render_picture(const World& world, const std::filesystem::path& file
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
-    for (std::size_t k = 1; k < runtime.pen_trail.size(); ++k) {
-      const TrailPoint& to = runtime.pen_trail[k];
-      if (to.ink[3] <= 0) continue;  // no ink, no trail
-      float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
-      double width = 0;
-      for (const DeviceBinding& device : robot.devices)
-        if (device.kind == DeviceKind::pen) width = device.pen_width;
-      add_segment(&scene, runtime.pen_trail[k - 1], to, std::max(width, trail_pixels * pixel),
-                  trail_height, rgba);
+    for (std::size_t d = 0; d < robot.devices.size(); ++d) {
+      const std::vector<TrailPoint>& trail = runtime.devices[d].trail;
+      double width = std::max(robot.devices[d].pen_width, trail_pixels * pixel);
+      for (std::size_t k = 1; k < trail.size(); ++k) {
+        const TrailPoint& to = trail[k];
+        if (to.ink[3] <= 0) continue;  // no ink, no trail
+        float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
+        add_segment(&scene, trail[k - 1], to, width, trail_height, rgba);
+      }
     }
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
     for (std::size_t k = 1; k < runtime.path.size(); ++k)

@@ -101,15 +101,13 @@ link::StepState World::state_for(int index) {
     robot.path.push_back({static_cast<float>(position[0]), static_cast<float>(position[1]), {}});
   }
 
-  bool pen_seen = false;
   for (std::size_t i = 0; i < binding.devices.size(); ++i) {
     const DeviceBinding& device = binding.devices[i];
     DeviceRuntime& runtime = robot.devices[i];
-    if (device.kind == DeviceKind::pen && !pen_seen) {
+    if (device.kind == DeviceKind::pen) {
       // The trail is drawn to this point with the ink the pen has held since the last step.
-      pen_seen = true;
       const mjtNum* tip = data_->site_xpos + 3 * device.site;
-      robot.pen_trail.push_back(
+      runtime.trail.push_back(
           {static_cast<float>(tip[0]), static_cast<float>(tip[1]), runtime.ink});
     }
     if (runtime.period == 0) continue;

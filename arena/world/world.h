@@ -27,6 +27,12 @@
 
 namespace arena::world {
 
+// A point of a robot's path or of a pen's trail, with the ink the pen drew with on the way to it.
+struct TrailPoint {
+  float x = 0, y = 0;
+  std::array<float, 4> ink{};
+};
+
 struct DeviceRuntime {
   std::int64_t period = 0;        // physics steps between samples; 0 while not enabled
   std::int64_t last_sample = -1;  // moment of the last sample; -1 before the first
@@ -34,12 +40,7 @@ struct DeviceRuntime {
   bool led_on = false;
   std::array<float, 4> ink{0, 0, 0, 1};  // pen: red, green, blue, level
   std::deque<std::string> queue;         // receiver: messages not yet presented, oldest first
-};
-
-// A point of a robot's path or of its pen's trail, with the ink the pen drew with on the way to it.
-struct TrailPoint {
-  float x = 0, y = 0;
-  std::array<float, 4> ink{};
+  std::vector<TrailPoint> trail;         // pen: its tip at each control step
 };
 
 struct RobotRuntime {
@@ -49,9 +50,8 @@ struct RobotRuntime {
   int left_speed = 0, right_speed = 0;       // program units
   std::int64_t steps = 0;                    // control steps served
   bool controller_ended = false;
-  std::vector<TrailPoint> path;       // the body's position at each control step
-  std::vector<TrailPoint> pen_trail;  // the pen's position at each control step
-  std::set<std::string> notices;      // misuse already reported
+  std::vector<TrailPoint> path;   // the body's position at each control step
+  std::set<std::string> notices;  // misuse already reported
 };
 
 // What the controllers did to the physics, for replaying the same physics without them (the
