@@ -51,7 +51,9 @@ std::string recording_line(const World& world, int index) {
   if (!leds.empty()) line["leds"] = leds;
   line["contacts"] = world.contacts(index);
   if (robot.controller_ended) line["stopped"] = true;
-  return line.dump();
+  // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in
+  // place of each byte that does not fit, so that every line stays JSON that tools can read.
+  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace arena::world
