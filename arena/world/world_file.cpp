@@ -1,12 +1,16 @@
 #include "world_file.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
 #include "arena/script/scenario.h"
+#include "engine_hooks.h"
 
 namespace arena::world {
 namespace {
@@ -17,6 +21,13 @@ constexpr const char* response_prefix = "response:";
 
 bool starts_with(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
+}
+
+// A plain decimal number: digits with an optional sign, point and exponent ("0.25", "-1", "2e-3").
+// strtod alone would also read "0x10" as 16, and "nan" and "inf".
+bool is_decimal(const std::string& text) {
+  static const std::regex decimal(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+  return std::regex_match(text, decimal);
 }
 
 // The key=value pairs of one binding element, with the element named for error messages.
@@ -52,11 +63,16 @@ class Binding {
   double number(const std::string& key, double fallback) {
     if (!has(key)) return fallback;
     std::string value = text(key);
-    char* end = nullptr;
-    double number = std::strtod(value.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(number))
-      fail("key '" + key + "': '" + value + "' is not a number");
+    if (!is_decimal(value)) fail("key '" + key + "': '" + value + "' is not a decimal number");
+    double number = std::strtod(value.c_str(), nullptr);
+    if (!std::isfinite(number)) fail("key '" + key + "': '" + value + "' is not a finite number");
     return number;
+  }
+
+  double positive(const std::string& key, double fallback) {
+    double value = number(key, fallback);
+    if (value <= 0) fail("key '" + key + "': '" + text(key) + "' is not positive");
+    return value;
   }
 
   int integer(const std::string& key, int fallback) {
@@ -81,9 +97,8 @@ class Binding {
     std::stringstream parts(value);
     std::string part;
     while (std::getline(parts, part, ',')) {
-      char* end = nullptr;
-      double number = std::strtod(part.c_str(), &end);
-      if (part.empty() || *end != '\0' || !(number >= low && number <= high))
+      double number = is_decimal(part) ? std::strtod(part.c_str(), nullptr) : NAN;
+      if (!(number >= low && number <= high))
         fail("key '" + key + "': '" + value + "' is not " + std::to_string(count) +
              " comma-separated numbers in [" + std::to_string(low) + ", " + std::to_string(high) +
              "]");
@@ -155,19 +170,25 @@ class Loader {
     if (binding.has("body") || !robot.supervisor) {
       std::string body = binding.text("body");
       robot.body = element(binding, mjOBJ_BODY, "body", body);
+      if (robot.body == 0) binding.fail("body 'world' is the world itself, not a robot's body");
       if (model_->body_parentid[robot.body] != 0)
         binding.fail("body '" + body + "' is not a top-level body (a child of the worldbody)");
       if (seen_bodies_.count(robot.body)) binding.fail("body '" + body + "' is already a robot");
       seen_bodies_.insert(robot.body);
+      // MuJoCo keeps an infinite position as it is (and reads a NaN as 0, with a warning).
+      for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(model_->body_pos[3 * robot.body + i]))
+          binding.fail("body '" + body + "' is not at a finite position");
     }
 
     if (binding.has("left_wheel") || binding.has("right_wheel")) {
       if (robot.body < 0) binding.fail("a robot with wheels needs a body");
       robot.left_wheel = wheel(binding, "left_wheel", robot.body);
       robot.right_wheel = wheel(binding, "right_wheel", robot.body);
+      if (robot.left_wheel == robot.right_wheel)
+        binding.fail("actuator '" + binding.text("left_wheel") + "' cannot drive both wheels");
     }
-    robot.speed_unit = binding.number("speed_unit", 1.0);
-    if (robot.speed_unit <= 0) binding.fail("key 'speed_unit' must be positive");
+    robot.speed_unit = binding.positive("speed_unit", 1.0);
     if (binding.has("path_color")) {
       auto color = binding.numbers("path_color", 3, 0, 1);
       robot.path_color = {color[0], color[1], color[2]};
@@ -238,11 +259,11 @@ class Loader {
         binding.check_all_used("kind, site, response, lights");
         break;
       case DeviceKind::touch:
-        device.geom = element(binding, mjOBJ_GEOM, "geom", binding.text("geom"));
+        device.geom = robot_geom(binding, robot);
         binding.check_all_used("kind, geom");
         break;
       case DeviceKind::led: {
-        device.geom = element(binding, mjOBJ_GEOM, "geom", binding.text("geom"));
+        device.geom = robot_geom(binding, robot);
         const float* rgba = model_->geom_rgba + 4 * device.geom;
         device.led_color = {rgba[0], rgba[1], rgba[2], rgba[3]};
         if (binding.has("color")) {
@@ -254,8 +275,7 @@ class Loader {
       }
       case DeviceKind::pen:
         device.site = element(binding, mjOBJ_SITE, "site", binding.text("site"));
-        device.pen_width = binding.number("width", device.pen_width);
-        if (device.pen_width <= 0) binding.fail("key 'width' must be positive");
+        device.pen_width = binding.positive("width", device.pen_width);
         binding.check_all_used("kind, site, width");
         break;
       case DeviceKind::gps:
@@ -300,6 +320,15 @@ class Loader {
     return ResponseTable(std::move(points));
   }
 
+  // The geom that the binding's key 'geom' names, which must be part of the robot's body.
+  int robot_geom(Binding& binding, const RobotBinding& robot) {
+    std::string name = binding.text("geom");
+    int geom = element(binding, mjOBJ_GEOM, "geom", name);
+    if (model_->body_rootid[model_->geom_bodyid[geom]] != robot.body)
+      binding.fail("geom '" + name + "' is not on the robot's body");
+    return geom;
+  }
+
   int element(Binding& binding, mjtObj type, const char* what, const std::string& name) {
     int id = mj_name2id(model_, type, name.c_str());
     if (id < 0) binding.fail("no " + std::string(what) + " named '" + name + "'");
@@ -341,9 +370,22 @@ WorldFile load_world(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
     throw WorldFileError(file.string() + ": no such world file");
+  install_engine_hooks();
   char message[1024] = "";
-  world.model.reset(mj_loadXML(file.c_str(), nullptr, message, sizeof message));
+  WarningCollector warnings;
+  try {
+    world.model.reset(mj_loadXML(file.c_str(), nullptr, message, sizeof message));
+  } catch (const PhysicsError& error) {
+    throw WorldFileError(file.string() + ": " + error.what());
+  }
   if (!world.model) throw WorldFileError(file.string() + ": " + message);
+  // A warning while loading means the model is not what the file says (a NaN is read as 0).
+  if (!warnings.warnings().empty())
+    throw WorldFileError(file.string() + ": MuJoCo: " + warnings.warnings().front());
+  double timestep = world.model->opt.timestep;
+  if (!std::isfinite(timestep) || timestep <= 0)
+    throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
+                                     file.string(), timestep));
   Loader loader(file.string(), world.model.get());
   world.robots = loader.robots();
   return world;
