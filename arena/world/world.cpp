@@ -1,5 +1,7 @@
 #include "world.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,19 +9,21 @@
 #include <variant>
 
 #include "devices.h"
+#include "engine_hooks.h"
 
 namespace arena::world {
 namespace {
 
 using link::Operation;
 
-// MuJoCo's default handlers write a log file into the working directory; ours say it on stderr.
-void warn(const char* message) {
-  std::fprintf(stderr, "arena: MuJoCo warning: %s\n", message);
-}
-void fail(const char* message) {
-  std::fprintf(stderr, "arena: MuJoCo error: %s\n", message);
-  std::exit(1);
+// MuJoCo's warnings that mean the physics is wrong. On the first three MuJoCo resets the
+// simulation (time back to 0, every body at its start) and steps on as if nothing happened; the
+// others drop contacts or constraints, or a control.
+constexpr mjtWarning unsound_physics[] = {mjWARN_BADQPOS, mjWARN_BADQVEL,     mjWARN_BADQACC,
+                                          mjWARN_BADCTRL, mjWARN_CONTACTFULL, mjWARN_CNSTRFULL};
+
+bool is_finite(const Pose& pose) {
+  return std::all_of(pose.begin(), pose.end(), [](float value) { return std::isfinite(value); });
 }
 
 std::int64_t integer(const link::Call& call, std::size_t index) {
@@ -64,8 +68,7 @@ World::World(WorldFile file, Notify notify)
       data_(nullptr),
       notify_(std::move(notify)),
       scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())) {
-  mju_user_warning = warn;
-  mju_user_error = fail;
+  install_engine_hooks();
   data_ = mj_makeData(model_);
   runtime_.resize(file_.robots.size());
   for (std::size_t i = 0; i < file_.robots.size(); ++i) {
@@ -81,10 +84,13 @@ World::~World() {
 
 void World::begin_step() {
   mj_step1(model_, data_);
+  check_physics();
+  keep_sound_state();
 }
 
 void World::end_step() {
   mj_step2(model_, data_);
+  check_physics();
   for (const auto& [body, pose] : pending_moves_) move_body(model_, data_, body, pose);
   pending_moves_.clear();
   ++now_;
@@ -243,6 +249,11 @@ void World::apply_call(int index, const link::Call& call) {
           call.arguments.size() > 2 ? std::get_if<std::vector<float>>(&call.arguments[2]) : nullptr;
       if (!values) break;
       Pose pose = masked_pose(body_pose(data_, body), static_cast<int>(integer(call, 1)), *values);
+      if (!is_finite(pose)) {
+        notice(index, "cannot move node '" + std::string(mj_id2name(model_, mjOBJ_BODY, body)) +
+                          "': its pose holds a value that is not finite; the node keeps its pose");
+        break;
+      }
       pending_moves_.emplace_back(body, pose);
       if (input_log_) input_log_->push_back({now_, -1, 0, body, pose});
       break;
@@ -312,6 +323,74 @@ void World::set_led(const DeviceBinding& led, bool on) {
   float brightness = on ? 1.0f : led_off_brightness;
   for (int i = 0; i < 3; ++i) rgba[i] = led.led_color[i] * brightness;
   rgba[3] = led.led_color[3];
+}
+
+void World::check_physics() {
+  for (mjtWarning warning : unsound_physics) {
+    if (data_->warning[warning].number == 0) continue;
+    std::string what = unsound_physics_text(warning, data_->warning[warning].lastinfo);
+    restore_sound_state();
+    throw PhysicsError(
+        fmt::format("the physics went unstable at {:.3f} s: {}; the run stops", data_->time, what));
+  }
+}
+
+std::string World::unsound_physics_text(int warning, int info) const {
+  auto body_text = [this](int body) {
+    const char* name = mj_id2name(model_, mjOBJ_BODY, body);
+    std::string text = name ? "body '" + std::string(name) + "'" : "body " + std::to_string(body);
+    for (const RobotBinding& robot : file_.robots)
+      if (robot.body == body) text += " (robot '" + robot.name + "')";
+    return text;
+  };
+  auto joint_of_position = [this](int address) {
+    int joint = 0;
+    while (joint + 1 < model_->njnt && model_->jnt_qposadr[joint + 1] <= address) ++joint;
+    return joint;
+  };
+  switch (warning) {
+    case mjWARN_BADQPOS:
+      return "a position that is not finite or is huge, of " +
+             body_text(model_->jnt_bodyid[joint_of_position(info)]);
+    case mjWARN_BADQVEL:
+      return "a velocity that is not finite or is huge, of " + body_text(model_->dof_bodyid[info]);
+    case mjWARN_BADQACC:
+      return "an acceleration that is not finite or is huge, of " +
+             body_text(model_->dof_bodyid[info]);
+    case mjWARN_BADCTRL: {
+      const char* name = mj_id2name(model_, mjOBJ_ACTUATOR, info);
+      return "a control that is not finite or is huge, of actuator '" +
+             std::string(name ? name : std::to_string(info)) + "'";
+    }
+    case mjWARN_CONTACTFULL:
+      return fmt::format("more contacts than MuJoCo holds (nconmax {})", model_->nconmax);
+    default:
+      return fmt::format("more constraints than MuJoCo's memory holds (nstack {})", model_->nstack);
+  }
+}
+
+// The state that the last physics check passed: what was sound before the physics went wrong.
+void World::keep_sound_state() {
+  sound_.time = data_->time;
+  sound_.qpos.assign(data_->qpos, data_->qpos + model_->nq);
+  sound_.qvel.assign(data_->qvel, data_->qvel + model_->nv);
+  sound_.act.assign(data_->act, data_->act + model_->na);
+  sound_.mocap_pos.assign(data_->mocap_pos, data_->mocap_pos + 3 * model_->nmocap);
+  sound_.mocap_quat.assign(data_->mocap_quat, data_->mocap_quat + 4 * model_->nmocap);
+}
+
+// Puts the world back where it was last sound (MuJoCo has reset it), so that time does not go
+// back and the picture shows where things were.
+void World::restore_sound_state() {
+  if (sound_.qpos.empty() && model_->nq > 0) return;  // nothing sound yet: the start will do
+  data_->time = sound_.time;
+  std::copy(sound_.qpos.begin(), sound_.qpos.end(), data_->qpos);
+  std::copy(sound_.qvel.begin(), sound_.qvel.end(), data_->qvel);
+  std::copy(sound_.act.begin(), sound_.act.end(), data_->act);
+  std::copy(sound_.mocap_pos.begin(), sound_.mocap_pos.end(), data_->mocap_pos);
+  std::copy(sound_.mocap_quat.begin(), sound_.mocap_quat.end(), data_->mocap_quat);
+  mj_kinematics(model_, data_);
+  mj_camlight(model_, data_);
 }
 
 void World::notice(int index, const std::string& text) {

@@ -5,6 +5,9 @@
 //   state_for(robot)  the readings, messages, GPS poses and nodes that a due controller is served
 //   apply(robot, ..)  the calls of its step: actuators, enables, sends, supervisor moves
 //   end_step()        mj_step2 (actuators act), then supervisor moves, then time has advanced
+//
+// begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
+// back as it was last sound) or MuJoCo meets an error.
 
 #ifndef ARENA_WORLD_WORLD_H
 #define ARENA_WORLD_WORLD_H
@@ -111,6 +114,10 @@ class World {
   void send(int robot, const DeviceBinding& emitter, const std::string& bytes);
   void set_led(const DeviceBinding& led, bool on);
   void notice(int robot, const std::string& text);
+  void check_physics();
+  std::string unsound_physics_text(int warning, int info) const;
+  void keep_sound_state();
+  void restore_sound_state();
   void set_control(int actuator, double control);
   std::string body_label(int body) const;
 
@@ -123,6 +130,10 @@ class World {
   std::vector<RobotRuntime> runtime_;
   std::vector<std::pair<int, Pose>> pending_moves_;  // body, pose: applied after mj_step2
   std::vector<PhysicsInput>* input_log_ = nullptr;
+  struct SoundState {
+    double time = 0;
+    std::vector<mjtNum> qpos, qvel, act, mocap_pos, mocap_quat;
+  } sound_;
 };
 
 // Messages a receiver holds at most; older ones are dropped past this (and said once).

@@ -12,6 +12,7 @@
 
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
+#include "engine_hooks.h"
 #include "picture.h"
 #include "recording.h"
 #include "world.h"
@@ -52,25 +53,34 @@ class Run {
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
 
-    while (world_.now() < end && !stop_requested) {
-      // A run without an end of its own ends when no controller is left to drive it.
-      if (!options_.duration && !any_alive()) break;
-      world_.begin_step();
-      if (world_.scheduler().next_due() == world_.now())
-        serve(world_.scheduler().due_at(world_.now()));
-      world_.end_step();
+    // The physics may go unstable, or MuJoCo meet an error: the run stops there, and ends the
+    // controllers, writes the recording's lines and the closing line as always.
+    try {
+      while (world_.now() < end && !stop_requested) {
+        // A run without an end of its own ends when no controller is left to drive it.
+        if (!options_.duration && !any_alive()) break;
+        world_.begin_step();
+        if (world_.scheduler().next_due() == world_.now())
+          serve(world_.scheduler().due_at(world_.now()));
+        world_.end_step();
 
-      if (show_progress && (world_.now() & 255) == 0) {
-        auto wall_now = std::chrono::steady_clock::now();
-        if (wall_now - last_progress >= progress_interval) {
-          last_progress = wall_now;
-          double wall = std::chrono::duration<double>(wall_now - wall_start).count();
-          errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
-                                 world_.time(), world_.time() / wall)
-                  << std::flush;
-          progress_visible_ = true;
+        if (show_progress && (world_.now() & 255) == 0) {
+          auto wall_now = std::chrono::steady_clock::now();
+          if (wall_now - last_progress >= progress_interval) {
+            last_progress = wall_now;
+            double wall = std::chrono::duration<double>(wall_now - wall_start).count();
+            errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
+                                   world_.time(), world_.time() / wall)
+                    << std::flush;
+            progress_visible_ = true;
+          }
         }
       }
+    } catch (const PhysicsError& error) {
+      if (progress_visible_) errors_ << "\r\033[K";
+      progress_visible_ = false;
+      errors_ << "arena: " << error.what() << '\n';
+      failed_ = true;
     }
     if (progress_visible_) errors_ << "\r\033[K" << std::flush;
 
@@ -301,12 +311,17 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
   }
   std::vector<std::string> names;
   for (const RobotBinding& robot : file.robots) names.push_back(robot.name);
-  World world(std::move(file), [&errors, names](int robot, const std::string& text) {
-    errors << "arena: robot '" << names[robot] << "': " << text << '\n';
-  });
-  world.log_inputs(options.input_log);
-  Run run(options, world, console, errors);
-  return run.run();
+  try {
+    World world(std::move(file), [&errors, names](int robot, const std::string& text) {
+      errors << "arena: robot '" << names[robot] << "': " << text << '\n';
+    });
+    world.log_inputs(options.input_log);
+    Run run(options, world, console, errors);
+    return run.run();
+  } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
+    errors << "arena: " << options.world_file.string() << ": " << error.what() << '\n';
+    return exit_run_failed;
+  }
 }
 
 }  // namespace arena::world
