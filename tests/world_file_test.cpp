@@ -270,11 +270,13 @@ TEST(WorldFile, DefaultsFillWhatTheFileLeavesOut) {
   EXPECT_FALSE(robot.supervisor);
   EXPECT_EQ(robot.left_wheel, -1);
   EXPECT_EQ(robot.speed_unit, 1.0);
+  EXPECT_EQ(robot.path_color, (std::array<float, 3>{0.1f, 0.3f, 0.9f}));
+  // Devices in the order of the file; their own defaults show in what they do (an emitter and a
+  // receiver without keys share channel 1 everywhere: world_messages_test).
   ASSERT_EQ(robot.devices.size(), 3u);
-  EXPECT_EQ(robot.devices[0].channel, 1);
-  EXPECT_EQ(robot.devices[0].range, -1);
-  EXPECT_EQ(robot.devices[1].channel, 7);
-  EXPECT_EQ(robot.devices[2].kind, arena::world::DeviceKind::touch);
+  EXPECT_EQ(robot.devices[0]->name(), "radio");
+  EXPECT_EQ(robot.devices[1]->name(), "ear");
+  EXPECT_EQ(robot.devices[2]->name(), "bump");
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "arena/world/response_table.h"
 #include "arena/world/scheduler.h"
 #include "arena/world/supervisor_access.h"
+#include "link/pose_mask.h"
 
 namespace {
 
-using arena::world::masked_pose;
 using arena::world::Pose;
 using arena::world::ResponseTable;
 using arena::world::Scheduler;
@@ -119,6 +119,12 @@ TEST(Scheduler, ControllersAreDueInRobotOrderAtTheEarliestMoment) {
   EXPECT_EQ(scheduler.due_at(32), (std::vector<int>{1, 2}));
 }
 
+// The pose with the masked fields replaced, as supervisor_field_set makes it.
+Pose masked_pose(Pose pose, int mask, const std::vector<float>& values) {
+  arena::link::apply_pose_mask(pose, mask, values);
+  return pose;
+}
+
 TEST(SupervisorPose, TheMaskPicksWhichFieldsAreReplaced) {
   Pose current = {1, 2, 3, 0, 0, 1, 0.5f};
   EXPECT_EQ(masked_pose(current, 0x7F, {9, 8, 7, 1, 0, 0, 2}), (Pose{9, 8, 7, 1, 0, 0, 2}));
@@ -127,6 +133,8 @@ TEST(SupervisorPose, TheMaskPicksWhichFieldsAreReplaced) {
   // Fields 1 and 6 only (y and angle), in field order.
   EXPECT_EQ(masked_pose(current, 0x42, {5, 3}), (Pose{1, 5, 3, 0, 0, 1, 3}));
   EXPECT_EQ(masked_pose(current, 0, {}), current);
+  // Values beyond the selected fields are passed over.
+  EXPECT_EQ(masked_pose(current, 0x01, {4, 5, 6}), (Pose{4, 2, 3, 0, 0, 1, 0.5f}));
 }
 
 }  // namespace

@@ -56,15 +56,15 @@ class Run {
     // The physics may go unstable, or MuJoCo meet an error: the run stops there, and ends the
     // controllers, writes the recording's lines and the closing line as always.
     try {
-      while (world_.now() < end && !stop_requested) {
+      while (world_.physics_step() < end && !stop_requested) {
         // A run without an end of its own ends when no controller is left to drive it.
         if (!options_.duration && !any_alive()) break;
         world_.begin_step();
-        if (world_.scheduler().next_due() == world_.now())
-          serve(world_.scheduler().due_at(world_.now()));
+        if (world_.scheduler().next_due() == world_.physics_step())
+          serve(world_.scheduler().due_at(world_.physics_step()));
         world_.end_step();
 
-        if (show_progress && (world_.now() & 255) == 0) {
+        if (show_progress && (world_.physics_step() & 255) == 0) {
           auto wall_now = std::chrono::steady_clock::now();
           if (wall_now - last_progress >= progress_interval) {
             last_progress = wall_now;
@@ -154,7 +154,7 @@ class Run {
       if (!std::filesystem::is_directory(launch.working_directory, error))
         launch.working_directory = world_folder;
       launch.hello.robot_name = robot.name;
-      for (const DeviceBinding& device : robot.devices) launch.hello.devices.push_back(device.name);
+      for (const auto& device : robot.devices) launch.hello.devices.push_back(device->name());
       launch.hello.initial = world_.initial_state();
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
@@ -179,7 +179,7 @@ class Run {
       if (controllers_[i].alive)
         receive_step(i);
       else
-        world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
+        world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
       if (record_.is_open() && world_.robot(i).body >= 0)
         record_ << recording_line(world_, i) << '\n';
     }
@@ -206,7 +206,7 @@ class Run {
       take_calls(i, message->calls);
       if (message->is_step) {
         controller.step_length = world_.step_length(i, message->ms);
-        world_.scheduler().schedule(i, world_.now() + controller.step_length);
+        world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
         return;
       }
       // Final calls: the process is ending; the link closes next.
@@ -247,7 +247,7 @@ class Run {
     world_.stop(i);
     // A robot without a controller is still recorded at the pace it last kept.
     if (robot.body >= 0)
-      world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
+      world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
     else
       world_.scheduler().unschedule(i);
     failed_ = true;
@@ -315,7 +315,7 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
     World world(std::move(file), [&errors, names](int robot, const std::string& text) {
       errors << "arena: robot '" << names[robot] << "': " << text << '\n';
     });
-    world.log_inputs(options.input_log);
+    world.observe(options.observer);
     Run run(options, world, console, errors);
     return run.run();
   } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
