@@ -162,16 +162,16 @@ class OffscreenContext {
   OffscreenContext(const OffscreenContext&) = delete;
   OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-  // What went wrong, or empty.
-  std::string open() {
+  // Throws PictureError, naming file, when there is no context to render into.
+  void open(const std::filesystem::path& file) {
     osmesa_ = open_osmesa();
-    if (!osmesa_) return "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering";
+    if (!osmesa_)
+      throw PictureError(file, "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering");
     context_ = osmesa_->create_context(OSMESA_RGBA, 24, 8, 0, nullptr);
-    if (!context_) return "OSMesa cannot create a rendering context";
+    if (!context_) throw PictureError(file, "OSMesa cannot create a rendering context");
     if (!osmesa_->make_current(context_, buffer_.data(), GL_UNSIGNED_BYTE, picture_size,
                                picture_size))
-      return "OSMesa cannot make its context current";
-    return "";
+      throw PictureError(file, "OSMesa cannot make its context current");
   }
 
  private:
@@ -239,10 +239,10 @@ std::vector<unsigned char> rendered_rows(const mjrRect& viewport, mjrContext& re
 
 }  // namespace
 
-std::string render_picture(const World& world, const std::filesystem::path& file) {
+void render_picture(const World& world, const std::filesystem::path& file) {
   const int size = picture_size;
   OffscreenContext context;
-  if (std::string problem = context.open(); !problem.empty()) return problem;
+  context.open(file);
 
   // The renderer's offscreen buffer takes its size from the model: a copy gets the picture's.
   mjModel* model = mj_copyModel(nullptr, world.model());
@@ -283,7 +283,7 @@ std::string render_picture(const World& world, const std::filesystem::path& file
   mjr_freeContext(&render);
   mjv_freeScene(&scene);
   mj_deleteModel(model);
-  return write_png(file, size, size, rgb);
+  write_png(file, size, size, rgb);
 }
 
 }  // namespace arena::world

@@ -91,10 +91,10 @@ class Run {
 
     int status = failed_ ? exit_run_failed : exit_ok;
     if (!options_.picture.empty()) {
-      std::string problem = render_picture(world_, options_.picture);
-      if (!problem.empty()) {
-        errors_ << "arena: cannot write the picture " << options_.picture.string() << ": "
-                << problem << '\n';
+      try {
+        render_picture(world_, options_.picture);
+      } catch (const PictureError& error) {
+        errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
       }
     }
