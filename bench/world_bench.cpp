@@ -35,7 +35,27 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-using arena::world::PhysicsInput;
+// What the controllers did to the physics: a wheel control set, or a body moved by a supervisor,
+// at a physics step.
+struct PhysicsInput {
+  std::int64_t step = 0;
+  int actuator = -1;  // a control...
+  double control = 0;
+  int body = -1;  // ...or a move, applied after the step's mj_step2
+  arena::world::Pose pose{};
+};
+
+// Keeps what a run's world is told of, in order.
+class InputLog : public arena::world::PhysicsObserver {
+ public:
+  void control_set(std::int64_t step, int actuator, double control) override {
+    inputs.push_back({step, actuator, control, -1, {}});
+  }
+  void body_moved(std::int64_t step, int body, const arena::world::Pose& pose) override {
+    inputs.push_back({step, -1, 0, body, pose});
+  }
+  std::vector<PhysicsInput> inputs;
+};
 
 // The model alone: the same phases the run calls, with the same wheel controls and supervisor
 // moves at the same physics steps, nothing else.
@@ -62,11 +82,11 @@ double physics_alone(const std::filesystem::path& world_file, double duration,
 }
 
 double with_controllers(const std::filesystem::path& world_file, double duration,
-                        std::vector<PhysicsInput>* inputs = nullptr) {
+                        InputLog* inputs = nullptr) {
   arena::world::RunOptions options;
   options.world_file = world_file;
   options.duration = duration;
-  options.input_log = inputs;
+  options.observer = inputs;
   options.quiet = true;
   options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
   std::ostringstream console, errors;
@@ -102,10 +122,10 @@ int main(int argc, char** argv) {
   for (const auto& world : worlds) {
     double alone = INFINITY, run = INFINITY;
     try {
-      std::vector<PhysicsInput> inputs;
-      with_controllers(world, duration, &inputs);
+      InputLog log;
+      with_controllers(world, duration, &log);
       for (int r = 0; r < repeats; ++r) {
-        alone = std::min(alone, physics_alone(world, duration, inputs));
+        alone = std::min(alone, physics_alone(world, duration, log.inputs));
         run = std::min(run, with_controllers(world, duration));
       }
     } catch (const arena::world::WorldFileError& error) {

@@ -10,14 +10,12 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 
 const std::filesystem::path world = source_directory() / "worlds/braitenberg_scout.xml";
 
 TEST(BraitenbergScoutWorld, EscapesWhenStuckAndTravels) {
-  if (!program_built("braitenberg_scout")) GTEST_SKIP() << "braitenberg_scout is not built yet";
   auto run = run_world(world, 60, true);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto lines = run.console_lines("scout2");
@@ -47,7 +45,6 @@ TEST(BraitenbergScoutWorld, EscapesWhenStuckAndTravels) {
 }
 
 TEST(BraitenbergScoutWorld, TheSameWorldTwiceGivesTheSameConsoleAndRecording) {
-  if (!program_built("braitenberg_scout")) GTEST_SKIP() << "braitenberg_scout is not built yet";
   auto first = run_world(world, 20, true);
   auto second = run_world(world, 20, true);
   ASSERT_EQ(first.exit_code, 0) << first.errors;

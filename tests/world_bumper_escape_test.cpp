@@ -10,13 +10,11 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using nlohmann::json;
 
 TEST(BumperEscapeWorld, HitsWallsSeveralTimesBacksOffAfterEachAndIsNeverStuck) {
-  if (!program_built("bumper_escape")) GTEST_SKIP() << "bumper_escape is not built yet";
   auto run = run_world(source_directory() / "worlds/bumper_escape.xml", 60);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto robot = run.robot("robot");

@@ -1,5 +1,6 @@
 // How a world run meets trouble: a controller that crashes or exits, arena killed or interrupted,
-// and a program that uses supervisor operations without the right.
+// a program that uses supervisor operations without the right or with poses that are not numbers,
+// physics that goes unstable and an error inside the physics engine.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,13 @@ namespace {
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::write_temporary;
+
+// Seconds as the closing line shows them.
+std::string fmt_seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
+}
 
 struct ProbeRobot {
   std::string name;
@@ -209,6 +217,102 @@ TEST(WorldSupervisor, AnyOtherControllerFindsAndMovesNothingAndIsToldOnce) {
   auto first = run.errors.find(notice);
   ASSERT_NE(first, std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
+}
+
+TEST(WorldSupervisor, APoseThatIsNotFiniteIsRefusedAndTimeGoesOn) {
+  auto run = run_world(probe_world(probe("nan_mover", "world_probe", "supervisor=true"),
+                                   probe("runner", "proximity_stop")),
+                       3);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  std::string notice =
+      "arena: robot 'nan_mover': cannot move node 'B': its pose holds a value that is not "
+      "finite; the node keeps its pose";
+  auto first = run.errors.find(notice);
+  ASSERT_NE(first, std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("arena: 3.000 s simulated"), std::string::npos) << run.errors;
+
+  // The runner drives on from where it was: no step back in time, no jump back to its start.
+  auto runner = run.robot("runner");
+  ASSERT_EQ(runner.size(), 46u);
+  for (std::size_t i = 1; i < runner.size(); ++i) {
+    EXPECT_NEAR(runner[i]["time"].get<double>() - runner[i - 1]["time"].get<double>(), 0.064, 1e-9)
+        << "at step " << i;
+    EXPECT_GE(runner[i]["x"].get<double>(), runner[i - 1]["x"].get<double>() - 1e-4)
+        << "at step " << i;
+  }
+  EXPECT_GT(runner.back()["x"].get<double>(), 0.55);
+}
+
+// A world of one robot, "callback" (a box resting or falling onto the floor), with the given
+// head elements (options, sizes) and more bodies.
+std::filesystem::path callback_world(const std::string& head, double robot_height,
+                                     const std::string& bodies) {
+  return write_temporary("callback.xml", "<mujoco>\n  " + head + R"(
+  <worldbody>
+    <geom name="floor" type="plane" size="2 2 0.1"/>
+    <body name="BOT" pos="0 0 )" + std::to_string(robot_height) +
+                                             R"(">
+      <freejoint/>
+      <geom type="box" size="0.05 0.05 0.05" mass="0.5"/>
+    </body>
+    )" + bodies + R"(
+  </worldbody>
+  <custom>
+    <text name="robot:callback" data="program=lifecycle_probe body=BOT"/>
+  </custom>
+</mujoco>
+)");
+}
+
+// Beside the robot, a stiff spring that semi-implicit Euler integration cannot hold at this time
+// step: its oscillation grows by a sixteenth each physics step until, near 0.8 s, its acceleration
+// is more than MuJoCo accepts.
+std::filesystem::path unstable_world() {
+  return callback_world(R"(<option timestep="0.004" integrator="Euler"/>)", 0.05, R"(
+    <body name="SPRING" pos="1 0 0.5">
+      <joint name="spring" type="slide" axis="0 0 1" stiffness="250.25" springref="0.01"/>
+      <geom type="sphere" size="0.02" mass="0.001" contype="0" conaffinity="0"/>
+    </body>)");
+}
+
+TEST(WorldPhysics, UnstablePhysicsStopsTheRunNamingTheTimeAndTheBody) {
+  auto run = run_world(unstable_world(), 5, true);
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  auto report = run.errors.find("arena: the physics went unstable at ");
+  ASSERT_NE(report, std::string::npos) << run.errors;
+  std::string line = run.errors.substr(report, run.errors.find('\n', report) - report);
+  EXPECT_NE(line.find("body 'SPRING'"), std::string::npos) << line;
+  double failed_at =
+      std::stod(line.substr(std::string("arena: the physics went unstable at ").size()));
+  EXPECT_GT(failed_at, 0);
+  EXPECT_LT(failed_at, 5);
+
+  // The controller ends through its die function, and the run says how far it got: time never
+  // went back to 0.
+  EXPECT_NE(run.console.find("[callback] die after "), std::string::npos) << run.console;
+  auto closing = run.errors.find(fmt_seconds(failed_at) + " s simulated");
+  EXPECT_NE(closing, std::string::npos) << run.errors;
+
+  // The recording so far is kept, in time order, up to the failure.
+  auto robot = run.robot("callback");
+  ASSERT_FALSE(robot.empty());
+  for (std::size_t i = 1; i < robot.size(); ++i)
+    EXPECT_GT(robot[i]["time"].get<double>(), robot[i - 1]["time"].get<double>());
+  EXPECT_LE(robot.back()["time"].get<double>(), failed_at);
+}
+
+// A physics engine error (here its working memory overflows at the first step with contacts)
+// ends the run like any failure: controllers end through their die functions, the closing line
+// and the recording are written, and the exit status is 1.
+TEST(WorldPhysics, AnEngineErrorEndsTheRunCleanly) {
+  auto world = callback_world(R"(<size nstack="200"/>)", 0.5, "");
+  auto run = run_world(world, 3, true);
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_NE(run.errors.find("arena: MuJoCo error: "), std::string::npos) << run.errors;
+  EXPECT_NE(run.console.find("[callback] die after "), std::string::npos) << run.console;
+  EXPECT_NE(run.errors.find(" s simulated in "), std::string::npos) << run.errors;
+  EXPECT_FALSE(run.robot("callback").empty());
 }
 
 }  // namespace

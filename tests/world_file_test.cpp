@@ -12,9 +12,11 @@ namespace {
 using arena::testing::run_world;
 using arena::testing::write_temporary;
 
-// A one-robot world whose <custom> section each case writes.
-std::string world_with(const std::string& custom) {
-  return R"(<mujoco>
+// A one-robot world whose <custom> section each case writes, with options when given and a body
+// ADRIFT at x = body_x (as the file writes it).
+std::string world_with(const std::string& custom, const std::string& option = "",
+                       const std::string& body_x = "2") {
+  return "<mujoco>\n  " + option + R"(
   <worldbody>
     <geom name="floor" type="plane" size="1 1 0.1"/>
     <body name="BOT" pos="0 0 0.03">
@@ -27,6 +29,8 @@ std::string world_with(const std::string& custom) {
       </body>
     </body>
     <body name="OTHER" pos="1 0 0.1"><geom name="other_geom" type="box" size="0.1 0.1 0.1"/></body>
+    <body name="ADRIFT" pos=")" +
+         body_x + R"( 0 0.1"><freejoint/><geom type="sphere" size="0.01"/></body>
   </worldbody>
   <actuator>
     <velocity name="motor" joint="wheel_joint" kv="0.01"/>
@@ -48,9 +52,18 @@ std::string world_with(const std::string& custom) {
 const std::string good_robot = R"(<text name="robot:bot" data="program=proximity_stop body=BOT"/>)";
 
 struct BadWorld {
+  BadWorld(const char* name, std::string custom, std::string expected, std::string option = "",
+           std::string body_x = "2")
+      : name(name),
+        custom(std::move(custom)),
+        expected(std::move(expected)),
+        option(std::move(option)),
+        body_x(std::move(body_x)) {}
   const char* name;
   std::string custom;
   std::string expected;  // part of the message: the element and the problem
+  std::string option;    // an <option> element, when the case needs one
+  std::string body_x;    // where body ADRIFT stands, as the file writes it
   friend void PrintTo(const BadWorld& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -58,7 +71,8 @@ class BadWorlds : public ::testing::TestWithParam<BadWorld> {};
 
 TEST_P(BadWorlds, NameTheFileTheElementAndTheProblem) {
   const BadWorld& c = GetParam();
-  auto file = write_temporary(std::string(c.name) + ".xml", world_with(c.custom));
+  auto file =
+      write_temporary(std::string(c.name) + ".xml", world_with(c.custom, c.option, c.body_x));
   // Loading alone says it...
   try {
     arena::world::load_world(file);
@@ -108,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadWorld{
             "bad_speed_unit",
             R"(<text name="robot:bot" data="program=proximity_stop body=BOT speed_unit=fast"/>)",
-            "key 'speed_unit': 'fast' is not a number"},
+            "key 'speed_unit': 'fast' is not a decimal number"},
         BadWorld{"device_of_unknown_robot",
                  good_robot + R"(<text name="device:ghost:ds0" data="kind=touch geom=chassis"/>)",
                  "custom text 'device:ghost:ds0': no robot is named 'ghost'"},
@@ -145,6 +159,72 @@ INSTANTIATE_TEST_SUITE_P(
         BadWorld{"two_robots_one_body",
                  good_robot + R"(<text name="robot:twin" data="program=proximity_stop body=BOT"/>)",
                  "body 'BOT' is already a robot"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const std::string adrift_robot =
+    R"(<text name="robot:bot" data="program=proximity_stop body=ADRIFT"/>)";
+
+std::string robot_with(const std::string& keys) {
+  return R"(<text name="robot:bot" data="program=proximity_stop body=BOT )" + keys + R"("/>)";
+}
+
+// Time steps that would never advance the run, or run it backwards.
+INSTANTIATE_TEST_SUITE_P(
+    TimeSteps, BadWorlds,
+    ::testing::Values(BadWorld{"zero_timestep", good_robot,
+                               "<option timestep>: 0 is not a positive time step",
+                               R"(<option timestep="0"/>)"},
+                      BadWorld{"negative_timestep", good_robot,
+                               "<option timestep>: -0.004 is not a positive time step",
+                               R"(<option timestep="-0.004"/>)"},
+                      BadWorld{"nan_timestep", good_robot, "MuJoCo: XML contains a 'NaN'",
+                               R"(<option timestep="nan"/>)"},
+                      BadWorld{"infinite_timestep", good_robot,
+                               "<option timestep>: inf is not a positive",
+                               R"(<option timestep="inf"/>)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bindings that name a model element the device or robot cannot use, and numbers that are not
+// plain finite decimals.
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, BadWorlds,
+    ::testing::Values(
+        BadWorld{"touch_on_the_floor",
+                 good_robot + R"(<text name="device:bot:bump" data="kind=touch geom=floor"/>)",
+                 "custom text 'device:bot:bump': geom 'floor' is not on the robot's body"},
+        BadWorld{"touch_on_another_body",
+                 good_robot + R"(<text name="device:bot:bump" data="kind=touch geom=other_geom"/>)",
+                 "custom text 'device:bot:bump': geom 'other_geom' is not on the robot's body"},
+        BadWorld{"led_on_another_body",
+                 good_robot + R"(<text name="device:bot:led" data="kind=led geom=other_geom"/>)",
+                 "custom text 'device:bot:led': geom 'other_geom' is not on the robot's body"},
+        BadWorld{"the_world_as_body",
+                 R"(<text name="robot:bot" data="program=proximity_stop body=world"/>)",
+                 "custom text 'robot:bot': body 'world' is the world itself, not a robot's body"},
+        BadWorld{"one_actuator_for_both_wheels", robot_with("left_wheel=motor right_wheel=motor"),
+                 "custom text 'robot:bot': actuator 'motor' cannot drive both wheels"},
+        BadWorld{"hexadecimal_speed_unit", robot_with("speed_unit=0x10"),
+                 "key 'speed_unit': '0x10' is not a decimal number"},
+        BadWorld{"nan_speed_unit", robot_with("speed_unit=nan"),
+                 "key 'speed_unit': 'nan' is not a decimal number"},
+        BadWorld{"infinite_speed_unit", robot_with("speed_unit=inf"),
+                 "key 'speed_unit': 'inf' is not a decimal number"},
+        BadWorld{"negative_speed_unit", robot_with("speed_unit=-1"),
+                 "key 'speed_unit': '-1' is not positive"},
+        BadWorld{"zero_speed_unit", robot_with("speed_unit=0"),
+                 "key 'speed_unit': '0' is not positive"},
+        BadWorld{"overflowing_speed_unit", robot_with("speed_unit=1e400"),
+                 "key 'speed_unit': '1e400' is not a finite number"},
+        BadWorld{"hexadecimal_pen_width",
+                 good_robot + R"(<text name="device:bot:pen" data="kind=pen site=eye width=0x1"/>)",
+                 "key 'width': '0x1' is not a decimal number"},
+        BadWorld{"hexadecimal_colour",
+                 good_robot +
+                     R"(<text name="device:bot:led" data="kind=led geom=chassis color=0x1,0,0"/>)",
+                 "key 'color': '0x1,0,0' is not 3 comma-separated numbers"},
+        BadWorld{"robot_body_at_nan", adrift_robot, "MuJoCo: XML contains a 'NaN'", "", "nan"},
+        BadWorld{"robot_body_at_infinity", adrift_robot,
+                 "custom text 'robot:bot': body 'ADRIFT' is not at a finite position", "", "inf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorldFile, AnMjcfErrorNamesTheFileAndTheLine) {
@@ -190,11 +270,13 @@ TEST(WorldFile, DefaultsFillWhatTheFileLeavesOut) {
   EXPECT_FALSE(robot.supervisor);
   EXPECT_EQ(robot.left_wheel, -1);
   EXPECT_EQ(robot.speed_unit, 1.0);
+  EXPECT_EQ(robot.path_color, (std::array<float, 3>{0.1f, 0.3f, 0.9f}));
+  // Devices in the order of the file; their own defaults show in what they do (an emitter and a
+  // receiver without keys share channel 1 everywhere: world_messages_test).
   ASSERT_EQ(robot.devices.size(), 3u);
-  EXPECT_EQ(robot.devices[0].channel, 1);
-  EXPECT_EQ(robot.devices[0].range, -1);
-  EXPECT_EQ(robot.devices[1].channel, 7);
-  EXPECT_EQ(robot.devices[2].kind, arena::world::DeviceKind::touch);
+  EXPECT_EQ(robot.devices[0]->name(), "radio");
+  EXPECT_EQ(robot.devices[1]->name(), "ear");
+  EXPECT_EQ(robot.devices[2]->name(), "bump");
 }
 
 }  // namespace

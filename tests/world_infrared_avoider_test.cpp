@@ -11,7 +11,6 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 
@@ -21,7 +20,6 @@ void expect_printed(double printed, double recorded, const std::string& where) {
 }
 
 TEST(InfraredAvoiderWorld, PrintedPositionsAreTheRecordedTruePositions) {
-  if (!program_built("infrared_avoider")) GTEST_SKIP() << "infrared_avoider is not built yet";
   auto run = run_world(source_directory() / "worlds/infrared_avoider.xml", 60, true);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto lines = run.console_lines("robot");

@@ -10,13 +10,11 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using nlohmann::json;
 
 TEST(LedStateAvoiderWorld, TheLedsShowTheStateThatTheWheelsFollow) {
-  if (!program_built("led_state_avoider")) GTEST_SKIP() << "led_state_avoider is not built yet";
   auto run = run_world(source_directory() / "worlds/led_state_avoider.xml", 60, true);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(run.console, "");

@@ -97,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, Deliveries,
                                            Delivery{"out_of_range", "3", "0.5", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WorldMessages, AnEmitterAndAReceiverWithoutKeysShareChannelOneEverywhere) {
+  std::ifstream input(broadcast_world("listener", "3", "-1"));
+  std::stringstream text;
+  text << input.rdbuf();
+  std::string world = text.str();
+  for (const std::string keys : {" channel=3 range=-1", " site=a_front channel=3"})
+    world.erase(world.find(keys), keys.size());
+  auto run = run_world(write_temporary("defaults.xml", world), 0.5, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("listener");
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines.back().rfind("12:", 0), 0u) << lines.back();
+}
+
 TEST(WorldGps, TheMatrixHoldsTheSitesTruePosition) {
   std::ifstream input(source_directory() / "tests/worlds/probes.xml");
   std::stringstream text;

@@ -8,10 +8,10 @@
 #include "arena/world/response_table.h"
 #include "arena/world/scheduler.h"
 #include "arena/world/supervisor_access.h"
+#include "link/pose_mask.h"
 
 namespace {
 
-using arena::world::masked_pose;
 using arena::world::Pose;
 using arena::world::ResponseTable;
 using arena::world::Scheduler;
@@ -57,6 +57,12 @@ TEST(ResponseTable, ReadingsStayWithinSixteenBits) {
   ResponseTable wild({{0.0, -50}, {1.0, 70000}});
   EXPECT_EQ(wild.reading(0.0), 0);
   EXPECT_EQ(wild.reading(1.0), 65535);
+  // Values far beyond any whole number type are kept within the range before they are rounded.
+  ResponseTable huge({{0.0, 1e30}, {1.0, -1e30}});
+  EXPECT_EQ(huge.reading(0.0), 65535);
+  EXPECT_EQ(huge.reading(1.0), 0);
+  EXPECT_EQ(huge.far_reading(), 0);
+  EXPECT_EQ(ResponseTable({{0.0, 65535.4}, {1.0, 0}}).reading(0.0), 65535);
 }
 
 struct ProblemCase {
@@ -113,6 +119,12 @@ TEST(Scheduler, ControllersAreDueInRobotOrderAtTheEarliestMoment) {
   EXPECT_EQ(scheduler.due_at(32), (std::vector<int>{1, 2}));
 }
 
+// The pose with the masked fields replaced, as supervisor_field_set makes it.
+Pose masked_pose(Pose pose, int mask, const std::vector<float>& values) {
+  arena::link::apply_pose_mask(pose, mask, values);
+  return pose;
+}
+
 TEST(SupervisorPose, TheMaskPicksWhichFieldsAreReplaced) {
   Pose current = {1, 2, 3, 0, 0, 1, 0.5f};
   EXPECT_EQ(masked_pose(current, 0x7F, {9, 8, 7, 1, 0, 0, 2}), (Pose{9, 8, 7, 1, 0, 0, 2}));
@@ -121,6 +133,8 @@ TEST(SupervisorPose, TheMaskPicksWhichFieldsAreReplaced) {
   // Fields 1 and 6 only (y and angle), in field order.
   EXPECT_EQ(masked_pose(current, 0x42, {5, 3}), (Pose{1, 5, 3, 0, 0, 1, 3}));
   EXPECT_EQ(masked_pose(current, 0, {}), current);
+  // Values beyond the selected fields are passed over.
+  EXPECT_EQ(masked_pose(current, 0x01, {4, 5, 6}), (Pose{4, 2, 3, 0, 0, 1, 0.5f}));
 }
 
 }  // namespace

@@ -11,13 +11,11 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using nlohmann::json;
 
 TEST(PenWandererWorld, TheTrailChangesColourEveryStepAsTheRobotWanders) {
-  if (!program_built("pen_wanderer")) GTEST_SKIP() << "pen_wanderer is not built yet";
   auto run = run_world(source_directory() / "worlds/pen_wanderer.xml", 60, true);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(run.console_lines("robot"), std::vector<std::string>{"ds0=1 ds1=2 pen=3"});

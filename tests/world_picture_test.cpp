@@ -76,6 +76,71 @@ TEST(WorldPicture, ShowsTheWorldFromAboveWithTheRobotsPath) {
   EXPECT_GT(longest, 300);
 }
 
+// A robot driving along +x with two pens beside its centre: "pen_a" (red, 4 cm wide) on its left
+// and "pen_b" (green, 1.2 cm wide) on its right.
+const char* two_pen_world = R"(<mujoco>
+  <option timestep="0.004" integrator="implicit"/>
+  <worldbody>
+    <light directional="true" pos="0 0 3" dir="0 0 -1"/>
+    <geom name="floor" type="plane" size="0.6 0.6 0.1" rgba="0.9 0.9 0.9 1"/>
+    <body name="BOT" pos="-0.4 0 0.03">
+      <freejoint/>
+      <geom type="cylinder" size="0.035 0.015" mass="0.15" rgba="0.5 0.5 0.5 1"/>
+      <geom type="sphere" size="0.01" pos="0.025 0 -0.02" condim="1" priority="1" mass="0.005"/>
+      <geom type="sphere" size="0.01" pos="-0.025 0 -0.02" condim="1" priority="1" mass="0.005"/>
+      <site name="left_tip" pos="0 0.1 -0.028"/>
+      <site name="right_tip" pos="0 -0.1 -0.028"/>
+      <body pos="0 0.042 -0.01">
+        <joint name="left_axle" type="hinge" axis="0 1 0" armature="0.0001"/>
+        <geom type="cylinder" size="0.02 0.004" zaxis="0 1 0" friction="1.2" mass="0.01"/>
+      </body>
+      <body pos="0 -0.042 -0.01">
+        <joint name="right_axle" type="hinge" axis="0 1 0" armature="0.0001"/>
+        <geom type="cylinder" size="0.02 0.004" zaxis="0 1 0" friction="1.2" mass="0.01"/>
+      </body>
+    </body>
+  </worldbody>
+  <actuator>
+    <velocity name="left_motor" joint="left_axle" kv="0.1"/>
+    <velocity name="right_motor" joint="right_axle" kv="0.1"/>
+  </actuator>
+  <custom>
+    <text name="robot:pens" data="program=world_probe body=BOT left_wheel=left_motor
+                                  right_wheel=right_motor speed_unit=1"/>
+    <text name="device:pens:pen_a" data="kind=pen site=left_tip width=0.04"/>
+    <text name="device:pens:pen_b" data="kind=pen site=right_tip width=0.012"/>
+  </custom>
+</mujoco>
+)";
+
+TEST(WorldPicture, EachPenDrawsItsTrailInItsOwnInkAndWidth) {
+  auto picture = write_temporary("pens.png", "");
+  auto run = run_world(write_temporary("pens.xml", two_pen_world), 4, false,
+                       "--picture '" + picture.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::ifstream input(picture, std::ios::binary);
+  std::stringstream bytes;
+  bytes << input.rdbuf();
+  auto raw = pixels(bytes.str(), 1024, 1024);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+
+  // Both trails run along x: the rows that hold a long run of an ink are the trail's width.
+  auto rows_of = [&raw](auto is_ink) {
+    int rows = 0;
+    for (std::uint32_t row = 0; row < 1024; ++row) {
+      int count = 0;
+      for (std::uint32_t column = 0; column < 1024; ++column)
+        if (is_ink(raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column)) ++count;
+      if (count > 200) ++rows;
+    }
+    return rows;
+  };
+  int red = rows_of([](const unsigned char* rgb) { return rgb[0] > 150 && rgb[1] < 80; });
+  int green = rows_of([](const unsigned char* rgb) { return rgb[1] > 150 && rgb[0] < 80; });
+  EXPECT_GT(green, 3);
+  EXPECT_GT(red, 2 * green);
+}
+
 TEST(WorldPicture, AnUnwritablePictureIsReported) {
   auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 1, false,
                        "--picture /nonexistent/folder/picture.png");

@@ -7,16 +7,48 @@
 //
 // so an infrared sensor can read near 1000 at contact and fall to 0 at its range, and a binary
 // sensor read 1 up to a threshold and 0 beyond.
+//
+// Binding: sensor (a <rangefinder>, required), response (a table, required).
 
-#include "devices.h"
+#include "periodic_sensor.h"
 
 namespace arena::world {
+namespace {
 
-std::uint16_t distance_reading(const mjModel* model, const mjData* data,
-                               const DeviceBinding& device) {
-  mjtNum distance = data->sensordata[model->sensor_adr[device.sensor]];
-  if (distance < 0) return device.response.far_reading();
-  return device.response.reading(distance);
+struct DistanceBinding {
+  int sensor = -1;
+  ResponseTable response;
+};
+
+class DistanceSensor : public PeriodicSensor {
+ public:
+  DistanceSensor(std::string name, DistanceBinding binding)
+      : PeriodicSensor(std::move(name), link::Operation::distance_sensor_enable),
+        binding_(std::move(binding)) {}
+
+ protected:
+  std::uint16_t read(const DeviceContext& context) const override {
+    mjtNum distance = context.data->sensordata[context.model->sensor_adr[binding_.sensor]];
+    if (distance < 0) return binding_.response.far_reading();
+    return binding_.response.reading(distance);
+  }
+
+ private:
+  DistanceBinding binding_;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> make_distance_sensor(DeviceBindingReader& reader) {
+  reader.require_body();
+  DistanceBinding binding;
+  std::string sensor = reader.keys().text("sensor");
+  binding.sensor = reader.element(mjOBJ_SENSOR, "sensor", sensor);
+  if (reader.model()->sensor_type[binding.sensor] != mjSENS_RANGEFINDER)
+    reader.keys().fail("sensor '" + sensor + "' is not a rangefinder");
+  binding.response = reader.response();
+  reader.keys().check_all_used("kind, sensor, response");
+  return std::make_unique<DistanceSensor>(reader.name(), std::move(binding));
 }
 
 }  // namespace arena::world

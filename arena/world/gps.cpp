@@ -1,29 +1,47 @@
-// GPS: the pose of its site in the world, as the 4 x 4 row-major matrix [R t; 0 0 0 1].
+// GPS: the pose of its site in the world, as the 4 x 4 row-major matrix [R t; 0 0 0 1], served at
+// every control step once enabled.
+//
+// Binding: site (of the robot's body, required).
 
-#include "devices.h"
+#include "call_arguments.h"
+#include "device.h"
 
 namespace arena::world {
+namespace {
 
-std::array<float, 16> gps_matrix(const mjData* data, const DeviceBinding& device) {
-  const mjtNum* position = data->site_xpos + 3 * device.site;
-  const mjtNum* rotation = data->site_xmat + 9 * device.site;  // row-major 3 x 3
-  std::array<float, 16> matrix{};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column)
-      matrix[4 * row + column] = static_cast<float>(rotation[3 * row + column]);
-    matrix[4 * row + 3] = static_cast<float>(position[row]);
+class Gps : public Device {
+ public:
+  Gps(std::string name, int site) : Device(std::move(name)), site_(site) {}
+
+  void apply(const link::Call& call, const DeviceContext&) override {
+    if (call.operation == link::Operation::gps_enable) enabled_ = integer_argument(call, 1) > 0;
   }
-  matrix[15] = 1;
-  return matrix;
-}
 
-std::array<double, 3> device_position(const mjData* data, const DeviceBinding& device,
-                                      int robot_body) {
-  const mjtNum* position = device.site >= 0  ? data->site_xpos + 3 * device.site
-                           : robot_body >= 0 ? data->xpos + 3 * robot_body
-                                             : nullptr;
-  if (!position) return {0, 0, 0};
-  return {position[0], position[1], position[2]};
+  void serve(const DeviceContext& context, link::StepState& state) override {
+    if (!enabled_) return;
+    const mjtNum* position = context.data->site_xpos + 3 * site_;
+    const mjtNum* rotation = context.data->site_xmat + 9 * site_;  // row-major 3 x 3
+    std::array<float, 16> matrix{};
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column)
+        matrix[4 * row + column] = static_cast<float>(rotation[3 * row + column]);
+      matrix[4 * row + 3] = static_cast<float>(position[row]);
+    }
+    matrix[15] = 1;
+    state.gps.emplace_back(name(), matrix);
+  }
+
+ private:
+  int site_;
+  bool enabled_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> make_gps(DeviceBindingReader& reader) {
+  int site = reader.robot_site();
+  reader.keys().check_all_used("kind, site");
+  return std::make_unique<Gps>(reader.name(), site);
 }
 
 }  // namespace arena::world

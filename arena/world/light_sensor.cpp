@@ -6,36 +6,79 @@
 //           = table's far value when no light is visible
 //
 // so readings fall (or rise, as the table says) with distance to the light.
+//
+// Binding: site (of the robot's body, required), response (a table, required), lights (a,b,...;
+// default: every light that is not directional).
 
 #include <cmath>
+#include <sstream>
 
-#include "devices.h"
+#include "periodic_sensor.h"
 
 namespace arena::world {
+namespace {
 
-std::uint16_t light_reading(const mjModel* model, const mjData* data, const DeviceBinding& device) {
-  const mjtNum* sensor = data->site_xpos + 3 * device.site;
-  int own_body = model->site_bodyid[device.site];
-  double nearest = -1;
-  for (int light : device.lights) {
-    if (!model->light_active[light]) continue;
-    const mjtNum* position = data->light_xpos + 3 * light;
-    mjtNum direction[3] = {position[0] - sensor[0], position[1] - sensor[1],
-                           position[2] - sensor[2]};
-    mjtNum distance = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
-                                direction[2] * direction[2]);
-    if (distance <= 0) {
-      nearest = 0;
-      continue;
+struct LightBinding {
+  int site = -1;
+  ResponseTable response;
+  std::vector<int> lights;
+};
+
+class LightSensor : public PeriodicSensor {
+ public:
+  LightSensor(std::string name, LightBinding binding)
+      : PeriodicSensor(std::move(name), link::Operation::light_sensor_enable),
+        binding_(std::move(binding)) {}
+
+ protected:
+  std::uint16_t read(const DeviceContext& context) const override {
+    const mjModel* model = context.model;
+    const mjData* data = context.data;
+    const mjtNum* sensor = data->site_xpos + 3 * binding_.site;
+    int own_body = model->site_bodyid[binding_.site];
+    double nearest = -1;
+    for (int light : binding_.lights) {
+      if (!model->light_active[light]) continue;
+      const mjtNum* position = data->light_xpos + 3 * light;
+      mjtNum direction[3] = {position[0] - sensor[0], position[1] - sensor[1],
+                             position[2] - sensor[2]};
+      mjtNum distance = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
+                                  direction[2] * direction[2]);
+      if (distance <= 0) {
+        nearest = 0;
+        continue;
+      }
+      for (mjtNum& component : direction) component /= distance;
+      int hit_geom = -1;
+      mjtNum hit = mj_ray(model, data, sensor, direction, nullptr, 1, own_body, &hit_geom);
+      if (hit >= 0 && hit < distance) continue;  // something stands in the way
+      if (nearest < 0 || distance < nearest) nearest = distance;
     }
-    for (mjtNum& component : direction) component /= distance;
-    int hit_geom = -1;
-    mjtNum hit = mj_ray(model, data, sensor, direction, nullptr, 1, own_body, &hit_geom);
-    if (hit >= 0 && hit < distance) continue;  // something stands in the way
-    if (nearest < 0 || distance < nearest) nearest = distance;
+    if (nearest < 0) return binding_.response.far_reading();
+    return binding_.response.reading(nearest);
   }
-  if (nearest < 0) return device.response.far_reading();
-  return device.response.reading(nearest);
+
+ private:
+  LightBinding binding_;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> make_light_sensor(DeviceBindingReader& reader) {
+  LightBinding binding;
+  binding.site = reader.robot_site();
+  binding.response = reader.response();
+  if (reader.keys().has("lights")) {
+    std::stringstream names(reader.keys().text("lights"));
+    std::string light;
+    while (std::getline(names, light, ','))
+      binding.lights.push_back(reader.element(mjOBJ_LIGHT, "light", light));
+  } else {
+    for (int light = 0; light < reader.model()->nlight; ++light)
+      if (!reader.model()->light_directional[light]) binding.lights.push_back(light);
+  }
+  reader.keys().check_all_used("kind, site, response, lights");
+  return std::make_unique<LightSensor>(reader.name(), std::move(binding));
 }
 
 }  // namespace arena::world

@@ -33,11 +33,64 @@ struct Bounds {
   bool empty() const { return low[0] > high[0]; }
 };
 
-// What the picture must show: every geom but the endless floor, and every trail.
-Bounds view_bounds(const World& world) {
+// What the devices draw, measured: the room their trails take, and the geoms they need.
+class MeasuringCanvas : public PictureCanvas {
+ public:
+  explicit MeasuringCanvas(Bounds& bounds) : bounds_(bounds) {}
+  void trail(const std::vector<TrailPoint>& points, double) override {
+    for (const TrailPoint& point : points) bounds_.add(point.x, point.y, 0.01);
+    geoms += points.size();
+  }
+  void glow(int) override {}
+  std::size_t geoms = 0;
+
+ private:
+  Bounds& bounds_;
+};
+
+// Adds a flat-lying capsule from a to b to the scene; false when the scene is full.
+bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, double width,
+                 double height, const float rgba[4]) {
+  if (scene->ngeom >= scene->maxgeom) return false;
+  if (a.x == b.x && a.y == b.y) return true;
+  mjvGeom* geom = scene->geoms + scene->ngeom;
+  mjv_initGeom(geom, mjGEOM_CAPSULE, nullptr, nullptr, nullptr, rgba);
+  mjv_makeConnector(geom, mjGEOM_CAPSULE, width / 2, a.x, a.y, height, b.x, b.y, height);
+  geom->emission = trail_glow;
+  geom->category = mjCAT_DECOR;
+  ++scene->ngeom;
+  return true;
+}
+
+// What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
+class SceneCanvas : public PictureCanvas {
+ public:
+  SceneCanvas(mjvScene& scene, double pixel) : scene_(scene), pixel_(pixel) {}
+  void trail(const std::vector<TrailPoint>& points, double width) override {
+    width = std::max(width, trail_pixels * pixel_);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const TrailPoint& to = points[k];
+      if (to.ink[3] <= 0) continue;  // no ink, no trail
+      float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
+      add_segment(&scene_, points[k - 1], to, width, trail_height, rgba);
+    }
+  }
+  void glow(int geom) override {
+    for (int g = 0; g < scene_.ngeom; ++g)
+      if (scene_.geoms[g].objtype == mjOBJ_GEOM && scene_.geoms[g].objid == geom)
+        scene_.geoms[g].emission = 1;
+  }
+
+ private:
+  mjvScene& scene_;
+  double pixel_;
+};
+
+// What the picture must show: every geom but the endless floor, every path and every trail.
+// Returns the geoms that the paths and trails need.
+std::size_t measure(const World& world, Bounds& bounds) {
   const mjModel* model = world.model();
   const mjData* data = world.data();
-  Bounds bounds;
   for (int geom = 0; geom < model->ngeom; ++geom) {
     if (model->geom_type[geom] == mjGEOM_PLANE) continue;
     const mjtNum* position = data->geom_xpos + 3 * geom;
@@ -60,26 +113,14 @@ Bounds view_bounds(const World& world) {
     bounds.add(position[0], position[1], radius);
     bounds.top = std::max(bounds.top, position[2] + radius);
   }
+  MeasuringCanvas canvas(bounds);
   for (int i = 0; i < world.robot_count(); ++i) {
     for (const TrailPoint& point : world.runtime(i).path) bounds.add(point.x, point.y, 0.01);
-    for (const TrailPoint& point : world.runtime(i).pen_trail) bounds.add(point.x, point.y, 0.01);
+    canvas.geoms += world.runtime(i).path.size();
+    for (const auto& device : world.robot(i).devices) device->draw(canvas);
   }
   if (bounds.empty()) bounds.add(0, 0, 1);
-  return bounds;
-}
-
-// Adds a flat-lying capsule from a to b to the scene; false when the scene is full.
-bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, double width,
-                 double height, const float rgba[4]) {
-  if (scene->ngeom >= scene->maxgeom) return false;
-  if (a.x == b.x && a.y == b.y) return true;
-  mjvGeom* geom = scene->geoms + scene->ngeom;
-  mjv_initGeom(geom, mjGEOM_CAPSULE, nullptr, nullptr, nullptr, rgba);
-  mjv_makeConnector(geom, mjGEOM_CAPSULE, width / 2, a.x, a.y, height, b.x, b.y, height);
-  geom->emission = trail_glow;
-  geom->category = mjCAT_DECOR;
-  ++scene->ngeom;
-  return true;
+  return canvas.geoms;
 }
 
 // OSMesa is opened only when a picture is asked for: linked into arena, its LLVM would make every
@@ -111,42 +152,36 @@ const Osmesa* open_osmesa() {
   return &osmesa;
 }
 
-}  // namespace
+// An OSMesa context rendering into a buffer of its own, current while it lives.
+class OffscreenContext {
+ public:
+  OffscreenContext() : buffer_(static_cast<std::size_t>(picture_size) * picture_size * 4) {}
+  ~OffscreenContext() {
+    if (context_) osmesa_->destroy_context(context_);
+  }
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-std::string render_picture(const World& world, const std::filesystem::path& file) {
-  const int size = picture_size;
-  const Osmesa* osmesa = open_osmesa();
-  if (!osmesa) return "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering";
-  auto destroy = [osmesa](osmesa_context* context) { osmesa->destroy_context(context); };
-  std::unique_ptr<osmesa_context, decltype(destroy)> context(
-      osmesa->create_context(OSMESA_RGBA, 24, 8, 0, nullptr), destroy);
-  if (!context) return "OSMesa cannot create a rendering context";
-  std::vector<unsigned char> buffer(static_cast<std::size_t>(size) * size * 4);
-  if (!osmesa->make_current(context.get(), buffer.data(), GL_UNSIGNED_BYTE, size, size))
-    return "OSMesa cannot make its context current";
+  // Throws PictureError, naming file, when there is no context to render into.
+  void open(const std::filesystem::path& file) {
+    osmesa_ = open_osmesa();
+    if (!osmesa_)
+      throw PictureError(file, "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering");
+    context_ = osmesa_->create_context(OSMESA_RGBA, 24, 8, 0, nullptr);
+    if (!context_) throw PictureError(file, "OSMesa cannot create a rendering context");
+    if (!osmesa_->make_current(context_, buffer_.data(), GL_UNSIGNED_BYTE, picture_size,
+                               picture_size))
+      throw PictureError(file, "OSMesa cannot make its context current");
+  }
 
-  // The renderer's offscreen buffer takes its size from the model: a copy gets the picture's.
-  mjModel* model = mj_copyModel(nullptr, world.model());
-  model->vis.global.offwidth = size;
-  model->vis.global.offheight = size;
-  model->vis.quality.offsamples = 4;
+ private:
+  const Osmesa* osmesa_ = nullptr;
+  osmesa_context* context_ = nullptr;
+  std::vector<unsigned char> buffer_;
+};
 
-  std::size_t trail_geoms = 0;
-  for (int i = 0; i < world.robot_count(); ++i)
-    trail_geoms += world.runtime(i).path.size() + world.runtime(i).pen_trail.size();
-
-  mjvScene scene;
-  mjv_defaultScene(&scene);
-  mjv_makeScene(model, &scene, static_cast<int>(model->ngeom + trail_geoms + 100));
-  mjrContext render;
-  mjr_defaultContext(&render);
-  mjr_makeContext(model, &render, mjFONTSCALE_150);
-  mjr_setBuffer(mjFB_OFFSCREEN, &render);
-
-  // From straight above, x to the right and y up, far enough to see everything.
-  Bounds bounds = view_bounds(world);
-  double half =
-      view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]) / 2;
+// From straight above, x to the right and y up, far enough to see everything.
+mjvCamera camera_above(const mjModel* model, const Bounds& bounds, double half) {
   mjvCamera camera;
   mjv_defaultCamera(&camera);
   camera.type = mjCAMERA_FREE;
@@ -157,46 +192,22 @@ std::string render_picture(const World& world, const std::filesystem::path& file
   camera.azimuth = 90;
   double half_angle = model->vis.global.fovy * M_PI / 360;
   camera.distance = bounds.top + half / std::tan(half_angle);
+  return camera;
+}
 
-  mjvOption options;
-  mjv_defaultOption(&options);
-  options.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
-  mjv_updateScene(model, const_cast<mjData*>(world.data()), &options, nullptr, &camera, mjCAT_ALL,
-                  &scene);
-
-  // A lit LED glows, so that it shows from above whatever the light.
-  for (int g = 0; g < scene.ngeom; ++g) {
-    mjvGeom& geom = scene.geoms[g];
-    if (geom.objtype != mjOBJ_GEOM) continue;
-    for (int i = 0; i < world.robot_count(); ++i)
-      for (std::size_t d = 0; d < world.robot(i).devices.size(); ++d) {
-        const DeviceBinding& device = world.robot(i).devices[d];
-        if (device.kind == DeviceKind::led && device.geom == geom.objid &&
-            world.runtime(i).devices[d].led_on)
-          geom.emission = 1;
-      }
-  }
-
-  const double pixel = 2 * half / size;  // metres per pixel on the floor
-  std::string legend_names, legend_values;
+// Each robot's devices' drawings (pen trails, lit LEDs), then its path from a dot where it
+// started; each robot with a body in the legend.
+void draw_robots(const World& world, mjvScene& scene, double pixel, std::string& legend_names,
+                 std::string& legend_values) {
+  SceneCanvas canvas(scene, pixel);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
-    for (std::size_t k = 1; k < runtime.pen_trail.size(); ++k) {
-      const TrailPoint& to = runtime.pen_trail[k];
-      if (to.ink[3] <= 0) continue;  // no ink, no trail
-      float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
-      double width = 0;
-      for (const DeviceBinding& device : robot.devices)
-        if (device.kind == DeviceKind::pen) width = device.pen_width;
-      add_segment(&scene, runtime.pen_trail[k - 1], to, std::max(width, trail_pixels * pixel),
-                  trail_height, rgba);
-    }
+    for (const auto& device : robot.devices) device->draw(canvas);
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
     for (std::size_t k = 1; k < runtime.path.size(); ++k)
       add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
                   color);
-    // Where the robot started: a dot in its path colour.
     if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
       mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
       mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
@@ -210,6 +221,56 @@ std::string render_picture(const World& world, const std::filesystem::path& file
       legend_values += fmt::format("{} steps\n", runtime.steps);
     }
   }
+}
+
+// The rendered pixels as RGB rows from the top down.
+std::vector<unsigned char> rendered_rows(const mjrRect& viewport, mjrContext& render) {
+  const int size = picture_size;
+  std::vector<unsigned char> upside_down(static_cast<std::size_t>(size) * size * 3);
+  mjr_readPixels(upside_down.data(), nullptr, viewport, &render);
+  // OpenGL reads rows from the bottom up; PNG stores them from the top down.
+  std::vector<unsigned char> rgb(upside_down.size());
+  const std::size_t row_bytes = static_cast<std::size_t>(size) * 3;
+  for (int row = 0; row < size; ++row)
+    std::copy_n(upside_down.data() + (size - 1 - row) * row_bytes, row_bytes,
+                rgb.data() + row * row_bytes);
+  return rgb;
+}
+
+}  // namespace
+
+void render_picture(const World& world, const std::filesystem::path& file) {
+  const int size = picture_size;
+  OffscreenContext context;
+  context.open(file);
+
+  // The renderer's offscreen buffer takes its size from the model: a copy gets the picture's.
+  mjModel* model = mj_copyModel(nullptr, world.model());
+  model->vis.global.offwidth = size;
+  model->vis.global.offheight = size;
+  model->vis.quality.offsamples = 4;
+
+  Bounds bounds;
+  std::size_t trail_geoms = measure(world, bounds);
+  mjvScene scene;
+  mjv_defaultScene(&scene);
+  mjv_makeScene(model, &scene, static_cast<int>(model->ngeom + trail_geoms + 100));
+  mjrContext render;
+  mjr_defaultContext(&render);
+  mjr_makeContext(model, &render, mjFONTSCALE_150);
+  mjr_setBuffer(mjFB_OFFSCREEN, &render);
+
+  double half =
+      view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]) / 2;
+  mjvCamera camera = camera_above(model, bounds, half);
+  mjvOption options;
+  mjv_defaultOption(&options);
+  options.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
+  mjv_updateScene(model, const_cast<mjData*>(world.data()), &options, nullptr, &camera, mjCAT_ALL,
+                  &scene);
+
+  std::string legend_names, legend_values;
+  draw_robots(world, scene, 2 * half / size, legend_names, legend_values);
 
   mjrRect viewport = {0, 0, size, size};
   mjr_render(viewport, &scene, &render);
@@ -218,20 +279,11 @@ std::string render_picture(const World& world, const std::filesystem::path& file
   if (!legend_names.empty())
     mjr_overlay(mjFONT_NORMAL, mjGRID_TOPRIGHT, viewport, legend_names.c_str(),
                 legend_values.c_str(), &render);
-
-  std::vector<unsigned char> upside_down(static_cast<std::size_t>(size) * size * 3);
-  mjr_readPixels(upside_down.data(), nullptr, viewport, &render);
+  std::vector<unsigned char> rgb = rendered_rows(viewport, render);
   mjr_freeContext(&render);
   mjv_freeScene(&scene);
   mj_deleteModel(model);
-
-  // OpenGL reads rows from the bottom up; PNG stores them from the top down.
-  std::vector<unsigned char> rgb(upside_down.size());
-  const std::size_t row_bytes = static_cast<std::size_t>(size) * 3;
-  for (int row = 0; row < size; ++row)
-    std::copy_n(upside_down.data() + (size - 1 - row) * row_bytes, row_bytes,
-                rgb.data() + row * row_bytes);
-  return write_png(file, size, size, rgb);
+  write_png(file, size, size, rgb);
 }
 
 }  // namespace arena::world

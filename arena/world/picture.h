@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "png_writer.h"
 #include "world.h"
 
 namespace arena::world {
 
 inline constexpr int picture_size = 1024;  // pixels, width and height
 
-// Writes the picture as a PNG. Returns what went wrong, or empty.
-std::string render_picture(const World& world, const std::filesystem::path& file);
+// Writes the picture as a PNG. Throws PictureError (png_writer.h).
+void render_picture(const World& world, const std::filesystem::path& file);
 
 }  // namespace arena::world
 

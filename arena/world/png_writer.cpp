@@ -23,10 +23,10 @@ void put_chunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
-std::string write_png(const std::filesystem::path& file, int width, int height,
-                      const std::vector<unsigned char>& rgb) {
+void write_png(const std::filesystem::path& file, int width, int height,
+               const std::vector<unsigned char>& rgb) {
   if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * height * 3)
-    return "the image has no pixels";
+    throw PictureError(file, "the image has no pixels");
 
   // Each row starts with its filter type; 0 leaves the bytes as they are.
   std::string raw;
@@ -41,7 +41,7 @@ std::string write_png(const std::filesystem::path& file, int width, int height,
   std::string packed(packed_size, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
                 reinterpret_cast<const Bytef*>(raw.data()), raw.size(), 6) != Z_OK)
-    return "zlib could not compress the image";
+    throw PictureError(file, "zlib could not compress the image");
   packed.resize(packed_size);
 
   std::string png = "\x89PNG\r\n\x1a\n";
@@ -54,10 +54,9 @@ std::string write_png(const std::filesystem::path& file, int width, int height,
   put_chunk(png, "IEND", "");
 
   std::ofstream out(file, std::ios::binary);
-  if (!out) return "cannot open the file for writing";
+  if (!out) throw PictureError(file, "cannot open the file for writing");
   out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  if (!out) return "cannot write the file";
-  return "";
+  if (!out) throw PictureError(file, "cannot write the file");
 }
 
 }  // namespace arena::world

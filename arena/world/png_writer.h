@@ -4,14 +4,22 @@
 #define ARENA_WORLD_PNG_WRITER_H
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace arena::world {
 
-// rgb holds height rows of width pixels, top row first. Returns what went wrong, or empty.
-std::string write_png(const std::filesystem::path& file, int width, int height,
-                      const std::vector<unsigned char>& rgb);
+// A picture that cannot be made or written; the message names the file and the problem.
+class PictureError : public std::runtime_error {
+ public:
+  PictureError(const std::filesystem::path& file, const std::string& problem)
+      : std::runtime_error("cannot write the picture " + file.string() + ": " + problem) {}
+};
+
+// rgb holds height rows of width pixels, top row first. Throws PictureError.
+void write_png(const std::filesystem::path& file, int width, int height,
+               const std::vector<unsigned char>& rgb);
 
 }  // namespace arena::world
 

@@ -6,8 +6,9 @@
 namespace arena::world {
 namespace {
 
+// Kept within the range first: rounding a value far beyond it to a whole number would overflow.
 std::uint16_t to_reading(double value) {
-  return static_cast<std::uint16_t>(std::clamp(std::lround(value), 0L, 65535L));
+  return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0, 65535.0)));
 }
 
 }  // namespace

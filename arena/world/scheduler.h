@@ -25,7 +25,6 @@ class Scheduler {
 
   void schedule(int controller, std::int64_t due) { due_[controller] = due; }
   void unschedule(int controller) { due_[controller] = never; }
-  std::int64_t due_time(int controller) const { return due_[controller]; }
   // The earliest moment at which any controller is due; never when none is.
   std::int64_t next_due() const;
   // The controllers due at now, in controller order.

@@ -40,14 +40,6 @@ Pose body_pose(const mjData* data, int body) {
   return pose;
 }
 
-Pose masked_pose(const Pose& current, int mask, const std::vector<float>& values) {
-  Pose pose = current;
-  std::size_t slot = 0;
-  for (int field = 0; field < 7 && slot < values.size(); ++field)
-    if (mask & (1 << field)) pose[field] = values[slot++];
-  return pose;
-}
-
 std::string move_problem(const mjModel* model, int body) {
   if (body <= 0) return "the world itself cannot be moved";
   if (model->body_mocapid[body] >= 0) return "";

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace arena::world {
 
@@ -17,10 +16,6 @@ using Pose = std::array<float, 7>;
 
 // The body's pose now; a rotation of angle 0 has the axis 0, 0, 1.
 Pose body_pose(const mjData* data, int body);
-
-// The current pose with the fields that mask selects (bit i: field i) replaced by values, in
-// field order.
-Pose masked_pose(const Pose& current, int mask, const std::vector<float>& values);
 
 // Why the body cannot be moved; empty when it can: a top-level body with a free joint, a mocap
 // body, or a top-level body without joints.

@@ -1,17 +1,38 @@
 // Touch sensor (a bumper): its touch zone is a geom of the robot; the sensor reads 1 while any
 // contact involves that geom and 0 otherwise. Contacts are those of the current state, found by
 // MuJoCo's collision detection in mj_step1.
+//
+// Binding: geom (of the robot's body, required).
 
-#include "devices.h"
+#include "periodic_sensor.h"
 
 namespace arena::world {
+namespace {
 
-std::uint16_t touch_reading(const mjModel*, const mjData* data, const DeviceBinding& device) {
-  for (int i = 0; i < data->ncon; ++i) {
-    const mjContact& contact = data->contact[i];
-    if (contact.geom1 == device.geom || contact.geom2 == device.geom) return 1;
+class TouchSensor : public PeriodicSensor {
+ public:
+  TouchSensor(std::string name, int geom)
+      : PeriodicSensor(std::move(name), link::Operation::touch_sensor_enable), geom_(geom) {}
+
+ protected:
+  std::uint16_t read(const DeviceContext& context) const override {
+    for (int i = 0; i < context.data->ncon; ++i) {
+      const mjContact& contact = context.data->contact[i];
+      if (contact.geom1 == geom_ || contact.geom2 == geom_) return 1;
+    }
+    return 0;
   }
-  return 0;
+
+ private:
+  int geom_;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> make_touch_sensor(DeviceBindingReader& reader) {
+  int geom = reader.robot_geom();
+  reader.keys().check_all_used("kind, geom");
+  return std::make_unique<TouchSensor>(reader.name(), geom);
 }
 
 }  // namespace arena::world

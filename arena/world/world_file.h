@@ -9,7 +9,7 @@
 //   </custom>
 //
 // docs/worlds.md describes every key. Everything is checked once here, at load time, so that the
-// run never meets a dangling name.
+// run never meets a dangling name; each device kind reads its own binding (device_kinds.h).
 
 #ifndef ARENA_WORLD_WORLD_FILE_H
 #define ARENA_WORLD_WORLD_FILE_H
@@ -19,32 +19,13 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "response_table.h"
+#include "binding_keys.h"
+#include "device.h"
 
 namespace arena::world {
-
-enum class DeviceKind { distance, light, touch, led, pen, gps, emitter, receiver };
-
-const char* device_kind_name(DeviceKind kind);
-
-// One device of a robot: which model element it stands for and its parameters, defaults filled in.
-struct DeviceBinding {
-  std::string name;  // what the program passes to robot_get_device
-  DeviceKind kind = DeviceKind::distance;
-  int sensor = -1;  // distance: a MuJoCo rangefinder
-  int site = -1;    // light, pen, gps, emitter, receiver: where it sits (-1: the robot's body)
-  int geom = -1;    // touch: the touch zone; led: the geom that lights up
-  ResponseTable response;                      // distance, light: distance in metres -> reading
-  std::vector<int> lights;                     // light: the lights it sees
-  std::array<float, 4> led_color{1, 0, 0, 1};  // led: colour when on
-  double pen_width = 0.006;                    // pen: trail width in metres
-  int channel = 1;                             // emitter, receiver
-  double range = -1;                           // emitter: reach in metres; -1 reaches everywhere
-};
 
 struct RobotBinding {
   std::string name;     // what robot_get_name returns; prefixes its console lines
@@ -55,7 +36,7 @@ struct RobotBinding {
   int right_wheel = -1;
   double speed_unit = 1.0;  // radians per second of wheel speed per program speed unit
   std::array<float, 3> path_color{0.1f, 0.3f, 0.9f};  // the robot's path in pictures
-  std::vector<DeviceBinding> devices;
+  std::vector<std::unique_ptr<Device>> devices;       // in the order of the file
 };
 
 struct ModelDeleter {
@@ -64,17 +45,11 @@ struct ModelDeleter {
 using ModelPointer = std::unique_ptr<mjModel, ModelDeleter>;
 
 struct WorldFile {
-  std::filesystem::path path;
   ModelPointer model;
   std::vector<RobotBinding> robots;  // in the order of the file
 };
 
-// A world file that cannot be used; the message names the file, the element and the problem.
-class WorldFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
+// Throws WorldFileError, whose message names the file, the element and the problem.
 WorldFile load_world(const std::filesystem::path& file);
 
 }  // namespace arena::world

@@ -14,6 +14,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
 #include "arena/host/stop_request.h"
+#include "engine_hooks.h"
 #include "picture.h"
 #include "recording.h"
 #include "world.h"
@@ -55,26 +56,35 @@ class Run {
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
 
-    while (world_.now() < end && !host::stop_requested() && !output_failed_) {
-      // A run without an end of its own ends when no controller is left to drive it.
-      if (!options_.duration && !any_alive()) break;
-      world_.begin_step();
-      if (world_.scheduler().next_due() == world_.now())
-        serve(world_.scheduler().due_at(world_.now()));
-      world_.end_step();
-      if (record_ && !record_->flush_if_due()) output_failed_ = true;
+    // The physics may go unstable, or MuJoCo meet an error: the run stops there, and ends the
+    // controllers, writes the recording's lines and the closing line as always.
+    try {
+      while (world_.physics_step() < end && !host::stop_requested() && !output_failed_) {
+        // A run without an end of its own ends when no controller is left to drive it.
+        if (!options_.duration && !any_alive()) break;
+        world_.begin_step();
+        if (world_.scheduler().next_due() == world_.physics_step())
+          serve(world_.scheduler().due_at(world_.physics_step()));
+        world_.end_step();
+        if (record_ && !record_->flush_if_due()) output_failed_ = true;
 
-      if (show_progress && (world_.now() & 255) == 0) {
-        auto wall_now = std::chrono::steady_clock::now();
-        if (wall_now - last_progress >= progress_interval) {
-          last_progress = wall_now;
-          double wall = std::chrono::duration<double>(wall_now - wall_start).count();
-          errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
-                                 world_.time(), world_.time() / wall)
-                  << std::flush;
-          progress_visible_ = true;
+        if (show_progress && (world_.physics_step() & 255) == 0) {
+          auto wall_now = std::chrono::steady_clock::now();
+          if (wall_now - last_progress >= progress_interval) {
+            last_progress = wall_now;
+            double wall = std::chrono::duration<double>(wall_now - wall_start).count();
+            errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
+                                   world_.time(), world_.time() / wall)
+                    << std::flush;
+            progress_visible_ = true;
+          }
         }
       }
+    } catch (const PhysicsError& error) {
+      if (progress_visible_) errors_ << "\r\033[K";
+      progress_visible_ = false;
+      errors_ << "arena: " << error.what() << '\n';
+      failed_ = true;
     }
     if (progress_visible_) errors_ << "\r\033[K" << std::flush;
 
@@ -90,10 +100,10 @@ class Run {
 
     int status = failed_ ? exit_run_failed : exit_ok;
     if (!options_.picture.empty()) {
-      std::string problem = render_picture(world_, options_.picture);
-      if (!problem.empty()) {
-        errors_ << "arena: cannot write the picture " << options_.picture.string() << ": "
-                << problem << '\n';
+      try {
+        render_picture(world_, options_.picture);
+      } catch (const PictureError& error) {
+        errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
       }
     }
@@ -148,7 +158,7 @@ class Run {
       // none, runs in the world's folder.
       host::LaunchSettings launch =
           host::launch_settings(options_.locations, robot.program, robot.name, {}, world_folder);
-      for (const DeviceBinding& device : robot.devices) launch.hello.devices.push_back(device.name);
+      for (const auto& device : robot.devices) launch.hello.devices.push_back(device->name());
       launch.hello.initial = world_.initial_state();
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
@@ -172,7 +182,7 @@ class Run {
       if (controllers_[i].alive)
         receive_step(i);
       else
-        world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
+        world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
       if (record_ && world_.robot(i).body >= 0 && !record_->write_line(recording_line(world_, i)))
         output_failed_ = true;
     }
@@ -191,7 +201,7 @@ class Run {
           take_calls(i, received.message.calls);
           if (!received.message.is_step) continue;  // final calls: the link closes next
           controller.step_length = world_.step_length(i, received.message.ms);
-          world_.scheduler().schedule(i, world_.now() + controller.step_length);
+          world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
           return;
         case host::Received::Kind::stopped:
           return;  // the run ends at once; ending the controllers takes what it still sends
@@ -259,7 +269,7 @@ class Run {
     world_.stop(i);
     // A robot without a controller is still recorded at the pace it last kept.
     if (robot.body >= 0)
-      world_.scheduler().schedule(i, world_.now() + controllers_[i].step_length);
+      world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
     else
       world_.scheduler().unschedule(i);
     failed_ = true;
@@ -314,12 +324,17 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
   }
   std::vector<std::string> names;
   for (const RobotBinding& robot : file.robots) names.push_back(robot.name);
-  World world(std::move(file), [&errors, names](int robot, const std::string& text) {
-    errors << "arena: robot '" << names[robot] << "': " << text << '\n';
-  });
-  world.log_inputs(options.input_log);
-  Run run(options, world, console, errors);
-  return run.run();
+  try {
+    World world(std::move(file), [&errors, names](int robot, const std::string& text) {
+      errors << "arena: robot '" << names[robot] << "': " << text << '\n';
+    });
+    world.observe(options.observer);
+    Run run(options, world, console, errors);
+    return run.run();
+  } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
+    errors << "arena: " << options.world_file.string() << ": " << error.what() << '\n';
+    return exit_run_failed;
+  }
 }
 
 }  // namespace arena::world

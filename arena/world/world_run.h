@@ -19,11 +19,11 @@ struct RunOptions {
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
   std::filesystem::path record;    // the JSON Lines recording; empty: none
   bool quiet = false;              // no console lines and no progress line
-  bool progress = false;           // a progress line on standard error (when it is a terminal)
+  bool progress = false;           // a progress line on standard error (set when it is a terminal)
   double step_timeout = 10;        // wall-clock seconds a controller may take per step; 0: none
   host::ProgramLocations locations;
-  // When set, every wheel control and supervisor move goes here too (see World::log_inputs).
-  std::vector<PhysicsInput>* input_log = nullptr;
+  // When set, is told of every wheel control and supervisor move (see World::observe).
+  PhysicsObserver* observer = nullptr;
 };
 
 inline constexpr int exit_ok = 0;

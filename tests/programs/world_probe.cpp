@@ -1,13 +1,35 @@
 // world_probe: a test controller for worlds, whose robot name picks what it does.
 //
-//   "listener"  enables "receiver" and prints, each step, the size and bytes (hex) it holds
-//   "gps"       enables "gps" and prints, each step, the translation of its matrix
-//   "light"     enables "light" and prints, each step, its reading
+//   "listener"    enables "receiver" and prints, each step, the size and bytes (hex) it holds
+//   "gps"         enables "gps" and prints, each step, the translation of its matrix
+//   "light"       enables "light" and prints, each step, its reading
+//   "nan_mover"   a supervisor: at its 5th step sets node "B" to a pose with a NaN, at its 6th to
+//                 one with an infinity, at its 7th moves only B's rotation angle to a NaN
+//   "pens"        drives ahead at speed 10 with pen "pen_a" in red and pen "pen_b" in green
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "controller.h"
+
+static void move_badly(NodeRef node, int pass) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float infinity = std::numeric_limits<float>::infinity();
+  if (pass == 5) {
+    float pose[7] = {nan, 0, 0.03f, 0, 0, 1, 0};
+    supervisor_field_set(node, supervisor_pose_mask, pose);
+  }
+  if (pass == 6) {
+    float pose[7] = {0.5f, infinity, 0.03f, 0, 0, 1, 0};
+    supervisor_field_set(node, supervisor_pose_mask, pose);
+  }
+  if (pass == 7) {
+    float angle = nan;
+    supervisor_field_set(node, 1 << 6, &angle);
+  }
+}
 
 int main() {
   robot_live(nullptr);
@@ -18,7 +40,13 @@ int main() {
   receiver_enable(receiver, 64);
   gps_enable(gps, 64);
   light_sensor_enable(light, 64);
-  for (;;) {
+  NodeRef b = name == "nan_mover" ? supervisor_node_get_from_def("B") : nullptr;
+  if (name == "pens") {
+    pen_set_ink_color(robot_get_device("pen_a"), 1, 0, 0, 1);
+    pen_set_ink_color(robot_get_device("pen_b"), 0, 1, 0, 1);
+    differential_wheels_set_speed(10, 10);
+  }
+  for (int pass = 1;; ++pass) {
     robot_step(64);
     if (name == "listener") {
       int size = receiver_get_buffer_size(receiver);
@@ -36,5 +64,6 @@ int main() {
       robot_console_printf("%g %g %g\n", matrix[3], matrix[7], matrix[11]);
     }
     if (name == "light") robot_console_printf("%d\n", light_sensor_get_value(light));
+    if (name == "nan_mover") move_badly(b, pass);
   }
 }

@@ -51,11 +51,6 @@ WorldRun run_world(const std::filesystem::path& world, double duration, bool con
   return run;
 }
 
-bool program_built(const std::string& program) {
-  return std::filesystem::exists(std::filesystem::path(ARENA_BINARY).parent_path().parent_path() /
-                                 "programs" / program / program);
-}
-
 std::filesystem::path write_temporary(const std::string& name, const std::string& text) {
   auto file = fresh_directory("arena-world-test") / name;
   std::ofstream(file) << text;

@@ -27,9 +27,6 @@ struct WorldRun {
 WorldRun run_world(const std::filesystem::path& world, double duration, bool console = false,
                    const std::string& extra_arguments = "");
 
-// Whether the program's executable has been built (worlds of programs still to come skip).
-bool program_built(const std::string& program);
-
 // Writes text into a fresh temporary folder as file name and returns its path; the folder lives
 // until the test program ends.
 std::filesystem::path write_temporary(const std::string& name, const std::string& text);

@@ -1,0 +1,80 @@
+#include "device.h"
+
+#include "world.h"
+
+namespace arena::world {
+
+std::int64_t DeviceContext::steps_for(int ms) const {
+  return world.scheduler().steps_for(ms);
+}
+
+void DeviceContext::notice(const std::string& text) const {
+  world.notice(robot, text);
+}
+
+void DeviceContext::broadcast(const Transmission& transmission) const {
+  world.broadcast(robot, transmission);
+}
+
+std::array<double, 3> DeviceContext::position(int site) const {
+  const mjtNum* position = site >= 0         ? data->site_xpos + 3 * site
+                           : robot_body >= 0 ? data->xpos + 3 * robot_body
+                                             : nullptr;
+  if (!position) return {0, 0, 0};
+  return {position[0], position[1], position[2]};
+}
+
+DeviceBindingReader::DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body,
+                                         std::string kind, std::string name)
+    : keys_(keys),
+      model_(model),
+      robot_body_(robot_body),
+      kind_(std::move(kind)),
+      name_(std::move(name)) {}
+
+void DeviceBindingReader::require_body() const {
+  if (robot_body_ < 0) keys_.fail("a " + kind_ + " device needs a robot with a body");
+}
+
+int DeviceBindingReader::element(mjtObj type, const char* what, const std::string& name) {
+  int id = mj_name2id(model_, type, name.c_str());
+  if (id < 0) keys_.fail("no " + std::string(what) + " named '" + name + "'");
+  return id;
+}
+
+int DeviceBindingReader::robot_geom() {
+  return robot_element(mjOBJ_GEOM, "geom", model_->geom_bodyid);
+}
+
+int DeviceBindingReader::robot_site() {
+  return robot_element(mjOBJ_SITE, "site", model_->site_bodyid);
+}
+
+int DeviceBindingReader::robot_element(mjtObj type, const char* key, const int* element_body) {
+  require_body();
+  std::string name = keys_.text(key);
+  int id = element(type, key, name);
+  if (model_->body_rootid[element_body[id]] != robot_body_)
+    keys_.fail(std::string(key) + " '" + name + "' is not on the robot's body");
+  return id;
+}
+
+int DeviceBindingReader::optional_site() {
+  return keys_.has("site") ? element(mjOBJ_SITE, "site", keys_.text("site")) : -1;
+}
+
+ResponseTable DeviceBindingReader::response() {
+  constexpr const char* prefix = "response:";
+  std::string table = keys_.text("response");
+  int id = mj_name2id(model_, mjOBJ_NUMERIC, (prefix + table).c_str());
+  if (id < 0) keys_.fail("no custom numeric named '" + std::string(prefix) + table + "'");
+  const double* values = model_->numeric_data + model_->numeric_adr[id];
+  int count = model_->numeric_size[id];
+  std::string problem = table_problem(values, count);
+  if (!problem.empty()) keys_.fail("response table '" + table + "': " + problem);
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < count; i += 2) points.emplace_back(values[i], values[i + 1]);
+  return ResponseTable(std::move(points));
+}
+
+}  // namespace arena::world
