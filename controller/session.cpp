@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "link/pose_mask.h"
+
 namespace arena::controller {
 namespace {
 
@@ -221,9 +223,8 @@ void Session::apply_state(link::StepState state) {
   for (const PoseRequest& request : pose_requests_) {
     auto node = nodes_.find(request.node);
     if (node == nodes_.end() || !node->second.found || request.destination == nullptr) continue;
-    auto* destination = static_cast<float*>(request.destination);
-    for (int field = 0, slot = 0; field < 7; ++field)
-      if (request.mask & (1 << field)) destination[slot++] = node->second.pose[field];
+    std::vector<float> values = link::selected_fields(node->second.pose, request.mask);
+    std::copy(values.begin(), values.end(), static_cast<float*>(request.destination));
   }
   pose_requests_.clear();
 }

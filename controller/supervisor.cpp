@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "controller.h"
+#include "link/pose_mask.h"
 #include "session.h"
 
 using arena::controller::Operation;
@@ -38,9 +39,8 @@ void supervisor_field_get(NodeRef node, int mask, void* destination, int ms) {
 void supervisor_field_set(NodeRef node, int mask, const void* source) {
   // The source holds one float per field selected by the mask, in field order.
   std::vector<float> values;
-  const auto* floats = static_cast<const float*>(source);
-  for (int field = 0, slot = 0; field < 7 && floats; ++field)
-    if (mask & (1 << field)) values.push_back(floats[slot++]);
+  if (const auto* floats = static_cast<const float*>(source))
+    values.assign(floats, floats + arena::link::selected_field_count(mask));
   session().record(Operation::supervisor_field_set,
                    {node_number(node), std::int64_t{mask}, std::move(values)});
 }

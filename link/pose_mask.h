@@ -21,6 +21,22 @@ inline void apply_pose_mask(std::array<float, pose_fields>& pose, int mask,
     if (mask & (1 << field)) pose[field] = values[slot++];
 }
 
+// How many fields the mask selects: the length of the values that go with it.
+inline int selected_field_count(int mask) {
+  int count = 0;
+  for (int field = 0; field < pose_fields; ++field)
+    if (mask & (1 << field)) ++count;
+  return count;
+}
+
+// The fields of pose that mask selects, in field order.
+inline std::vector<float> selected_fields(const std::array<float, pose_fields>& pose, int mask) {
+  std::vector<float> values;
+  for (int field = 0; field < pose_fields; ++field)
+    if (mask & (1 << field)) values.push_back(pose[field]);
+  return values;
+}
+
 }  // namespace arena::link
 
 #endif  // ARENA_LINK_POSE_MASK_H

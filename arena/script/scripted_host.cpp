@@ -5,6 +5,7 @@
 #include <map>
 
 #include "arena/host/controller_process.h"
+#include "link/pose_mask.h"
 #include "trace_writer.h"
 
 namespace arena::script {
@@ -29,9 +30,7 @@ class ScriptedWorld {
       if (name == node_names_.end()) return;
       auto pose = poses_.find(name->second);
       if (pose == poses_.end()) return;  // setting a node that matched nothing changes nothing
-      std::size_t slot = 0;
-      for (int field = 0; field < 7 && slot < values.size(); ++field)
-        if (mask & (1 << field)) pose->second[field] = values[slot++];
+      link::apply_pose_mask(pose->second, static_cast<int>(mask), values);
     }
   }
 

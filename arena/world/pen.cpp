@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arena/host/shortest_decimal.h"
 #include "call_arguments.h"
 #include "device.h"
 
@@ -21,11 +22,6 @@ struct PenBinding {
   int site = -1;
   double width = 0.006;
 };
-
-// A 32-bit float as the shortest decimal that reads back as it (0.3, not 0.30000001192092896).
-double shortest(float value) {
-  return std::strtod(fmt::format("{}", value).c_str(), nullptr);
-}
 
 class Pen : public Device {
  public:
@@ -43,7 +39,8 @@ class Pen : public Device {
 
   void record(nlohmann::ordered_json& line) const override {
     if (line.contains("ink")) return;  // a robot's first pen only
-    line["ink"] = {shortest(ink_[0]), shortest(ink_[1]), shortest(ink_[2]), shortest(ink_[3])};
+    line["ink"] = {host::shortest_decimal(ink_[0]), host::shortest_decimal(ink_[1]),
+                   host::shortest_decimal(ink_[2]), host::shortest_decimal(ink_[3])};
   }
 
   void draw(PictureCanvas& canvas) const override { canvas.trail(trail_, binding_.width); }
