@@ -344,9 +344,12 @@ WorldFile load_world(const std::filesystem::path& file) {
   char message[1024] = "";
   world.model.reset(mj_loadXML(file.c_str(), nullptr, message, sizeof message));
   if (!world.model) throw WorldFileError(file.string() + ": " + message);
-  Loader loader(file.string(), world.model.get());
-  world.robots = loader.robots();
+  world.robots = read_bindings(file.string(), world.model.get());
   return world;
+}
+
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model) {
+  return Loader(file, model).robots();
 }
 
 }  // namespace arena::world

@@ -77,6 +77,10 @@ class WorldFileError : public std::runtime_error {
 
 WorldFile load_world(const std::filesystem::path& file);
 
+// The robots that a loaded model's custom section declares, checked against the model; `file`
+// names the world in messages.
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model);
+
 }  // namespace arena::world
 
 #endif  // ARENA_WORLD_WORLD_FILE_H
