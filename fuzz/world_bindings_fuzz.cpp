@@ -86,8 +86,9 @@ class ModelWithCustom {
   std::vector<mjtNum> numeric_data_;
 };
 
-std::vector<mjModel*>& worlds() {
-  static std::vector<mjModel*> loaded;
+// Loaded once, freed as the process ends (so that the leak check at exit stays quiet).
+std::vector<arena::world::ModelPointer>& worlds() {
+  static std::vector<arena::world::ModelPointer> loaded;
   return loaded;
 }
 
@@ -120,7 +121,7 @@ void load_worlds() {
       std::fprintf(stderr, "world_bindings_fuzz: %s: %s\n", file.c_str(), message);
       std::abort();
     }
-    worlds().push_back(model);
+    worlds().emplace_back(model);
   }
 }
 

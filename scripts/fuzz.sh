@@ -31,13 +31,16 @@ seeds() {
   case $target in
     scenario_fuzz) cp scenarios/*.json "$folder"/ ;;
     motion_file_fuzz) cp data/mtn/*/* "$folder"/ ;;
-    *) ARENA_FUZZ_WRITE_SEEDS=$folder "$build/$target" -runs=0 "$folder" >/dev/null 2>&1 ;;
+    *) ARENA_FUZZ_WRITE_SEEDS=$folder "$build/$target" -runs=0 -artifact_prefix="$build/" \
+         "$folder" >"$build/$target.seeds.log" 2>&1 ||
+         { echo "arena fuzz: $target could not write its seeds; see $build/$target.seeds.log" >&2
+           return 1; } ;;
   esac
   echo "$folder"
 }
 
 for target in "${targets[@]}"; do
-  seed_folder=$(seeds "$target")
+  seed_folder=$(seeds "$target") || exit 1
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   echo "arena fuzz: $target for ${seconds} s"
