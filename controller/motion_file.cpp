@@ -2,6 +2,10 @@
 
 #include "motion_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -131,26 +135,68 @@ class Parser {
   MotionData motion_;
 };
 
+// What a path that is no regular file names, for the message that refuses it.
+const char* kind_of_file(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
 }  // namespace
 
 MotionData parse_motion(const std::string& text, const std::string& file_name) {
   Parser parser(file_name);
-  std::istringstream lines(text);
+  std::string_view rest = text;
+  // Editors that save UTF-8 with a byte order mark put it in front of the first line.
+  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+  // Lines end in LF, CR LF or a lone CR (older Mac editors): each counts as one line end.
   int number = 0;
-  for (std::string line; std::getline(lines, line);) parser.line(++number, line);
+  while (!rest.empty()) {
+    std::size_t end = rest.find_first_of("\r\n");
+    parser.line(++number, std::string(rest.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    std::size_t next = end + 1;
+    if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+    rest.remove_prefix(next);
+  }
   return parser.finish();
 }
 
 MotionData load_motion_file(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                       &std::fclose);
-  if (!file) throw MotionFileError(path + ": cannot be opened: " + std::strerror(errno));
+  // Opened without waiting: a FIFO with no writer would block the open itself, and is refused
+  // below like every other file that is not a regular one.
+  struct OpenFile {
+    int fd;
+    ~OpenFile() {
+      if (fd >= 0) ::close(fd);
+    }
+  } file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  int fd = file.fd;
+  if (fd < 0) throw MotionFileError(path + ": cannot be opened: " + std::strerror(errno));
+  struct stat status {};
+  if (::fstat(fd, &status) != 0)
+    throw MotionFileError(path + ": cannot be read: " + std::strerror(errno));
+  if (!S_ISREG(status.st_mode))
+    throw MotionFileError(path + ": is " + kind_of_file(status.st_mode) + ", not a regular file");
+  if (status.st_size > largest_motion_file)
+    throw MotionFileError(path + ": is " + std::to_string(status.st_size) +
+                          " bytes, larger than the " + std::to_string(largest_motion_file) +
+                          " bytes a motion file may have");
+
   std::string text;
   char buffer[4096];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, count);
-  if (std::ferror(file.get()))
-    throw MotionFileError(path + ": cannot be read: " + std::strerror(errno));
+  for (;;) {
+    ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw MotionFileError(path + ": cannot be read: " + std::strerror(errno));
+    if (count == 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+    // The file may grow while it is read.
+    if (text.size() > static_cast<std::size_t>(largest_motion_file))
+      throw MotionFileError(path + ": is larger than the " + std::to_string(largest_motion_file) +
+                            " bytes a motion file may have");
+  }
   return parse_motion(text, path);
 }
 

@@ -33,6 +33,10 @@ class MotionFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest motion file read, 16 MiB: thousands of times a real motion, and a bound on what a
+// controller holds in memory for one.
+inline constexpr std::int64_t largest_motion_file = 16 << 20;
+
 // Reads a motion from the text of a file; file_name only names it in error messages.
 MotionData parse_motion(const std::string& text, const std::string& file_name);
 

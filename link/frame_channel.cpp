@@ -93,8 +93,11 @@ bool FrameChannel::fill_buffer() {
     begin_ = 0;
     end_ = available;
   }
-  if (buffer_.size() < std::max(wanted, end_ + read_chunk))
-    buffer_.resize(std::max(wanted, end_ + read_chunk));
+  // The buffer grows towards the length a peer announces by doubling as the bytes come, not all at
+  // once: a garbled or hostile length costs no more memory than the bytes actually sent.
+  std::size_t target = std::max(wanted, end_ + read_chunk);
+  if (buffer_.size() < target)
+    buffer_.resize(std::min(target, std::max(end_ + read_chunk, 2 * buffer_.size())));
   for (;;) {
     ssize_t received = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, 0);
     if (received < 0 && errno == EINTR) continue;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Arena twice, normally and with AddressSanitizer + UndefinedBehaviorSanitizer, and runs
-# the whole test suite in each build.
+# the whole test suite in each build; then builds the fuzz targets with clang and runs each briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,3 +9,7 @@ scripts/setup.sh build
 
 scripts/setup.sh build-asan -DARENA_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j 2)
+
+# A short run of every fuzz target (clang, build-fuzz/): about 10 s each; scripts/fuzz.sh runs
+# them for longer by hand (docs/fuzzing.md).
+scripts/fuzz.sh 10

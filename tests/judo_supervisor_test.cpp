@@ -214,6 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
         ignored("robot_number_far_out", text_at(1, "stand me up 1000000 1 1 1")),
         ignored("robot_number_that_does_not_scan", text_at(1, "stand me up x 1 1 1")),
         ignored("nothing_after_the_prefix", text_at(1, "stand me up ")),
+        // Numbers beyond the range of int do not scan: they must not wrap round to 0 or 1.
+        ignored("robot_number_2_to_the_32", text_at(1, "stand me up 4294967296")),
+        ignored("robot_number_2_to_the_32_plus_1", text_at(1, "stand me up 4294967297 9 9 9")),
+        ignored("robot_number_2_to_the_64_plus_1",
+                text_at(1, "stand me up 18446744073709551617 9 9 9")),
+        // A value that is not finite would stay in the stand pose: the request is ignored whole.
+        ignored("x_that_overflows_a_float", text_at(1, "stand me up 0 1e50 1 1")),
+        ignored("z_not_a_number", text_at(1, "stand me up 1 1 nan 1")),
+        ignored("angle_infinite", text_at(1, "stand me up 0 1 1 inf")),
+        ignored("partial_request_with_infinite_x", text_at(1, "stand me up 1 -inf")),
         // Bytes without a terminating zero are read as far as they go and no further.
         RequestCase{"complete_request_without_terminator",
                     {{{"step", 1}, {"text", "stand me up 1 0.5 -2 3.14"}, {"nul", false}}},

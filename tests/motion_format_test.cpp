@@ -4,11 +4,13 @@
 // loads the file named by its robot name and plays it while its "play" sensor reads nonzero.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/script_run.h"
 
@@ -179,7 +181,22 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"joint_named_twice", "joints a b\njoints a\n", "2: joint \"a\" is named twice"},
         ErrorCase{"no_frame", "joints a b\n# frames to come\n",
                   " no frame: a motion needs at least one"},
-        ErrorCase{"empty_file", "", " no joints line: the motion names no joint"}),
+        ErrorCase{"empty_file", "", " no joints line: the motion names no joint"},
+        // Every kind of line end counts one line; a byte order mark is not part of a keyword.
+        ErrorCase{"line_numbers_with_cr_line_ends", "joints a b\rframe 0 1 2\r\rfram",
+                  "4: unknown keyword \"fram\": a line is \"joints NAME...\", "
+                  "\"frame TIME POSITION...\" or a # comment"},
+        ErrorCase{"line_numbers_with_mixed_line_ends", "joints a\r\n\r\nframe 0 1\rframe 0 2\n",
+                  "4: frame time 0 is not after the previous frame's 0"},
+        ErrorCase{"byte_order_mark_then_an_error", "\xEF\xBB\xBFjoints a\nfram 0 1\n",
+                  "2: unknown keyword \"fram\": a line is \"joints NAME...\", "
+                  "\"frame TIME POSITION...\" or a # comment"},
+        ErrorCase{"byte_order_mark_only_at_the_start",
+                  "joints a\n\xEF\xBB\xBF"
+                  "frame 0 1\n",
+                  "2: unknown keyword \"\xEF\xBB\xBF"
+                  "frame\": a line is \"joints NAME...\", "
+                  "\"frame TIME POSITION...\" or a # comment"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MotionFormat, MissingFileNamesTheFileAndTheReason) {
@@ -191,14 +208,92 @@ TEST(MotionFormat, MissingFileNamesTheFileAndTheReason) {
             "missing.mtn: cannot be opened: No such file or directory");
 }
 
-TEST(MotionFormat, FolderInPlaceOfAFileCannotBeRead) {
+// The same motion in each way of ending lines that editors use, with and without a byte order mark.
+struct LineEndCase {
+  const char* name;
+  std::string start;     // in front of the first line
+  std::string line_end;  // after every line
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MotionLineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(MotionLineEnds, LoadTheSameMotion) {
+  const LineEndCase& c = GetParam();
   MotionFolder folder;
-  std::filesystem::create_directory(folder.path / "walk.mtn");
-  auto run = run_probe(folder, "walk.mtn", 1);
+  const std::string& end = c.line_end;
+  folder.write("motion.mtn", c.start + "# two joints" + end + "joints a b" + end + end +
+                                 "frame 0 1 2" + end + "frame 64 3 4 # last" + end);
+  auto run = run_probe(folder, "motion.mtn", 2, {1, 0});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  ASSERT_EQ(run.calls("mtn_new").at(0)["ret"], 1) << run.console;
+  EXPECT_EQ(commanded(run, 0), (std::vector<float>{1, 2}));
+  EXPECT_EQ(commanded(run, 1), (std::vector<float>{3, 4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MotionLineEnds,
+                         ::testing::Values(LineEndCase{"lf", "", "\n"},
+                                           LineEndCase{"cr_lf", "", "\r\n"},
+                                           LineEndCase{"cr", "", "\r"},
+                                           LineEndCase{"byte_order_mark_lf", "\xEF\xBB\xBF", "\n"},
+                                           LineEndCase{"byte_order_mark_cr", "\xEF\xBB\xBF", "\r"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Paths that name no regular file, or one too large to be a motion, are refused before reading:
+// a pipe without a writer would block the program, a device like /dev/zero never ends.
+struct NotAMotionFileCase {
+  const char* name;
+  std::function<std::string(const MotionFolder&)> make;  // makes the file; gives its path
+  std::string message;                                   // after the path and ": "
+};
+
+void PrintTo(const NotAMotionFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NotAMotionFile : public ::testing::TestWithParam<NotAMotionFileCase> {};
+
+TEST_P(NotAMotionFile, IsRefusedWithWhatItIs) {
+  const NotAMotionFileCase& c = GetParam();
+  MotionFolder folder;
+  std::string path = c.make(folder);
+  auto run = run_probe(folder, path, 1);
   ASSERT_EQ(run.exit_code, 0) << run.console;
   EXPECT_EQ(run.calls("mtn_new").at(0)["ret"], 0);
-  EXPECT_EQ(run.calls("mtn_get_error").at(0)["ret"], "walk.mtn: cannot be read: Is a directory");
+  EXPECT_EQ(run.calls("mtn_get_error").at(0)["ret"], path + ": " + c.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotAMotionFile,
+    ::testing::Values(
+        NotAMotionFileCase{"folder",
+                           [](const MotionFolder& folder) {
+                             std::filesystem::create_directory(folder.path / "walk.mtn");
+                             return std::string("walk.mtn");
+                           },
+                           "is a directory, not a regular file"},
+        NotAMotionFileCase{"pipe_without_a_writer",
+                           [](const MotionFolder& folder) {
+                             EXPECT_EQ(::mkfifo((folder.path / "walk.mtn").c_str(), 0600), 0);
+                             return std::string("walk.mtn");
+                           },
+                           "is a pipe, not a regular file"},
+        NotAMotionFileCase{"endless_device",
+                           [](const MotionFolder&) { return std::string("/dev/zero"); },
+                           "is a device, not a regular file"},
+        NotAMotionFileCase{"larger_than_16_mib",
+                           [](const MotionFolder& folder) {
+                             folder.write("huge.mtn", "joints a\nframe 0 1\n");
+                             std::filesystem::resize_file(folder.path / "huge.mtn",
+                                                          (16u << 20) + 1);
+                             return std::string("huge.mtn");
+                           },
+                           "is 16777217 bytes, larger than the 16777216 bytes a motion file may "
+                           "have"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PlayCase {
   const char* name;

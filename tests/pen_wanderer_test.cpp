@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "random.h"
 #include "support/script_run.h"
 
 namespace {
@@ -195,16 +194,25 @@ TEST(PenWandererColours, EachComponentIsAWholeNumberOf32767thsAndTheLevelIsOne) 
   }
 }
 
+// The first 60 draws of the framework's generator from its state before any seeding (that of seed
+// 1), worked out once from its definition: the state steps by state * 1103515245 + 12345 at each
+// draw, which gives bits 16 to 30 of it.
+const int first_draws[60] = {16838, 5758,  10113, 17515, 31051, 5627,  23010, 7419,  16212, 4086,
+                             2749,  12767, 9084,  12060, 32225, 17543, 25089, 21183, 25137, 25566,
+                             26966, 4978,  20495, 10311, 11367, 30054, 17031, 13145, 19882, 25736,
+                             30524, 28505, 28394, 22102, 24851, 19067, 12754, 11653, 6561,  27096,
+                             13628, 15188, 32085, 4143,  6967,  31406, 24165, 13403, 25562, 24834,
+                             31353, 920,   10444, 24803, 7962,  19318, 1422,  31327, 10457, 1945};
+
 TEST(PenWandererColours, ThirdDrawIsRedSecondGreenFirstBlue) {
-  // Never seeded, the program starts from the generator's default state, which is that of seed 1.
-  random_seed(1);
-  for (const json& colour : ink_colours(20)) {
-    float blue = static_cast<float>(random_draw() / 32767.0);
-    float green = static_cast<float>(random_draw() / 32767.0);
-    float red = static_cast<float>(random_draw() / 32767.0);
-    EXPECT_EQ(colour[1].get<float>(), red) << colour;
-    EXPECT_EQ(colour[2].get<float>(), green) << colour;
-    EXPECT_EQ(colour[3].get<float>(), blue) << colour;
+  auto colours = ink_colours(20);
+  ASSERT_EQ(colours.size(), 20u);
+  auto component = [](int draw) { return static_cast<float>(draw / 32767.0); };
+  for (std::size_t pass = 0; pass < colours.size(); ++pass) {
+    const json& colour = colours[pass];
+    EXPECT_EQ(colour[1].get<float>(), component(first_draws[3 * pass + 2])) << colour;
+    EXPECT_EQ(colour[2].get<float>(), component(first_draws[3 * pass + 1])) << colour;
+    EXPECT_EQ(colour[3].get<float>(), component(first_draws[3 * pass])) << colour;
   }
 }
 

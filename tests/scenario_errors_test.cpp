@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "support/script_run.h"
 
@@ -71,13 +72,157 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"program": "proximity_stop", "steps": 1, "nodes": {"BOX": [1, 2, 3]}})",
                     "field 'nodes.BOX'"},
         BadScenario{"unknown_program", R"({"program": "no_such_program", "steps": 1})",
-                    "no_such_program"}),
+                    "no_such_program"},
+        // Numbers beyond what the parser or the field's type holds.
+        BadScenario{"steps_beyond_a_double", R"({"program": "proximity_stop", "steps": 1e400})",
+                    "field 'steps': a number out of range"},
+        BadScenario{"message_number_beyond_a_double",
+                    R"({"program": "proximity_stop", "steps": 1,
+                        "messages": {"r": [{"step": 1, "f32": [1, -1e400]}]}})",
+                    "field 'messages.r[0].f32[1]': a number out of range"},
+        BadScenario{"f32_beyond_a_float",
+                    R"({"program": "proximity_stop", "steps": 1,
+                        "messages": {"r": [{"step": 1, "f32": [1, 3.5e38]}]}})",
+                    "field 'messages.r[0].f32': expected numbers within the range of a 32-bit "
+                    "float"},
+        BadScenario{"node_beyond_a_float",
+                    R"({"program": "proximity_stop", "steps": 1,
+                        "nodes": {"BOX": [0, 0, 0, 0, 1, 0, -1e39]}})",
+                    "field 'nodes.BOX': expected numbers within the range of a 32-bit float"},
+        BadScenario{"i32_beyond_64_bits_that_would_wrap_to_minus_1",
+                    R"({"program": "proximity_stop", "steps": 1,
+                        "messages": {"r": [{"step": 1, "i32": [18446744073709551615]}]}})",
+                    "field 'messages.r[0].i32': expected an integer from"},
+        // Nesting deep enough to exhaust the stack of anything that walks the document.
+        BadScenario{"program_nested_100000_deep",
+                    R"({"steps": 1, "program": )" + std::string(100000, '[') +
+                        std::string(100000, ']') + "}",
+                    "field 'program[0][0][0]"},
+        BadScenario{"top_level_nested_100000_deep", std::string(100000, '['),
+                    "lists and objects nested more than 32 deep"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ScenarioFiles, AMissingFileIsNamed) {
-  auto run = run_script_file("/nonexistent/scenario.json");
+// Paths that name no scenario file say what they are instead.
+struct NotAScenarioFile {
+  const char* name;
+  std::string path;
+  std::string message;
+  friend void PrintTo(const NotAScenarioFile& c, std::ostream* out) { *out << c.name; }
+};
+
+class NotAScenarioFiles : public ::testing::TestWithParam<NotAScenarioFile> {};
+
+TEST_P(NotAScenarioFiles, AreRefusedSayingWhatTheyAre) {
+  const NotAScenarioFile& c = GetParam();
+  auto run = run_script_file(c.path);
   EXPECT_EQ(run.exit_code, 2);
-  EXPECT_NE(run.console.find("/nonexistent/scenario.json"), std::string::npos) << run.console;
+  EXPECT_NE(run.console.find(c.path + ": " + c.message), std::string::npos) << run.console;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NotAScenarioFiles,
+    ::testing::Values(NotAScenarioFile{"missing", "/nonexistent/scenario.json", "does not exist"},
+                      NotAScenarioFile{"folder", arena::testing::source_directory() / "scenarios",
+                                       "is a directory, not a scenario file"},
+                      NotAScenarioFile{"endless_device", "/dev/zero",
+                                       "is a device or socket, not a scenario file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What one step's state carries must fit in one link frame of 64 MiB (its type byte and payload).
+// Without readings or devices, a step's state is 20 bytes of counts and the step number, then per
+// message its receiver's name and its bytes, each behind a 4-byte length.
+constexpr std::size_t frame_room = (64u << 20) - 1;
+constexpr std::size_t largest_lone_message = frame_room - 20 - (4 + 1) - 4;  // receiver "r"
+
+json message_of(std::size_t size, int step = 1) {
+  return {{"step", step}, {"text", std::string(size, 'm')}, {"nul", false}};
+}
+
+json scenario_with(json messages) {
+  return {{"program", "proximity_stop"}, {"steps", 2}, {"messages", std::move(messages)}};
+}
+
+TEST(ScenarioLimits, TheLargestMessageThatFitsALinkFrameGetsThrough) {
+  auto run = arena::testing::run_script(scenario_with({{"r", {message_of(largest_lone_message)}}}));
+  EXPECT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended");
+}
+
+struct TooLarge {
+  const char* name;
+  std::function<json()> scenario;  // made when the test runs: tens of MiB each
+  std::string field;
+  friend void PrintTo(const TooLarge& c, std::ostream* out) { *out << c.name; }
+};
+
+class ScenarioTooLarge : public ::testing::TestWithParam<TooLarge> {};
+
+TEST_P(ScenarioTooLarge, IsRefusedNamingTheFieldAndTheLimit) {
+  const TooLarge& c = GetParam();
+  auto run = arena::testing::run_script(c.scenario());
+  EXPECT_EQ(run.exit_code, 2) << run.console.substr(0, 1000);
+  EXPECT_NE(run.console.find("field '" + c.field + "'"), std::string::npos)
+      << run.console.substr(0, 1000);
+  EXPECT_NE(run.console.find(std::to_string(frame_room) + " that one link frame of 64 MiB holds"),
+            std::string::npos)
+      << run.console.substr(0, 1000);
+  EXPECT_LT(run.console.size(), 2000u) << "the message shows no more than the start of a value";
+  EXPECT_TRUE(run.records.empty());
+}
+
+json with_robot_name(std::size_t size) {
+  json scenario = {{"program", "proximity_stop"}, {"steps", 1}};
+  scenario["robot_name"] = std::string(size, 'n');
+  return scenario;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScenarioTooLarge,
+    ::testing::Values(
+        TooLarge{"one_byte_beyond_the_largest_message",
+                 [] {
+                   return scenario_with({{"r", {message_of(largest_lone_message + 1)}}});
+                 },
+                 "messages.r[0]"},
+        TooLarge{"a_70_mib_message",
+                 [] {
+                   return scenario_with({{"r", {message_of(70u << 20, 2)}}});
+                 },
+                 "messages.r[0]"},
+        TooLarge{"two_receivers_in_one_step",
+                 [] {
+                   return scenario_with({{"a", {message_of(1), message_of(33u << 20, 2)}},
+                                         {"b", {message_of(33u << 20, 2)}}});
+                 },
+                 "messages.b[0]"},
+        TooLarge{"a_70_mib_robot_name", [] { return with_robot_name(70u << 20); }, "robot_name"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A receiver holds one message per step, as in a world: a second one for the same step waits for
+// the next step that has none, and messages listed for that step move on behind it.
+TEST(ScenarioMessages, MessagesForOneStepQueueOnePerStepOldestFirst) {
+  json scenario = {{"program", "judo_supervisor"},
+                   {"steps", 6},
+                   {"messages",
+                    {{"receiver",
+                      {{{"step", 2}, {"hex", "0102"}},
+                       {{"step", 1}, {"hex", "01"}},
+                       {{"step", 1}, {"hex", "010203"}},
+                       {{"step", 5}, {"hex", "0102030405"}},
+                       {{"step", 2}, {"hex", "01020304"}}}}}}};
+  auto run = arena::testing::run_script(scenario);
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<int> sizes;
+  for (const json& size : run.calls("receiver_get_buffer_size")) sizes.push_back(size["ret"]);
+  // Asked during steps 1 to 6: the sizes show which message waited.
+  EXPECT_EQ(sizes, (std::vector<int>{1, 3, 2, 4, 5, 0}));
+}
+
+TEST(ScenarioLimits, MessagesQueuedIntoLaterStepsEachFitAFrameOfTheirOwn) {
+  auto run = arena::testing::run_script(
+      scenario_with({{"r", {message_of(40u << 20), message_of(40u << 20)}}}));
+  EXPECT_EQ(run.exit_code, 0) << run.console.substr(0, 1000);
+  EXPECT_EQ(run.end()["end"], "ended");
 }
 
 TEST(ScenarioFiles, OutputOptionWritesTheTraceToAFile) {

@@ -22,21 +22,12 @@ const json turn = {-40, 40};
 const json forward = {50, 50};
 const json backward = {-50, -50};
 
-// The framework's generator, written out again: the state after seeding is the seed, each draw
-// steps it by state * 1103515245 + 12345 and gives bits 16 to 30.
-struct Generator {
-  unsigned int state;
-  int draw() {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state / 65536u) % 32768u);
-  }
-};
-
-// The seed of a robot: the sum of its first two name characters as signed 8-bit values.
-unsigned int seed_of(const std::string& name) {
-  return static_cast<unsigned int>(static_cast<signed char>(name[0]) +
-                                   static_cast<signed char>(name[1]));
-}
+// The first draws of the framework's generator for the robots below, worked out once from its
+// definition: seeded with the sum of the name's first two characters as signed 8-bit values, the
+// state steps by state * 1103515245 + 12345 at each draw, which gives bits 16 to 30 of it.
+const std::vector<int> b1_draws = {17631, 5946};  // seed 'b' + '1' = 147
+const int y2_first_draw = 28534;                  // seed 'y' + '2' = 171
+const int first_draw_of_less_than_1 = 367;        // seed '<' + '1' = 109
 
 int turn_start_of(int draw) {
   return draw / 468 + 30;
@@ -145,10 +136,8 @@ TEST_P(SoccerPrograms, FieldPlayerCyclesAreFortyNineStraightThenDrawn) {
 
   // The first cycle turns from its 50th step on; each later one from a turn_start drawn at the
   // end of the cycle before it.
-  Generator generator{seed_of(name)};
-  std::vector<int> turn_starts = {50};
-  for (int cycle = 1; cycle < 3; ++cycle) turn_starts.push_back(turn_start_of(generator.draw()));
-  ASSERT_NE(turn_starts[1], 50) << "the second cycle should differ from the first";
+  std::vector<int> turn_starts = {50, turn_start_of(b1_draws[0]), turn_start_of(b1_draws[1])};
+  ASSERT_EQ(turn_starts, (std::vector<int>{50, 67, 42}));
 
   EXPECT_EQ(speeds[0], stop);  // no message during step 0
   for (int cycle = 0; cycle < 3; ++cycle) {
@@ -188,8 +177,7 @@ TEST(SoccerFieldPlayer, CycleAdvancesOnlyOnStepsWithAMessage) {
   ASSERT_EQ(run.exit_code, 0) << run.console;
   auto speeds = speeds_per_step(run, steps);
 
-  Generator generator{seed_of("y2")};
-  int second_turn_start = turn_start_of(generator.draw());
+  int second_turn_start = turn_start_of(y2_first_draw);
   for (int step = 0; step <= steps; ++step) {
     if (step == 0 || step % 3 != 0) {
       EXPECT_EQ(speeds[step], stop) << "step " << step;
@@ -230,8 +218,7 @@ TEST(SoccerFieldPlayer, RobotsWhoseNameSumsMatchDrawTheSameCycles) {
 TEST(SoccerFieldPlayer, TheSmallestDrawGivesTwentyNineStraightSteps) {
   // "<" (60) and "1" (49) seed 109, whose first draw is below 468: turn_start 30.
   const std::string name = "<1";
-  Generator generator{seed_of(name)};
-  ASSERT_LT(generator.draw(), 468);
+  ASSERT_LT(first_draw_of_less_than_1, 468);
   auto run =
       run_soccer("soccer_robot_a", name, 200, messages_on(steps_from_to(1, 200), {{"i32", {0}}}));
   ASSERT_EQ(run.exit_code, 0) << run.console;

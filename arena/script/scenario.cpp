@@ -1,10 +1,17 @@
 #include "scenario.h"
 
-#include "arena/host/program_locations.h"
-
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
+
+#include "arena/host/program_locations.h"
+#include "link/wire.h"
+#include "scenario_json.h"
 
 namespace arena::script {
 namespace {
@@ -18,7 +25,7 @@ class FieldReader {
   [[noreturn]] void fail(const std::string& field, const std::string& expected,
                          const json& found) const {
     throw ScenarioError(source_ + ": field '" + field + "': expected " + expected + ", found " +
-                        found.dump());
+                        shown(found));
   }
 
   [[noreturn]] void fail(const std::string& message) const {
@@ -32,9 +39,22 @@ class FieldReader {
 
   long long integer(const json& value, const std::string& field, long long low,
                     long long high) const {
-    if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)
+    // An unsigned value above LLONG_MAX would wrap round into the range when read as long long.
+    bool in_range = value.is_number_integer() &&
+                    !(value.is_number_unsigned() && value.get<unsigned long long>() > LLONG_MAX) &&
+                    value.get<long long>() >= low && value.get<long long>() <= high;
+    if (!in_range)
       fail(field, "an integer from " + std::to_string(low) + " to " + std::to_string(high), value);
     return value.get<long long>();
+  }
+
+  float single(const json& value, const std::string& field, const json& shown_as) const {
+    // Halfway between the largest float and the next power of two: anything at or beyond it
+    // rounds to an infinity.
+    constexpr double rounds_to_infinity = 0x1.ffffffp+127;
+    if (!value.is_number() || !(std::fabs(value.get<double>()) < rounds_to_infinity))
+      fail(field, "numbers within the range of a 32-bit float", shown_as);
+    return static_cast<float>(value.get<double>());
   }
 
   const json& array(const json& value, const std::string& field) const {
@@ -48,6 +68,14 @@ class FieldReader {
   }
 
  private:
+  // A found value as the message shows it: whole when short, its start when long.
+  static std::string shown(const json& found) {
+    constexpr std::size_t longest = 200;
+    std::string text = found.dump();
+    if (text.size() <= longest) return text;
+    return text.substr(0, longest) + "... (" + std::to_string(text.size()) + " characters)";
+  }
+
   std::string source_;
 };
 
@@ -96,10 +124,8 @@ ScriptedMessage parse_message(const FieldReader& reader, const json& entry,
       }
       if (with_nul) message.bytes.push_back('\0');
     } else if (key == "f32") {
-      for (const json& number : reader.array(value, sub)) {
-        if (!number.is_number()) reader.fail(sub, "a list of numbers", value);
-        append_little_endian(message.bytes, number.get<float>());
-      }
+      for (const json& number : reader.array(value, sub))
+        append_little_endian(message.bytes, reader.single(number, sub, value));
     } else if (key == "i32") {
       for (const json& number : reader.array(value, sub))
         append_little_endian(message.bytes, static_cast<std::int32_t>(
@@ -112,6 +138,59 @@ ScriptedMessage parse_message(const FieldReader& reader, const json& entry,
   }
   if (kinds != 1) reader.fail("field '" + field + "': expected exactly one of hex, text, f32, i32");
   return message;
+}
+
+// The world's receivers present one message per step, the oldest first, and keep the others for
+// later steps; a scenario's receiver does the same. Messages for one step queue in list order.
+void queue_like_a_receiver(std::vector<ScriptedMessage>& messages) {
+  std::stable_sort(
+      messages.begin(), messages.end(),
+      [](const ScriptedMessage& a, const ScriptedMessage& b) { return a.step < b.step; });
+  int first_free_step = 0;
+  for (ScriptedMessage& message : messages) {
+    message.step = std::max(message.step, first_free_step);
+    first_free_step = message.step + 1;
+  }
+}
+
+// Each step's state crosses the link in one frame, the first inside the hello behind the robot's
+// name and devices. A scenario whose state could not fit is refused before it runs, naming the
+// field that takes it over the limit, rather than breaking the link in the middle of a run.
+void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenario) {
+  constexpr std::size_t room = link::largest_frame - 1;  // the frame's type byte comes first
+  auto encoded = [](const std::string& text) { return 4 + text.size(); };
+  auto check = [&](std::size_t size, int step, const std::string& field) {
+    if (size > room)
+      reader.fail(
+          "field '" + field + "': the state of step " + std::to_string(step) + " would take " +
+          std::to_string(size) + " bytes or more on the link, beyond the " + std::to_string(room) +
+          " that one link frame of " + std::to_string(link::largest_frame >> 20) + " MiB holds");
+  };
+
+  constexpr std::size_t list_lengths = 4 * 4;  // readings, messages, GPS matrices, nodes
+  std::size_t readings = 4 + list_lengths;
+  for (const auto& [device, values] : scenario.readings) {
+    readings += encoded(device) + 2;
+    check(readings, 0, "readings." + device);
+  }
+  std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4;
+  check(hello + readings, 0, "robot_name");
+  if (scenario.devices) {
+    for (std::size_t i = 0; i < scenario.devices->size(); ++i) {
+      hello += encoded((*scenario.devices)[i]);
+      check(hello + readings, 0, "devices[" + std::to_string(i) + "]");
+    }
+  }
+  std::map<int, std::size_t> state_sizes;
+  for (const auto& [receiver, list] : scenario.messages) {
+    for (const ScriptedMessage& message : list) {
+      auto [size, fresh] =
+          state_sizes.try_emplace(message.step, readings + (message.step == 0 ? hello : 0));
+      size->second += encoded(receiver) + encoded(message.bytes);
+      check(size->second, message.step,
+            "messages." + receiver + "[" + std::to_string(message.listed_at) + "]");
+    }
+  }
 }
 
 }  // namespace
@@ -137,9 +216,9 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   FieldReader reader(source_name);
   json root;
   try {
-    root = json::parse(json_text);
-  } catch (const json::parse_error& error) {
-    reader.fail(std::string("not valid JSON: ") + error.what());
+    root = parse_scenario_json(json_text);
+  } catch (const ScenarioJsonError& error) {
+    reader.fail((error.field.empty() ? "" : "field '" + error.field + "': ") + error.what());
   }
   reader.object(root, "(top level)");
 
@@ -189,10 +268,13 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   if (root.contains("messages")) {
     for (auto& [receiver, list] : reader.object(root["messages"], "messages").items()) {
       std::string field = "messages." + receiver;
-      std::size_t index = 0;
-      for (const json& entry : reader.array(list, field))
-        scenario.messages[receiver].push_back(
-            parse_message(reader, entry, field + "[" + std::to_string(index++) + "]"));
+      std::vector<ScriptedMessage>& messages = scenario.messages[receiver];
+      for (const json& entry : reader.array(list, field)) {
+        std::size_t index = messages.size();
+        messages.push_back(parse_message(reader, entry, field + "[" + std::to_string(index) + "]"));
+        messages.back().listed_at = index;
+      }
+      queue_like_a_receiver(messages);
     }
   }
 
@@ -201,10 +283,7 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
       std::string field = "nodes." + name;
       if (!pose.is_array() || pose.size() != 7) reader.fail(field, "a list of 7 numbers", pose);
       std::array<float, 7> values{};
-      for (std::size_t i = 0; i < 7; ++i) {
-        if (!pose[i].is_number()) reader.fail(field, "a list of 7 numbers", pose);
-        values[i] = pose[i].get<float>();
-      }
+      for (std::size_t i = 0; i < 7; ++i) values[i] = reader.single(pose[i], field, pose);
       scenario.nodes[name] = values;
     }
   }
@@ -213,10 +292,20 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
     std::filesystem::path directory = reader.text(root["cwd"], "cwd");
     scenario.working_directory = directory.is_absolute() ? directory : base_directory / directory;
   }
+  check_states_fit_a_frame(reader, scenario);
   return scenario;
 }
 
 Scenario load_scenario(const std::filesystem::path& file) {
+  using std::filesystem::file_type;
+  std::error_code error;
+  file_type type = std::filesystem::status(file, error).type();
+  if (type == file_type::not_found) throw ScenarioError(file.string() + ": does not exist");
+  if (type == file_type::directory)
+    throw ScenarioError(file.string() + ": is a directory, not a scenario file");
+  // A pipe is read to its end (`arena script <(make_scenario)`); a device may have none.
+  if (type == file_type::character || type == file_type::block || type == file_type::socket)
+    throw ScenarioError(file.string() + ": is a device or socket, not a scenario file");
   std::ifstream input(file);
   if (!input) throw ScenarioError(file.string() + ": cannot be read");
   std::stringstream text;

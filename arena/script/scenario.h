@@ -15,8 +15,9 @@
 namespace arena::script {
 
 struct ScriptedMessage {
-  int step = 0;
+  int step = 0;  // the step during which it waits: its own, or later behind earlier messages
   std::string bytes;
+  std::size_t listed_at = 0;  // its place in the scenario's list for its receiver
 };
 
 struct Scenario {

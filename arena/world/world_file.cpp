@@ -155,9 +155,12 @@ WorldFile load_world(const std::filesystem::path& file) {
   if (!std::isfinite(timestep) || timestep <= 0)
     throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
                                      file.string(), timestep));
-  Loader loader(file.string(), world.model.get());
-  world.robots = loader.robots();
+  world.robots = read_bindings(file.string(), world.model.get());
   return world;
+}
+
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model) {
+  return Loader(file, model).robots();
 }
 
 }  // namespace arena::world

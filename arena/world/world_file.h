@@ -52,6 +52,10 @@ struct WorldFile {
 // Throws WorldFileError, whose message names the file, the element and the problem.
 WorldFile load_world(const std::filesystem::path& file);
 
+// The robots that a loaded model's custom section declares, checked against the model; `file`
+// names the world in messages.
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model);
+
 }  // namespace arena::world
 
 #endif  // ARENA_WORLD_WORLD_FILE_H

@@ -11,7 +11,11 @@
 //          step of 64 ms at the end of every pass.
 // Build:   JUDO_DEBUG_LEVEL (default 1); at 2 or more the recorded poses are printed at start-up.
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "controller.h"
@@ -42,10 +46,11 @@ static const char* const servo_names[servo_count] = {
     "right_shoulder_2", "right_elbow",
 };
 
-// A request is this prefix followed by the robot number, the new x, the new z and the heading.
+// A request is this prefix followed by the robot number, the new x, the new z and the heading,
+// each after optional white space, as "stand me up %d %f %f %f" would scan them.
 static const char request_prefix[] = "stand me up ";
 static const int request_prefix_length = sizeof request_prefix - 1;
-static const char request_format[] = "stand me up %d %f %f %f";
+static const int request_value_count = 3;
 // Received bytes are read as text from a copy of at most this many bytes and its terminator.
 static const int request_text_size = 1024;
 
@@ -119,21 +124,51 @@ static void stand_up(int n) {
     supervisor_field_set(servo_nodes[n][j], supervisor_pose_mask, &servo_stand_pose[n][j]);
 }
 
+// Reads a decimal robot number at *text and moves *text past it. 0 when there is none or it lies
+// outside the range of int: such a number does not scan.
+static int scan_robot_number(const char** text, int* number) {
+  char* end;
+  errno = 0;
+  long value = std::strtol(*text, &end, 10);
+  if (end == *text || errno == ERANGE || value < INT_MIN || value > INT_MAX) return 0;
+  *number = static_cast<int>(value);
+  *text = end;
+  return 1;
+}
+
+// Reads up to `count` floats in a row from text into values; returns how many scanned.
+static int scan_floats(const char* text, float* values, int count) {
+  int scanned = 0;
+  while (scanned < count) {
+    char* end;
+    float value = std::strtof(text, &end);
+    if (end == text) break;
+    values[scanned++] = value;
+    text = end;
+  }
+  return scanned;
+}
+
 // Acts on the received text if it is a request.
 static void handle_request(const char* text) {
   if (std::strncmp(text, request_prefix, request_prefix_length) != 0) return;
 
+  const char* rest = text + request_prefix_length;
   int n;
-  float x, z, angle;
-  int scanned = std::sscanf(text, request_format, &n, &x, &z, &angle);
   // Only judokas 0 and 1 exist: a text without a usable robot number is no request at all.
-  if (scanned < 1 || n < 0 || n >= judoka_count) return;
+  if (!scan_robot_number(&rest, &n) || n < 0 || n >= judoka_count) return;
+
+  float values[request_value_count];  // x, z, angle
+  int scanned = scan_floats(rest, values, request_value_count);
+  // An infinite or not-a-number value would stay in the stand pose for every later request.
+  for (int i = 0; i < scanned; ++i)
+    if (!std::isfinite(values[i])) return;
 
   // Height and axis stay as they are: the judoka stands upright on the ground where it was.
-  if (scanned == 4) {
-    judoka_stand_pose[n].x = x;
-    judoka_stand_pose[n].z = z;
-    judoka_stand_pose[n].angle = angle;
+  if (scanned == request_value_count) {
+    judoka_stand_pose[n].x = values[0];
+    judoka_stand_pose[n].z = values[1];
+    judoka_stand_pose[n].angle = values[2];
   }
   // Fewer values: the judoka gets its current stand pose again.
   stand_up(n);
