@@ -1,18 +1,34 @@
 #include "binding_keys.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 namespace arena::world {
 namespace {
 
+// The digits at text[at...], moving at past them; how many there were.
+std::size_t skip_digits(const std::string& text, std::size_t& at) {
+  std::size_t start = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  return at - start;
+}
+
 // A plain decimal number: digits with an optional sign, point and exponent ("0.25", "-1", "2e-3").
 // strtod alone would also read "0x10" as 16, and "nan" and "inf".
 bool is_decimal(const std::string& text) {
-  static const std::regex decimal(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-  return std::regex_match(text, decimal);
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  std::size_t digits = skip_digits(text, at);
+  if (at < text.size() && text[at] == '.') digits += skip_digits(text, ++at);
+  if (digits == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (skip_digits(text, at) == 0) return false;
+  }
+  return at == text.size();
 }
 
 }  // namespace
