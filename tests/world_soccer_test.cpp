@@ -151,6 +151,31 @@ TEST(SoccerWorld, RefereeScoresTheGoalsThatTheRecordingShows) {
   EXPECT_EQ(static_cast<int>(game.console_lines("referee").size()), kick_offs(game));
 }
 
+// A sender of messages too short to be a field state: the goalkeepers stand still, the field
+// players still count every message as a tick, and the run goes on to its end.
+TEST(SoccerWorld, ShortFieldStatesStopOnlyTheGoalkeepers) {
+  if (!programs_built() || !program_built("beacon_emitter"))
+    GTEST_SKIP() << "the soccer world's programs are not built yet";
+  auto run = run_world(
+      variant("short_states.xml",
+              {{"program=referee supervisor=true", "program=beacon_emitter supervisor=true"},
+               {"name=\"device:referee:emitter\" data=\"kind=emitter channel=1\"",
+                "name=\"device:referee:emitter\" data=\"kind=emitter channel=1\"/>\n"
+                "    <text name=\"device:referee:receiver\" data=\"kind=receiver channel=9\""}}),
+      6);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (const char* name : {"b3", "y3"}) {
+    auto lines = run.robot(name);
+    ASSERT_EQ(lines.size(), 93u) << name;
+    for (const auto& line : lines)
+      ASSERT_EQ(line["wheels"], nlohmann::json::array({0, 0})) << name << line.dump();
+  }
+  auto player = run.robot("b1");
+  ASSERT_EQ(player.size(), 93u);
+  EXPECT_EQ(player[10]["wheels"], nlohmann::json::array({100, 100}));
+  EXPECT_EQ(player[80]["wheels"], nlohmann::json::array({-40, 40}));
+}
+
 TEST(SoccerWorld, TwoRunsGiveTheSameRecording) {
   if (!programs_built()) GTEST_SKIP() << "the soccer world's programs are not built yet";
   auto first = run_world(world_file(), 6, true);
