@@ -41,14 +41,14 @@ TEST(BeaconEmitterWorld, ListenerHearsEachValueOneStepAfterItIsSent) {
   auto lines = run.console_lines("listener");
   auto listener = run.robot("listener");
   ASSERT_EQ(listener.size(), 312u);
-  // The beacon's value of its step n is heard at the listener's step n + 1, every step from the
-  // beacon's first timed step on.
-  ASSERT_EQ(lines.size(), listener.size() - 1);
+  // The beacon's value of its step n is heard at the listener's step n + 1, from the value it
+  // sends at the very start (n = 0) on.
+  ASSERT_EQ(lines.size(), listener.size());
   for (std::size_t j = 0; j < lines.size(); ++j) {
     int step = 0;
     float heard = 0;
     ASSERT_EQ(std::sscanf(lines[j].c_str(), "step %d: heard %g", &step, &heard), 2) << lines[j];
-    ASSERT_EQ(step, static_cast<int>(j) + 2) << lines[j];
+    ASSERT_EQ(step, static_cast<int>(j) + 1) << lines[j];
     EXPECT_EQ(heard, beacon_value(step - 1)) << lines[j];
   }
 
