@@ -12,18 +12,12 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::world_variant;
 
 const std::filesystem::path world_file() {
   return source_directory() / "worlds/beacon_emitter.xml";
-}
-
-bool programs_built() {
-  return program_built("beacon_emitter") && program_built("beacon_listener") &&
-         program_built("contact_reporter");
 }
 
 // The beacon's n-th value (n = 0 at its first run), computed as the program does: the phase is
@@ -35,7 +29,6 @@ float beacon_value(int n) {
 }
 
 TEST(BeaconEmitterWorld, ListenerHearsEachValueOneStepAfterItIsSent) {
-  if (!programs_built()) GTEST_SKIP() << "the beacon world's programs are not built yet";
   auto run = run_world(world_file(), 10, true);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto lines = run.console_lines("listener");
@@ -64,7 +57,6 @@ TEST(BeaconEmitterWorld, ListenerHearsEachValueOneStepAfterItIsSent) {
 }
 
 TEST(BeaconEmitterWorld, EveryContactOfThePostIsReportedAndNothingElse) {
-  if (!programs_built()) GTEST_SKIP() << "the beacon world's programs are not built yet";
   auto run = run_world(world_file(), 20, true);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto beacon = run.robot("beacon");
@@ -89,7 +81,6 @@ TEST(BeaconEmitterWorld, EveryContactOfThePostIsReportedAndNothingElse) {
 }
 
 TEST(BeaconEmitterWorld, TwoRunsGiveTheSameRecordingAndConsole) {
-  if (!programs_built()) GTEST_SKIP() << "the beacon world's programs are not built yet";
   auto first = run_world(world_file(), 8, true);
   auto second = run_world(world_file(), 8, true);
   ASSERT_EQ(first.exit_code, 0) << first.errors;
@@ -107,7 +98,6 @@ class BeaconWorldVariant : public ::testing::TestWithParam<Variant> {};
 
 // The beacon keeps broadcasting and the run goes on to its end when nobody can hear it.
 TEST_P(BeaconWorldVariant, RunGoesOnWithoutAHearer) {
-  if (!programs_built()) GTEST_SKIP() << "the beacon world's programs are not built yet";
   const Variant& v = GetParam();
   auto run =
       run_world(world_variant(world_file(), std::string(v.name) + ".xml", v.replacements), 4, true);

@@ -192,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadWorld{"touch_on_the_floor",
                  good_robot + R"(<text name="device:bot:bump" data="kind=touch geom=floor"/>)",
                  "custom text 'device:bot:bump': geom 'floor' is not on the robot's body"},
+        BadWorld{"supervisor_touch_on_the_floor",
+                 R"(<text name="robot:overseer" data="program=proximity_stop supervisor=true"/>)"
+                 R"(<text name="device:overseer:bump" data="kind=touch geom=floor"/>)",
+                 "custom text 'device:overseer:bump': geom 'floor' belongs to the world"},
         BadWorld{"touch_on_another_body",
                  good_robot + R"(<text name="device:bot:bump" data="kind=touch geom=other_geom"/>)",
                  "custom text 'device:bot:bump': geom 'other_geom' is not on the robot's body"},

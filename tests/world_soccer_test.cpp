@@ -12,7 +12,6 @@
 
 namespace {
 
-using arena::testing::program_built;
 using arena::testing::Replacements;
 using arena::testing::run_world;
 using arena::testing::source_directory;
@@ -21,11 +20,6 @@ using arena::testing::WorldRun;
 
 const std::filesystem::path world_file() {
   return source_directory() / "worlds/soccer.xml";
-}
-
-bool programs_built() {
-  return program_built("soccer_robot_a") && program_built("soccer_robot_b") &&
-         program_built("referee");
 }
 
 std::filesystem::path variant(const std::string& name, const Replacements& replacements) {
@@ -58,7 +52,6 @@ double largest_step(const std::vector<nlohmann::json>& lines, const char* coordi
 }
 
 TEST(SoccerWorld, FieldPlayersDriveTheirFirstCycle) {
-  if (!programs_built()) GTEST_SKIP() << "the soccer world's programs are not built yet";
   auto run = run_world(world_file(), 10);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   for (const char* name : {"b1", "b2", "y1", "y2"}) {
@@ -87,7 +80,6 @@ class SoccerGoalkeeper : public ::testing::TestWithParam<KeeperCase> {};
 // reaches a receiver at its next step), and the command it gives then acts for a step: so it may
 // pass the band's limit by two steps of its own motion, never more.
 TEST_P(SoccerGoalkeeper, FollowsTheRestingBallWithinItsBand) {
-  if (!programs_built()) GTEST_SKIP() << "the soccer world's programs are not built yet";
   const KeeperCase& c = GetParam();
   auto changes = without_field_players();
   changes.push_back(ball_at(0, c.ball_y));
@@ -134,7 +126,6 @@ int kick_offs(const WorldRun& run) {
 }
 
 TEST(SoccerWorld, RefereeScoresTheGoalsThatTheRecordingShows) {
-  if (!programs_built()) GTEST_SKIP() << "the soccer world's programs are not built yet";
   // The ball starts in the second team's goal and b1 away from its spot, so the first kick-off
   // moves it visibly.
   auto run = run_world(variant("goal.xml", {ball_at(0.96, 0.05),
@@ -154,8 +145,6 @@ TEST(SoccerWorld, RefereeScoresTheGoalsThatTheRecordingShows) {
 // A sender of messages too short to be a field state: the goalkeepers stand still, the field
 // players still count every message as a tick, and the run goes on to its end.
 TEST(SoccerWorld, ShortFieldStatesStopOnlyTheGoalkeepers) {
-  if (!programs_built() || !program_built("beacon_emitter"))
-    GTEST_SKIP() << "the soccer world's programs are not built yet";
   auto run = run_world(
       variant("short_states.xml",
               {{"program=referee supervisor=true", "program=beacon_emitter supervisor=true"},
@@ -177,7 +166,6 @@ TEST(SoccerWorld, ShortFieldStatesStopOnlyTheGoalkeepers) {
 }
 
 TEST(SoccerWorld, TwoRunsGiveTheSameRecording) {
-  if (!programs_built()) GTEST_SKIP() << "the soccer world's programs are not built yet";
   auto first = run_world(world_file(), 6, true);
   auto second = run_world(world_file(), 6, true);
   ASSERT_EQ(first.exit_code, 0) << first.errors;

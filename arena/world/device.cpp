@@ -25,10 +25,11 @@ std::array<double, 3> DeviceContext::position(int site) const {
 }
 
 DeviceBindingReader::DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body,
-                                         std::string kind, std::string name)
+                                         bool supervisor, std::string kind, std::string name)
     : keys_(keys),
       model_(model),
       robot_body_(robot_body),
+      supervisor_(supervisor),
       kind_(std::move(kind)),
       name_(std::move(name)) {}
 
@@ -44,6 +45,15 @@ int DeviceBindingReader::element(mjtObj type, const char* what, const std::strin
 
 int DeviceBindingReader::robot_geom() {
   return robot_element(mjOBJ_GEOM, "geom", model_->geom_bodyid);
+}
+
+int DeviceBindingReader::watched_geom() {
+  if (!supervisor_) return robot_geom();
+  std::string name = keys_.text("geom");
+  int id = element(mjOBJ_GEOM, "geom", name);
+  if (model_->geom_bodyid[id] == 0)
+    keys_.fail("geom '" + name + "' belongs to the world, which touches all that rests on it");
+  return id;
 }
 
 int DeviceBindingReader::robot_site() {

@@ -102,8 +102,8 @@ class Device {
 // robot. Each kind's factory reads what it needs and then calls keys().check_all_used.
 class DeviceBindingReader {
  public:
-  DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body, std::string kind,
-                      std::string name);
+  DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body, bool supervisor,
+                      std::string kind, std::string name);
 
   BindingKeys& keys() { return keys_; }
   const mjModel* model() const { return model_; }
@@ -116,6 +116,9 @@ class DeviceBindingReader {
   int element(mjtObj type, const char* what, const std::string& name);
   // Key 'geom': a geom of the robot's body.
   int robot_geom();
+  // Key 'geom': a geom that the robot may watch: its own, or, for a supervisor (which oversees
+  // the scene), a geom of any body but the world's.
+  int watched_geom();
   // Key 'site': a site of the robot's body.
   int robot_site();
   // Key 'site' when given (anywhere in the model), else -1.
@@ -130,6 +133,7 @@ class DeviceBindingReader {
   BindingKeys& keys_;
   const mjModel* model_;
   int robot_body_;
+  bool supervisor_;
   std::string kind_;
   std::string name_;
 };

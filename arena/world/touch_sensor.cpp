@@ -1,8 +1,9 @@
 // Touch sensor (a bumper): its touch zone is a geom of the robot; the sensor reads 1 while any
 // contact involves that geom and 0 otherwise. Contacts are those of the current state, found by
-// MuJoCo's collision detection in mj_step1.
+// MuJoCo's collision detection in mj_step1. A supervisor, which oversees the scene, may watch a
+// geom of any body (not the world's own, which touches all that rests on it).
 //
-// Binding: geom (of the robot's body, required).
+// Binding: geom (of the robot's body, or for a supervisor of any body; required).
 
 #include "periodic_sensor.h"
 
@@ -30,7 +31,7 @@ class TouchSensor : public PeriodicSensor {
 }  // namespace
 
 std::unique_ptr<Device> make_touch_sensor(DeviceBindingReader& reader) {
-  int geom = reader.robot_geom();
+  int geom = reader.watched_geom();
   reader.keys().check_all_used("kind, geom");
   return std::make_unique<TouchSensor>(reader.name(), geom);
 }

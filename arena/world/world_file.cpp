@@ -117,7 +117,7 @@ class Loader {
     std::string kind = keys.text("kind");
     DeviceFactory factory = device_factory(kind);
     if (!factory) keys.fail("unknown kind '" + kind + "' (expected " + device_kind_names() + ")");
-    DeviceBindingReader reader(keys, model_, robot.body, kind, name);
+    DeviceBindingReader reader(keys, model_, robot.body, robot.supervisor, kind, name);
     return factory(reader);
   }
 
