@@ -211,9 +211,9 @@ const std::string* Scenario::message(const std::string& receiver, int step) cons
   return nullptr;
 }
 
-Scenario parse_scenario(const std::string& json_text, const std::string& source_name,
-                        const std::filesystem::path& base_directory) {
-  FieldReader reader(source_name);
+namespace {
+
+json read_root(FieldReader& reader, const std::string& json_text) {
   json root;
   try {
     root = parse_scenario_json(json_text);
@@ -221,8 +221,6 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
     reader.fail((error.field.empty() ? "" : "field '" + error.field + "': ") + error.what());
   }
   reader.object(root, "(top level)");
-
-  Scenario scenario;
   static const std::vector<std::string> known = {"program",  "robot_name", "steps", "devices",
                                                  "readings", "messages",   "nodes", "cwd"};
   for (auto& [key, value] : root.items())
@@ -230,7 +228,10 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, steps, "
                   "devices, readings, messages, nodes, cwd");
+  return root;
+}
 
+void read_program_and_steps(FieldReader& reader, json& root, Scenario& scenario) {
   if (!root.contains("program")) reader.fail("field 'program' is missing");
   scenario.program = reader.text(root["program"], "program");
   if (!host::is_program_name(scenario.program))
@@ -241,53 +242,66 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
 
   if (root.contains("robot_name"))
     scenario.robot_name = reader.text(root["robot_name"], "robot_name");
+}
 
-  if (root.contains("devices")) {
-    std::vector<std::string> devices;
-    std::size_t index = 0;
-    for (const json& name : reader.array(root["devices"], "devices"))
-      devices.push_back(reader.text(name, "devices[" + std::to_string(index++) + "]"));
-    scenario.devices = devices;
-  }
+std::vector<std::string> read_devices(FieldReader& reader, json& list) {
+  std::vector<std::string> devices;
+  std::size_t index = 0;
+  for (const json& name : reader.array(list, "devices"))
+    devices.push_back(reader.text(name, "devices[" + std::to_string(index++) + "]"));
+  return devices;
+}
 
-  if (root.contains("readings")) {
-    for (auto& [device, value] : reader.object(root["readings"], "readings").items()) {
-      std::string field = "readings." + device;
-      std::vector<std::uint16_t> values;
-      if (value.is_array()) {
-        if (value.empty()) reader.fail(field, "a reading or a non-empty list of readings", value);
-        for (const json& reading : value)
-          values.push_back(static_cast<std::uint16_t>(reader.integer(reading, field, 0, 65535)));
-      } else {
-        values.push_back(static_cast<std::uint16_t>(reader.integer(value, field, 0, 65535)));
-      }
-      scenario.readings[device] = values;
+void read_readings(FieldReader& reader, json& readings, Scenario& scenario) {
+  for (auto& [device, value] : reader.object(readings, "readings").items()) {
+    std::string field = "readings." + device;
+    std::vector<std::uint16_t> values;
+    if (value.is_array()) {
+      if (value.empty()) reader.fail(field, "a reading or a non-empty list of readings", value);
+      for (const json& reading : value)
+        values.push_back(static_cast<std::uint16_t>(reader.integer(reading, field, 0, 65535)));
+    } else {
+      values.push_back(static_cast<std::uint16_t>(reader.integer(value, field, 0, 65535)));
     }
+    scenario.readings[device] = values;
   }
+}
 
-  if (root.contains("messages")) {
-    for (auto& [receiver, list] : reader.object(root["messages"], "messages").items()) {
-      std::string field = "messages." + receiver;
-      std::vector<ScriptedMessage>& messages = scenario.messages[receiver];
-      for (const json& entry : reader.array(list, field)) {
-        std::size_t index = messages.size();
-        messages.push_back(parse_message(reader, entry, field + "[" + std::to_string(index) + "]"));
-        messages.back().listed_at = index;
-      }
-      queue_like_a_receiver(messages);
+void read_messages(FieldReader& reader, json& receivers, Scenario& scenario) {
+  for (auto& [receiver, list] : reader.object(receivers, "messages").items()) {
+    std::string field = "messages." + receiver;
+    std::vector<ScriptedMessage>& messages = scenario.messages[receiver];
+    for (const json& entry : reader.array(list, field)) {
+      std::size_t index = messages.size();
+      messages.push_back(parse_message(reader, entry, field + "[" + std::to_string(index) + "]"));
+      messages.back().listed_at = index;
     }
+    queue_like_a_receiver(messages);
   }
+}
 
-  if (root.contains("nodes")) {
-    for (auto& [name, pose] : reader.object(root["nodes"], "nodes").items()) {
-      std::string field = "nodes." + name;
-      if (!pose.is_array() || pose.size() != 7) reader.fail(field, "a list of 7 numbers", pose);
-      std::array<float, 7> values{};
-      for (std::size_t i = 0; i < 7; ++i) values[i] = reader.single(pose[i], field, pose);
-      scenario.nodes[name] = values;
-    }
+void read_nodes(FieldReader& reader, json& nodes, Scenario& scenario) {
+  for (auto& [name, pose] : reader.object(nodes, "nodes").items()) {
+    std::string field = "nodes." + name;
+    if (!pose.is_array() || pose.size() != 7) reader.fail(field, "a list of 7 numbers", pose);
+    std::array<float, 7> values{};
+    for (std::size_t i = 0; i < 7; ++i) values[i] = reader.single(pose[i], field, pose);
+    scenario.nodes[name] = values;
   }
+}
 
+}  // namespace
+
+Scenario parse_scenario(const std::string& json_text, const std::string& source_name,
+                        const std::filesystem::path& base_directory) {
+  FieldReader reader(source_name);
+  json root = read_root(reader, json_text);
+  Scenario scenario;
+  read_program_and_steps(reader, root, scenario);
+  if (root.contains("devices")) scenario.devices = read_devices(reader, root["devices"]);
+  if (root.contains("readings")) read_readings(reader, root["readings"], scenario);
+  if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
+  if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);
   if (root.contains("cwd")) {
     std::filesystem::path directory = reader.text(root["cwd"], "cwd");
     scenario.working_directory = directory.is_absolute() ? directory : base_directory / directory;
