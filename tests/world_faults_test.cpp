@@ -13,11 +13,17 @@
 #include <sstream>
 #include <thread>
 
+#include "support/processes.h"
 #include "support/script_run.h"
+#include "support/temporary_files.h"
 #include "support/world_run.h"
 
 namespace {
 
+using arena::testing::ArenaJob;
+using arena::testing::eventually;
+using arena::testing::process_gone;
+using arena::testing::read_file;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::write_temporary;
@@ -108,86 +114,44 @@ TEST(WorldFaults, TheEndOfARunEndsEveryControllerThroughItsDieFunction) {
   EXPECT_EQ(lines.back(), "die after 16 runs");
 }
 
-// Starts arena on a world with no duration, its standard output going to a file.
-pid_t start_arena(const std::filesystem::path& world, const std::filesystem::path& output) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, STDOUT_FILENO);
-    ::dup2(fd, STDERR_FILENO);
-    ::execl(ARENA_BINARY, ARENA_BINARY, "run", world.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  return pid;
-}
-
-std::string read_text(const std::filesystem::path& file) {
-  std::ifstream input(file);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
-// Waits, polling, until the condition holds or the patience runs out; says which.
-template <typename Condition>
-bool eventually(Condition condition) {
-  for (int i = 0; i < 400; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  return condition();
-}
-
-bool process_gone(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  if (!stat) return true;
-  std::string field, state;
-  stat >> field >> field >> state;  // pid, (name), state
-  return state == "Z" || state == "X";
-}
-
 TEST(WorldFaults, KillingArenaLeavesNoControllerBehind) {
   auto output = write_temporary("out.txt", "");
-  pid_t arena = start_arena(probe_world(probe("pid"), probe("runner", "proximity_stop")), output);
+  ArenaJob arena({"run", probe_world(probe("pid"), probe("runner", "proximity_stop")).string()},
+                 output);
   std::string text;
   ASSERT_TRUE(eventually([&] {
-    text = read_text(output);
+    text = read_file(output);
     return text.find("[pid] pid ") != std::string::npos && text.find('\n') != std::string::npos;
   })) << text;
   pid_t controller = std::stoi(text.substr(text.find("[pid] pid ") + 10));
   ASSERT_FALSE(process_gone(controller));
 
-  ::kill(arena, SIGKILL);
-  int status;
-  ::waitpid(arena, &status, 0);
+  ::kill(arena.pid(), SIGKILL);
+  arena.wait_for_exit();
   EXPECT_TRUE(eventually([&] { return process_gone(controller); }))
       << "controller " << controller << " outlived arena";
 }
 
 TEST(WorldFaults, CtrlCEndsEveryControllerCleanly) {
   auto output = write_temporary("out.txt", "");
-  pid_t arena =
-      start_arena(probe_world(probe("callback"), probe("runner", "proximity_stop")), output);
+  ArenaJob arena(
+      {"run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()}, output);
   ASSERT_TRUE(
-      eventually([&] { return read_text(output).find("[callback] run 3") != std::string::npos; }));
-  ::kill(arena, SIGINT);
-  int status = 0;
-  ::waitpid(arena, &status, 0);
-  std::string text = read_text(output);
-  ASSERT_TRUE(WIFEXITED(status)) << text;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+      eventually([&] { return read_file(output).find("[callback] run 3") != std::string::npos; }));
+  ::kill(arena.pid(), SIGINT);
+  int status = arena.wait_for_exit();
+  std::string text = read_file(output);
+  EXPECT_EQ(status, 0) << text;
   EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
   EXPECT_NE(text.find("arena: stopped: "), std::string::npos) << text;
 }
 
 TEST(WorldFaults, ARunWithoutADurationEndsWhenNoControllerIsLeft) {
   auto output = write_temporary("out.txt", "");
-  pid_t arena = start_arena(probe_world(probe("crash"), probe("exit3")), output);
-  int status = 0;
-  ::waitpid(arena, &status, 0);
-  std::string text = read_text(output);
-  ASSERT_TRUE(WIFEXITED(status)) << text;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+  ArenaJob arena({"run", probe_world(probe("crash"), probe("exit3")).string()}, output);
+  int status = arena.wait_for_exit();
+  std::string text = read_file(output);
+  EXPECT_EQ(status, 1) << text;
   EXPECT_NE(text.find("robot 'crash' (program lifecycle_probe) crashed"), std::string::npos)
       << text;
   EXPECT_NE(text.find("robot 'exit3' (program lifecycle_probe) exited by itself"),
