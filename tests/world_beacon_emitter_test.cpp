@@ -96,7 +96,8 @@ struct Variant {
 
 class BeaconWorldVariant : public ::testing::TestWithParam<Variant> {};
 
-// The beacon keeps broadcasting and the run goes on to its end when nobody can hear it.
+// The beacon keeps broadcasting and the run goes on to its end when nobody can hear it; arena
+// says so once.
 TEST_P(BeaconWorldVariant, RunGoesOnWithoutAHearer) {
   const Variant& v = GetParam();
   auto run =
@@ -105,6 +106,11 @@ TEST_P(BeaconWorldVariant, RunGoesOnWithoutAHearer) {
   EXPECT_EQ(run.robot("beacon").size(), 124u);
   EXPECT_TRUE(run.console_lines("listener").empty());
   EXPECT_TRUE(run.console_lines("beacon").empty()) << "the listener no longer reaches the post";
+  std::string notice = "arena: robot 'beacon': emitter 'emitter' sends on channel ";
+  auto first = run.errors.find(notice);
+  ASSERT_NE(first, std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("nobody hears it", first), std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find(notice, first + 1), std::string::npos) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(

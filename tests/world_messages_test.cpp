@@ -97,6 +97,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, Deliveries,
                                            Delivery{"out_of_range", "3", "0.5", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What is odd about the radio is said once, and the run goes on: a channel that no other robot
+// has a receiver for, and a message of another size than the receiver's program expects.
+struct OddRadio {
+  const char* name;
+  const char* channel;        // the broadcaster's
+  const char* receiver_keys;  // replaces the listener's receiver binding's "channel=3"
+  const char* notice;         // said once; nullptr: nothing said
+  friend void PrintTo(const OddRadio& c, std::ostream* out) { *out << c.name; }
+};
+
+class OddRadios : public ::testing::TestWithParam<OddRadio> {};
+
+TEST_P(OddRadios, AreSaidOnceAndTheRunGoesOn) {
+  std::ifstream input(broadcast_world("listener", GetParam().channel, "-1"));
+  std::stringstream text;
+  text << input.rdbuf();
+  std::string world = text.str();
+  const std::string keys = "site=a_front channel=3";
+  world.replace(world.find(keys), keys.size(), GetParam().receiver_keys);
+  auto run = run_world(write_temporary("odd_radio.xml", world), 1, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(run.console_lines("listener").size(), 15u) << run.errors;
+  if (!GetParam().notice) {
+    EXPECT_EQ(run.errors.find("arena: robot"), std::string::npos) << run.errors;
+    return;
+  }
+  auto first = run.errors.find(GetParam().notice);
+  ASSERT_NE(first, std::string::npos) << run.errors;
+  EXPECT_EQ(run.errors.find(GetParam().notice, first + 1), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddRadios,
+    ::testing::Values(
+        OddRadio{"heard", "3", "site=a_front channel=3", nullptr},
+        OddRadio{"expected_size", "3", "site=a_front channel=3 size=12", nullptr},
+        OddRadio{"nobody_on_the_channel", "5", "site=a_front channel=3",
+                 "arena: robot 'broadcaster': emitter 'emitter' sends on channel 5, where no "
+                 "other robot has a receiver: nobody hears it"},
+        OddRadio{"shorter_than_expected", "3", "site=a_front channel=3 size=80",
+                 "arena: robot 'listener': receiver 'receiver' expects messages of 80 bytes on "
+                 "channel 3 and got one of 12: it is presented as it is"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WorldMessages, AnEmitterAndAReceiverWithoutKeysShareChannelOneEverywhere) {
   std::ifstream input(broadcast_world("listener", "3", "-1"));
   std::stringstream text;

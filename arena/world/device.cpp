@@ -12,8 +12,8 @@ void DeviceContext::notice(const std::string& text) const {
   world.notice(robot, text);
 }
 
-void DeviceContext::broadcast(const Transmission& transmission) const {
-  world.broadcast(robot, transmission);
+int DeviceContext::broadcast(const Transmission& transmission) const {
+  return world.broadcast(robot, transmission);
 }
 
 std::array<double, 3> DeviceContext::position(int site) const {

@@ -5,7 +5,8 @@
 //   start    once, before the first step (an LED shows itself off)
 //   serve    each control step of its robot: what the controller reads (readings, messages, GPS)
 //   apply    a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
-//   hear     a message that another robot's emitter sent
+//   hear     a message that another robot's emitter sent; says whether the device tunes to its
+//            channel (a receiver on it, enabled or not), so that a message nobody can hear is said
 //   record   its fields in the robot's recording line
 //   draw     what it adds to the picture of the run
 //
@@ -58,8 +59,8 @@ struct DeviceContext {
   std::int64_t steps_for(int ms) const;
   // Says text to the robot's controller, once.
   void notice(const std::string& text) const;
-  // Sends to every other robot's devices.
-  void broadcast(const Transmission& transmission) const;
+  // Sends to every other robot's devices; returns how many of them tune to its channel.
+  int broadcast(const Transmission& transmission) const;
   // Where a device is in the world: its site, else its robot's body, else the world's origin.
   std::array<double, 3> position(int site) const;
 };
@@ -90,7 +91,7 @@ class Device {
   virtual void start(const DeviceContext&) {}
   virtual void serve(const DeviceContext&, link::StepState&) {}
   virtual void apply(const link::Call&, const DeviceContext&) {}
-  virtual void hear(const Transmission&, const DeviceContext&) {}
+  virtual bool hear(const Transmission&, const DeviceContext&) { return false; }
   virtual void record(nlohmann::ordered_json&) const {}
   virtual void draw(PictureCanvas&) const {}
 

@@ -1,8 +1,12 @@
 // Emitter: emitter_send delivers the bytes to every enabled receiver of the other robots on the
 // same channel within range, measured from its site, else its robot's body, else the world's
-// origin (receiver.cpp decides what arrives).
+// origin (receiver.cpp decides what arrives). A message on a channel that no other robot has a
+// receiver for is said once: in a world with a robot missing, the sender would talk into the void
+// with nothing to show for it.
 //
 // Binding: site (optional), channel (default 1), range (metres, default -1: everywhere).
+
+#include <string>
 
 #include "call_arguments.h"
 #include "device.h"
@@ -22,8 +26,12 @@ class Emitter : public Device {
 
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation != link::Operation::emitter_send || !call.data) return;
-    context.broadcast(
+    int tuned = context.broadcast(
         {*call.data, binding_.channel, binding_.range, context.position(binding_.site)});
+    if (tuned == 0)
+      context.notice("emitter '" + name() + "' sends on channel " +
+                     std::to_string(binding_.channel) +
+                     ", where no other robot has a receiver: nobody hears it");
   }
 
  private:

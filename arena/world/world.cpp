@@ -183,12 +183,15 @@ void World::move_node(int index, const link::Call& call) {
   if (observer_) observer_->body_moved(physics_step_, body, pose);
 }
 
-void World::broadcast(int index, const Transmission& transmission) {
+int World::broadcast(int index, const Transmission& transmission) {
+  int tuned = 0;
   for (int other = 0; other < robot_count(); ++other) {
     if (other == index) continue;
     DeviceContext context = device_context(other);
-    for (const auto& device : file_.robots[other].devices) device->hear(transmission, context);
+    for (const auto& device : file_.robots[other].devices)
+      if (device->hear(transmission, context)) ++tuned;
   }
+  return tuned;
 }
 
 std::int64_t World::step_length(int index, int ms) {

@@ -94,8 +94,9 @@ class World {
 
   // Says text to the robot's controller, once (devices' misuse notices come here too).
   void notice(int robot, const std::string& text);
-  // Hands a message from the robot's emitter to the devices of every other robot.
-  void broadcast(int robot, const Transmission& transmission);
+  // Hands a message from the robot's emitter to the devices of every other robot; returns how many
+  // of them tune to its channel.
+  int broadcast(int robot, const Transmission& transmission);
 
  private:
   DeviceContext device_context(int robot);
