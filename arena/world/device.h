@@ -2,13 +2,17 @@
 // from the world file over documented defaults and checked once at load; its state during the run;
 // and what it does at each hook, which the world calls for every device in the order of the file:
 //
-//   start    once, before the first step (an LED shows itself off)
-//   serve    each control step of its robot: what the controller reads (readings, messages, GPS)
-//   apply    a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
-//   hear     a message that another robot's emitter sent; says whether the device tunes to its
-//            channel (a receiver on it, enabled or not), so that a message nobody can hear is said
-//   record   its fields in the robot's recording line
-//   draw     what it adds to the picture of the run
+//   prepare    once, as the world file is loaded: what it changes in the model (a servo's force)
+//   start      once, before the first step (an LED shows itself off)
+//   serve      each control step of its robot: what the controller reads (readings, messages, GPS)
+//   apply      a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
+//   hear       a message that another robot's emitter sent; says whether the device tunes to
+//              its channel (a receiver on it, enabled or not), so that a message nobody can
+//              hear is said
+//   actuate    each physics step, just before the actuators act (a servo moves its setpoint)
+//   joint_set  a supervisor has put a joint of the model at a position (a servo on it holds it)
+//   record     its fields in the robot's recording line
+//   draw       what it adds to the picture of the run
 //
 // A new kind is one file with a factory, and one line in the table of kinds (device_kinds.cpp).
 
@@ -61,6 +65,8 @@ struct DeviceContext {
   void notice(const std::string& text) const;
   // Sends to every other robot's devices; returns how many of them tune to its channel.
   int broadcast(const Transmission& transmission) const;
+  // Sets an actuator's control, as the world sets a wheel's (observers are told).
+  void set_control(int actuator, double control) const;
   // Where a device is in the world: its site, else its robot's body, else the world's origin.
   std::array<double, 3> position(int site) const;
 };
@@ -88,10 +94,13 @@ class Device {
   // What the program passes to robot_get_device.
   const std::string& name() const { return name_; }
 
+  virtual void prepare(mjModel*) const {}
   virtual void start(const DeviceContext&) {}
   virtual void serve(const DeviceContext&, link::StepState&) {}
   virtual void apply(const link::Call&, const DeviceContext&) {}
   virtual bool hear(const Transmission&, const DeviceContext&) { return false; }
+  virtual void actuate(const DeviceContext&) {}
+  virtual void joint_set(int /*joint*/, double /*position*/) {}
   virtual void record(nlohmann::ordered_json&) const {}
   virtual void draw(PictureCanvas&) const {}
 
