@@ -44,6 +44,9 @@ World::World(WorldFile file, Notify notify)
       scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())) {
   install_engine_hooks();
   data_ = mj_makeData(model_);
+  // Where everything is at the start: messages sent before the first step measure their range
+  // from there.
+  mj_kinematics(model_, data_);
   runtime_.resize(file_.robots.size());
   for (int i = 0; i < robot_count(); ++i)
     for (const auto& device : file_.robots[i].devices) device->start(device_context(i));
@@ -60,6 +63,7 @@ void World::begin_step() {
 }
 
 void World::end_step() {
+  deliver_messages();
   mj_step2(model_, data_);
   check_physics();
   for (const auto& [body, pose] : pending_moves_) move_body(model_, data_, body, pose);
@@ -184,11 +188,19 @@ void World::move_node(int index, const link::Call& call) {
 }
 
 void World::broadcast(int index, const Transmission& transmission) {
-  for (int other = 0; other < robot_count(); ++other) {
-    if (other == index) continue;
-    DeviceContext context = device_context(other);
-    for (const auto& device : file_.robots[other].devices) device->hear(transmission, context);
-  }
+  pending_messages_.emplace_back(index, transmission);
+}
+
+// Messages wait until every controller due at this moment has answered: a receiver enabled in
+// the same moment hears them too, whichever robot comes first in the file.
+void World::deliver_messages() {
+  for (const auto& [sender, transmission] : pending_messages_)
+    for (int other = 0; other < robot_count(); ++other) {
+      if (other == sender) continue;
+      DeviceContext context = device_context(other);
+      for (const auto& device : file_.robots[other].devices) device->hear(transmission, context);
+    }
+  pending_messages_.clear();
 }
 
 std::int64_t World::step_length(int index, int ms) {

@@ -4,7 +4,8 @@
 //   begin_step()      mj_step1: positions, contacts and sensors of the current moment
 //   state_for(robot)  the readings, messages, GPS poses and nodes that a due controller is served
 //   apply(robot, ..)  the calls of its step: actuators, device calls, supervisor moves
-//   end_step()        mj_step2 (actuators act), then supervisor moves, then time has advanced
+//   end_step()        the messages sent at this moment reach their receivers, mj_step2
+//                     (actuators act), then supervisor moves, then time has advanced
 //
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
@@ -94,7 +95,8 @@ class World {
 
   // Says text to the robot's controller, once (devices' misuse notices come here too).
   void notice(int robot, const std::string& text);
-  // Hands a message from the robot's emitter to the devices of every other robot.
+  // Takes a message from the robot's emitter; it reaches the devices of every other robot at the
+  // end of this moment, once every controller due now has answered (see end_step).
   void broadcast(int robot, const Transmission& transmission);
 
  private:
@@ -110,6 +112,7 @@ class World {
   std::string unsound_physics_text(int warning, int info) const;
   void keep_sound_state();
   void restore_sound_state();
+  void deliver_messages();
 
   WorldFile file_;
   mjModel* model_;
@@ -119,6 +122,7 @@ class World {
   std::int64_t physics_step_ = 0;
   std::vector<RobotRuntime> runtime_;
   std::vector<std::pair<int, Pose>> pending_moves_;  // body, pose: applied after mj_step2
+  std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
   struct SoundState {
     double time = 0;
