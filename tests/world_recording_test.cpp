@@ -88,8 +88,8 @@ TEST(WorldRecording, TwoRunsWriteTheSameBytes) {
   for (int i = 0; i < 2; ++i) {
     auto file = directory / ("run" + std::to_string(i) + ".jsonl");
     std::string command = "'" + std::string(ARENA_BINARY) + "' run '" +
-                          (source_directory() / "worlds/soccer.xml").string() +
-                          "' --quiet --duration 1 --record '" + file.string() + "' 2> /dev/null";
+                          (source_directory() / "worlds/beacon_emitter.xml").string() +
+                          "' --quiet --duration 3 --record '" + file.string() + "' 2> /dev/null";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     recordings[i] = arena::testing::read_file(file);

@@ -1,6 +1,7 @@
 // arena: runs controller programs. `arena script SCENARIO.json` serves one program a scripted
 // scenario and writes the trace of its library calls; `arena run WORLD.xml` runs a physical world
-// with one controller process per robot.
+// with one controller process per robot (with --trace, each controller's trace);
+// `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it.
 
 #include <fmt/format.h>
 #include <unistd.h>
