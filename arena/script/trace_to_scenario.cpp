@@ -1,6 +1,7 @@
 #include "trace_to_scenario.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "arena/host/hex_text.h"
+#include "arena/host/program_locations.h"
 #include "arena/host/shortest_decimal.h"
 #include "link/pose_mask.h"
 
@@ -44,10 +46,21 @@ class PerStep {
   std::map<int, T> values_;
 };
 
-std::string bytes_from_hex(const std::string& hex) {
+// The bytes of lowercase or uppercase hex text; nullopt when it is not hex.
+std::optional<std::string> bytes_from_hex(const std::string& hex) {
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) return std::nullopt;
   std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(high * 16 + low));
+  }
   return bytes;
 }
 
@@ -57,6 +70,8 @@ ordered_json float_list(const std::array<float, count>& values) {
   for (float value : values) list.push_back(host::shortest_decimal(value));
   return list;
 }
+
+constexpr std::int64_t max_steps = 100000000;
 
 class TraceReader {
  public:
@@ -97,6 +112,13 @@ class TraceReader {
     return value.get<std::int64_t>();
   }
 
+  // A 32-bit float, as the trace writes them.
+  float single(const json& value, const char* what) const {
+    if (!value.is_number() || !std::isfinite(value.get<float>()))
+      fail(std::string(what) + " that is not a 32-bit float");
+    return value.get<float>();
+  }
+
   const json& argument(const json& record, std::size_t index) const {
     const json& arguments = field(record, "args");
     if (!arguments.is_array() || arguments.size() <= index) fail("too few arguments");
@@ -110,7 +132,10 @@ class TraceReader {
   }
 
   void take(const json& record) {
-    int step = static_cast<int>(integer(field(record, "step"), "'step'"));
+    std::int64_t step_number = integer(field(record, "step"), "'step'");
+    // As many steps as a scenario may have.
+    if (step_number < 0 || step_number > max_steps) fail("a step outside 0 to 100000000");
+    int step = static_cast<int>(step_number);
     const json& call = field(record, "call");
     if (!call.is_string()) fail("'call' is not a name");
     const std::string name = call.get<std::string>();
@@ -154,10 +179,7 @@ class TraceReader {
     const json& matrix = record["matrix"];
     if (!matrix.is_array() || matrix.size() != 16) fail("a GPS matrix that is not 16 numbers");
     std::array<float, 16> values{};
-    for (std::size_t i = 0; i < 16; ++i) {
-      if (!matrix[i].is_number()) fail("a GPS matrix that is not 16 numbers");
-      values[i] = matrix[i].get<float>();
-    }
+    for (std::size_t i = 0; i < 16; ++i) values[i] = single(matrix[i], "a GPS matrix value");
     gps_[gps].set(step, values);
   }
 
@@ -169,9 +191,10 @@ class TraceReader {
     std::string& bytes = messages_[receiver][step];
     if (buffer) {
       const json& data = field(record, "data");
-      if (!data.is_string() || data.get<std::string>().size() % 2 != 0)
-        fail("message bytes that are not hex");
-      bytes = bytes_from_hex(data.get<std::string>());
+      std::optional<std::string> given =
+          data.is_string() ? bytes_from_hex(data.get<std::string>()) : std::nullopt;
+      if (!given) fail("message bytes that are not hex");
+      bytes = *given;
     } else if (bytes.empty()) {
       std::int64_t size = integer(field(record, "ret"), "'ret'");
       if (size < 0) fail("a negative message size");
@@ -187,10 +210,9 @@ class TraceReader {
       if (name == node_names_.end()) fail("a pose of a node that no lookup made");
       int mask = static_cast<int>(integer(field(arrived, "mask"), "a mask"));
       std::vector<float> values;
-      for (const json& value : field(arrived, "values")) {
-        if (!value.is_number()) fail("a pose value that is not a number");
-        values.push_back(value.get<float>());
-      }
+      const json& listed = field(arrived, "values");
+      if (!listed.is_array()) fail("pose values that are not a list");
+      for (const json& value : listed) values.push_back(single(value, "a pose value"));
       if (values.size() != static_cast<std::size_t>(link::selected_field_count(mask)))
         fail("a pose whose values do not match its mask");
       // Fields outside the mask keep what the node held before; nothing read them.
@@ -208,8 +230,11 @@ class TraceReader {
         throw TraceError(source_ + ": the end record has no '" + name +
                          "' (a trace of an older arena?)");
     if (!end["program"].is_string() || !end["robot"].is_string() ||
-        !end["steps"].is_number_integer())
+        !end["steps"].is_number_integer() || end["steps"].get<std::int64_t>() < 0 ||
+        end["steps"].get<std::int64_t>() > max_steps)
       throw TraceError(source_ + ": the end record's program, robot or steps is malformed");
+    if (!host::is_program_name(end["program"].get<std::string>()))
+      throw TraceError(source_ + ": the end record's program is not a program name");
 
     ordered_json scenario;
     scenario["program"] = end["program"];
