@@ -29,8 +29,10 @@ int receiver_get_buffer_size(DeviceTag tag) {
 }
 
 const void* receiver_get_buffer(DeviceTag tag) {
-  session().record(Operation::receiver_get_buffer, {std::int64_t{tag}});
   const std::string* message = session().message(tag);
+  // The trace shows the bytes the program is given.
+  session().record(Operation::receiver_get_buffer, {std::int64_t{tag}}, std::nullopt, false,
+                   message ? *message : std::string());
   // The bytes are followed by a zero byte, so an empty buffer reads as an empty text.
   return message ? message->c_str() : "";
 }

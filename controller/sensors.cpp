@@ -77,7 +77,12 @@ const unsigned char* camera_get_image(DeviceTag tag) {
 }
 
 const float* gps_get_matrix(DeviceTag tag) {
-  session().record(Operation::gps_get_matrix, {std::int64_t{tag}});
   const std::array<float, 16>* matrix = session().gps_matrix(tag);
-  return matrix ? matrix->data() : identity_matrix;
+  const float* given = matrix ? matrix->data() : identity_matrix;
+  // The trace shows the matrix the program is given: its 16 floats, little-endian.
+  arena::link::Writer bytes;
+  for (int i = 0; i < 16; ++i) bytes.f32(given[i]);
+  session().record(Operation::gps_get_matrix, {std::int64_t{tag}}, std::nullopt, false,
+                   std::move(bytes.bytes()));
+  return given;
 }

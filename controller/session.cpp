@@ -145,7 +145,10 @@ void Session::step(int ms, bool internal) {
     return;
   }
   for (auto hook : step_hooks_) hook(ms);
-  record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal);
+  std::optional<std::string> arrived;
+  if (!arrived_poses_.empty()) arrived = link::encode_arrived_poses(arrived_poses_);
+  arrived_poses_.clear();
+  record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal, std::move(arrived));
 
   link::Writer payload;
   payload.u32(static_cast<std::uint32_t>(ms));
@@ -227,6 +230,7 @@ void Session::apply_state(link::StepState state) {
     if (node == nodes_.end() || !node->second.found || request.destination == nullptr) continue;
     std::vector<float> values = link::selected_fields(node->second.pose, request.mask);
     std::copy(values.begin(), values.end(), static_cast<float*>(request.destination));
+    arrived_poses_.push_back({request.node, request.mask, std::move(values)});
   }
   pose_requests_.clear();
 }

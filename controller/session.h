@@ -98,6 +98,9 @@ class Session {
     void* destination;
   };
   std::vector<PoseRequest> pose_requests_;
+  // What the requests of the last step wrote as this step began; the trace shows them on the
+  // robot_step record that ends this step.
+  std::vector<link::ArrivedPose> arrived_poses_;
 
   std::map<DeviceTag, std::array<unsigned char, emitter_buffer_size>> emitter_buffers_;
   std::array<char, formated_string_size> formated_string_{};

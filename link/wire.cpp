@@ -223,8 +223,45 @@ void Reader::check_shape(const Call& call) {
     throw WireError(std::string(shape.name) + " call with arguments (" + arguments +
                     ") and result (" + result + "), expected (" + std::string(shape.arguments) +
                     ") and (" + std::string(shape.result) + ")");
-  if (call.data && call.operation != Operation::emitter_send)
+  if (call.data && !carries_data(call.operation))
     throw WireError(std::string(shape.name) + " call carrying data bytes");
+  if (call.data && call.operation == Operation::robot_step) decode_arrived_poses(*call.data);
+  if (call.data && call.operation == Operation::gps_get_matrix && call.data->size() != 16 * 4)
+    throw WireError("gps_get_matrix data that is not 16 floats");
+}
+
+bool carries_data(Operation operation) {
+  return operation == Operation::emitter_send || operation == Operation::receiver_get_buffer ||
+         operation == Operation::gps_get_matrix || operation == Operation::robot_step;
+}
+
+std::string encode_arrived_poses(const std::vector<ArrivedPose>& poses) {
+  Writer writer;
+  writer.u32(static_cast<std::uint32_t>(poses.size()));
+  for (const ArrivedPose& pose : poses) {
+    writer.u32(pose.node);
+    writer.u32(static_cast<std::uint32_t>(pose.mask));
+    writer.value(pose.values);
+  }
+  return std::move(writer.bytes());
+}
+
+std::vector<ArrivedPose> decode_arrived_poses(std::string_view data) {
+  Reader reader(data);
+  std::vector<ArrivedPose> poses;
+  for (std::uint32_t count = reader.u32(); count > 0; --count) {
+    ArrivedPose pose;
+    pose.node = reader.u32();
+    pose.mask = static_cast<int>(reader.u32());
+    Value values = reader.value();
+    if (!std::holds_alternative<std::vector<float>>(values))
+      throw WireError("robot_step data: a pose that is not a list of floats");
+    pose.values = std::get<std::vector<float>>(std::move(values));
+    if (pose.values.size() > 7) throw WireError("robot_step data: a pose of more than 7 values");
+    poses.push_back(std::move(pose));
+  }
+  if (!reader.at_end()) throw WireError("robot_step data: bytes after the poses");
+  return poses;
 }
 
 StepState Reader::step_state() {

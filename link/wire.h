@@ -53,8 +53,25 @@ struct Call {
   bool internal = false;  // made by the library on its own, not by the program
   std::vector<Value> arguments;
   std::optional<Value> result;
-  std::optional<std::string> data;  // bytes that the call carried (emitter_send)
+  // Bytes that the call carried: what emitter_send sent, what receiver_get_buffer and
+  // gps_get_matrix handed the program, the poses that arrived for the step that robot_step ends.
+  std::optional<std::string> data;
 };
+
+// The operations whose calls may carry data.
+bool carries_data(Operation operation);
+
+// A pose that a supervisor asked for with supervisor_field_get and that the library wrote into the
+// program's memory as a step began: the fields of the mask, in field order.
+struct ArrivedPose {
+  std::uint32_t node = 0;
+  int mask = 0;
+  std::vector<float> values;
+};
+
+// The data of a robot_step call: the poses that arrived as the step it ends began.
+std::string encode_arrived_poses(const std::vector<ArrivedPose>& poses);
+std::vector<ArrivedPose> decode_arrived_poses(std::string_view data);  // throws WireError
 
 // The world as a controller sees it during one step.
 struct NodeState {

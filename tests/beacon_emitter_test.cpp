@@ -181,7 +181,11 @@ TEST_P(BeaconEmitterMissingDevices, ReportsEachMissingDeviceAndRunsOn) {
                          {"devices", c.devices},
                          {"messages", {{"receiver", {{{"step", 1}, {"i32", {8}}}}}}}});
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 3}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 3},
+                             {"status", 0},
+                             {"program", "beacon_emitter"},
+                             {"robot", "robot"}}));
 
   std::vector<std::string> reset_lines, enables;
   for (const auto& record : run.calls()) {

@@ -96,7 +96,11 @@ TEST(BumperEscape, LooksUpAndEnablesTheBumperThenReadsItEveryStep) {
       "robot_step(64)",
   };
   EXPECT_EQ(run.call_texts(), expected);
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 1}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 1},
+                             {"status", 0},
+                             {"program", "bumper_escape"},
+                             {"robot", "robot"}}));
 }
 
 TEST(BumperEscape, MissingBumperGivesTagZeroAndTheRobotDrivesOn) {

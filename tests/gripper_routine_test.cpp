@@ -112,7 +112,11 @@ TEST(GripperRoutine, EveryPassOfTwoCyclesFollowsTheRoutine) {
   for (int tick = 0; tick <= long_run_steps; ++tick)
     for (const std::string& call : pass_calls(tick)) expected.push_back(call);
   EXPECT_EQ(run.call_texts(), expected);
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", long_run_steps}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", long_run_steps},
+                             {"status", 0},
+                             {"program", "gripper_routine"},
+                             {"robot", "robot"}}));
 }
 
 TEST(GripperRoutine, WheelsAreNotSetBeforeTick100OfTheFirstCycle) {

@@ -150,7 +150,11 @@ TEST(StepWatchdog, AScriptedControllerThatStopsSteppingIsKilledAndTheTraceSaysTi
   EXPECT_EQ(WEXITSTATUS(status), 1) << errors;
   auto lines = trace_lines(trace);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), json({{"end", "timeout"}, {"steps", 2}, {"signal", SIGTERM}}));
+  EXPECT_EQ(lines.back(), json({{"end", "timeout"},
+                                {"steps", 2},
+                                {"signal", SIGTERM},
+                                {"program", "lifecycle_probe"},
+                                {"robot", "hang"}}));
   EXPECT_EQ(lines[lines.size() - 2]["args"][0], "about to hang\n") << "the step's calls are kept";
   EXPECT_TRUE(contains(errors,
                        "controller 'hang' (program lifecycle_probe) did not finish step 2 "
@@ -191,7 +195,11 @@ TEST(StepWatchdog, ADieFunctionThatNeverReturnsIsKilled) {
 TEST(DieFunction, AStepInsideTheDieFunctionIsRecordedAndReturnsAtOnce) {
   auto run = run_script(probe("step_in_die", 2));
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 2}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 2},
+                             {"status", 0},
+                             {"program", "lifecycle_probe"},
+                             {"robot", "step_in_die"}}));
   auto texts = run.console_texts();
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[texts.size() - 2], "die steps\n");
@@ -291,7 +299,11 @@ TEST(LinkFaults, AStackOverflowKeepsTheCallsOfItsStep) {
   auto run = run_script(probe("overflow", 5));
   EXPECT_EQ(run.exit_code, 1);
   ASSERT_FALSE(run.records.empty());
-  EXPECT_EQ(run.end(), json({{"end", "crashed"}, {"steps", 1}, {"signal", SIGSEGV}}));
+  EXPECT_EQ(run.end(), json({{"end", "crashed"},
+                             {"steps", 1},
+                             {"signal", SIGSEGV},
+                             {"program", "lifecycle_probe"},
+                             {"robot", "overflow"}}));
   ASSERT_FALSE(run.console_texts().empty());
   EXPECT_EQ(run.console_texts().back(), "about to overflow\n");
 }

@@ -295,7 +295,11 @@ TEST(JudoSupervisor, AfterTheFirstStepChecksEveryServoNodeThenListensEachStep) {
     EXPECT_EQ(texts, (std::vector<std::string>{"receiver_get_buffer_size(1)", "robot_step(64)"}));
   }
   EXPECT_TRUE(run.console_texts().empty());
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 3}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 3},
+                             {"status", 0},
+                             {"program", "judo_supervisor"},
+                             {"robot", "supervisor"}}));
 }
 
 TEST(JudoSupervisor, MissingServoNodeIsReportedOnceAndStillSet) {

@@ -122,7 +122,11 @@ TEST(LedStateAvoider, ShowsNothingOnTheConsoleOverAWholeRun) {
                          {"steps", 12},
                          {"readings", {{"lds", {0, 1, 0, 1, 2, 9}}, {"rds", {0, 0, 1, 1, 0, 9}}}}});
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 12}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 12},
+                             {"status", 0},
+                             {"program", "led_state_avoider"},
+                             {"robot", "boebot"}}));
   EXPECT_TRUE(run.calls("robot_console_print").empty());
   // The trace lines are formatted in the program's own buffers, not the library's.
   EXPECT_TRUE(run.calls("robot_get_formated_string").empty());

@@ -39,7 +39,11 @@ TEST(Lifecycle, CallbackModeRunsOncePerStepAndTheDieFunctionAtTheEnd) {
   // The die function's calls belong to the last step.
   auto prints = run.calls("robot_console_print");
   EXPECT_EQ(prints.back()["step"], 2);
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 2}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 2},
+                             {"status", 0},
+                             {"program", "lifecycle_probe"},
+                             {"robot", "callback"}}));
   // The registrations come first, in program order, without arguments.
   auto texts = run.call_texts();
   EXPECT_EQ(texts.front(), "robot_live()");
@@ -141,7 +145,11 @@ TEST(Supervisor, NodesAreFoundAfterTheNextStepAndPosesArriveThenToo) {
 TEST(HostReports, ACrashKeepsTheTraceAndNamesTheSignal) {
   auto run = run_script(probe("crash", 10));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.end(), json({{"end", "crashed"}, {"steps", 2}, {"signal", SIGSEGV}}));
+  EXPECT_EQ(run.end(), json({{"end", "crashed"},
+                             {"steps", 2},
+                             {"signal", SIGSEGV},
+                             {"program", "lifecycle_probe"},
+                             {"robot", "crash"}}));
   // The calls of the step in which it crashed are kept.
   EXPECT_EQ(run.console_texts().back(), "about to crash\n");
   EXPECT_NE(run.console.find("signal 11 (Segmentation fault)"), std::string::npos) << run.console;
@@ -151,7 +159,11 @@ TEST(HostReports, ACrashKeepsTheTraceAndNamesTheSignal) {
 TEST(HostReports, AProgramThatExitsByItselfIsAFailureWithItsStatus) {
   auto run = run_script(probe("exit3", 10));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.end(), json({{"end", "exited"}, {"steps", 1}, {"status", 3}}));
+  EXPECT_EQ(run.end(), json({{"end", "exited"},
+                             {"steps", 1},
+                             {"status", 3},
+                             {"program", "lifecycle_probe"},
+                             {"robot", "exit3"}}));
   EXPECT_NE(run.console.find("exit status 3"), std::string::npos) << run.console;
 }
 

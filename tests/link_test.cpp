@@ -196,6 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
             "data_on_another_call",
             with_data(sample_call(Operation::led_set, {std::int64_t{1}, std::int64_t{1}}), "x"), "",
             "led_set call carrying data bytes"},
+        MalformedCall{"gps_matrix_of_the_wrong_size",
+                      with_data(sample_call(Operation::gps_get_matrix, {std::int64_t{1}}),
+                                std::string(60, '\0')),
+                      "", "gps_get_matrix data that is not 16 floats"},
+        MalformedCall{"poses_cut_short",
+                      with_data(sample_call(Operation::robot_step, {std::int64_t{64}}),
+                                std::string("\x01\x00\x00\x00\x01\x00", 6)),
+                      "", "link frame ends early"},
+        MalformedCall{"pose_of_more_than_seven_values",
+                      with_data(sample_call(Operation::robot_step, {std::int64_t{64}}),
+                                encode_arrived_poses({{1, 127, std::vector<float>(8, 0.0f)}})),
+                      "", "a pose of more than 7 values"},
         MalformedCall{
             "unknown_operation", {}, std::string("\xc8\x00\x00", 3), "unknown operation code 200"},
         MalformedCall{

@@ -65,7 +65,11 @@ TEST(ProximityStop, StepsFirstAndLooksUpThreeSensors) {
       "robot_step(64)",
   };
   EXPECT_EQ(run.call_texts(), expected);
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 1}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 1},
+                             {"status", 0},
+                             {"program", "proximity_stop"},
+                             {"robot", "robot"}}));
   EXPECT_TRUE(run.console_texts().empty());
 }
 

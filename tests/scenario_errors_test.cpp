@@ -71,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"node_short",
                     R"({"program": "proximity_stop", "steps": 1, "nodes": {"BOX": [1, 2, 3]}})",
                     "field 'nodes.BOX'"},
+        BadScenario{"gps_short",
+                    R"({"program": "proximity_stop", "steps": 1, "gps": {"gps": [1, 0, 0]}})",
+                    "field 'gps.gps': expected a list of 16 numbers"},
+        BadScenario{"gps_step_short",
+                    R"({"program": "proximity_stop", "steps": 1,
+                        "gps": {"gps": [[1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1], [1]]}})",
+                    "field 'gps.gps[1]': expected a list of 16 numbers"},
+        BadScenario{"node_pose_step_beyond_a_float",
+                    R"({"program": "proximity_stop", "steps": 1,
+                        "node_poses": {"BOX": [[0, 0, 0, 0, 1, 0, 0], [0, 0, 0, 0, 1, 0, 1e39]]}})",
+                    "field 'node_poses.BOX[1]': expected numbers within the range of a 32-bit"},
+        BadScenario{"node_poses_empty",
+                    R"({"program": "proximity_stop", "steps": 1, "node_poses": {"BOX": []}})",
+                    "field 'node_poses.BOX': expected a list of 7 numbers"},
         BadScenario{"unknown_program", R"({"program": "no_such_program", "steps": 1})",
                     "no_such_program"},
         // Numbers beyond what the parser or the field's type holds.
@@ -241,7 +255,11 @@ TEST(ScenarioFiles, OutputOptionWritesTheTraceToAFile) {
     ++lines;
   }
   std::filesystem::remove_all(directory);
-  EXPECT_EQ(json::parse(last), json({{"end", "ended"}, {"steps", 2}, {"status", 0}}));
+  EXPECT_EQ(json::parse(last), json({{"end", "ended"},
+                                     {"steps", 2},
+                                     {"status", 0},
+                                     {"program", "proximity_stop"},
+                                     {"robot", "robot"}}));
   EXPECT_EQ(lines, 8 + 2 * 5 + 1);  // start-up and first step, two more steps, the end line
 }
 

@@ -122,7 +122,11 @@ TEST_P(SoccerPrograms, ResetReadsTheNameThenEnablesAndEachStepSetsTheWheels) {
       "robot_step(64)",
   };
   EXPECT_EQ(run.call_texts(), expected);
-  EXPECT_EQ(run.end(), json({{"end", "ended"}, {"steps", 1}, {"status", 0}}));
+  EXPECT_EQ(run.end(), json({{"end", "ended"},
+                             {"steps", 1},
+                             {"status", 0},
+                             {"program", GetParam()},
+                             {"robot", "b1"}}));
 }
 
 TEST_P(SoccerPrograms, FieldPlayerCyclesAreFortyNineStraightThenDrawn) {

@@ -9,6 +9,7 @@
 
 #include "support/script_run.h"
 #include "support/world_run.h"
+#include "support/world_variant.h"
 
 namespace {
 
@@ -140,6 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "arena: robot 'listener': receiver 'receiver' expects messages of 80 bytes on "
                  "channel 3 and got one of 12: it is presented as it is"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A message sent before the first step reaches a receiver that its robot enables before its own
+// first step, whichever of the two robots the world file names first.
+class FileOrders : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FileOrders, TheBeaconsFirstValueIsHeardAtTheListenersFirstStep) {
+  const std::string beacon =
+      R"(<text name="robot:beacon" data="program=beacon_emitter body=BEACON path_color=0.85,0.2,0.2"/>
+    <text name="device:beacon:gps" data="kind=gps site=beacon_gps"/>
+    <text name="device:beacon:emitter" data="kind=emitter site=beacon_antenna channel=2"/>)";
+  arena::testing::Replacements moves;
+  if (GetParam())  // the beacon before the listener
+    moves = {{beacon, ""},
+             {"<text name=\"robot:listener\"", beacon + "\n<text name=\"robot:listener\""}};
+  auto world = arena::testing::world_variant(source_directory() / "worlds/beacon_emitter.xml",
+                                             "order.xml", moves);
+  if (GetParam()) {
+    std::ifstream input(world);
+    std::stringstream text;
+    text << input.rdbuf();
+    ASSERT_LT(text.str().find("robot:beacon"), text.str().find("robot:listener"));
+  }
+  auto run = run_world(world, 0.1, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("listener");
+  ASSERT_GE(lines.size(), 2u) << run.console;
+  EXPECT_EQ(lines[0], "step 1: heard 9");
+  EXPECT_EQ(lines[1].rfind("step 2: heard 9.4", 0), 0u) << lines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileOrders, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "sender_first" : "receiver_first");
+});
 
 TEST(WorldMessages, AnEmitterAndAReceiverWithoutKeysShareChannelOneEverywhere) {
   std::ifstream input(broadcast_world("listener", "3", "-1"));

@@ -1,13 +1,19 @@
-// The recording holds valid JSON on every line, whatever bytes the world's names hold.
+// The recording holds valid JSON on every line, whatever bytes the world's names hold; it shows
+// the messages each robot sent and was presented, and is the same on every run.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include "support/script_run.h"
+#include "support/temporary_files.h"
 #include "support/world_run.h"
 
 namespace {
 
 using arena::testing::run_world;
+using arena::testing::source_directory;
 using arena::testing::write_temporary;
+using nlohmann::json;
 
 // A robot named "b\xe9t" (Latin-1, not UTF-8) that starts pressed against a box named "caf\xe9".
 const std::string latin1_world =
@@ -35,6 +41,63 @@ TEST(WorldRecording, NamesThatAreNotUtf8AreWrittenWithReplacementCharacters) {
   ASSERT_EQ(robot.size(), run.records.size());
   ASSERT_FALSE(robot.empty());
   EXPECT_EQ(robot.front()["contacts"], nlohmann::json::array({"caf\xef\xbf\xbd"}));
+}
+
+// In the beacon world the beacon sends on channel 2 and the watch on channel 3 to the beacon;
+// every message sent on a channel is presented, in order, by the one receiver on it.
+TEST(WorldRecording, ShowsWhatEachRobotSentAndWhatItsReceiverPresented) {
+  auto run = run_world(source_directory() / "worlds/beacon_emitter.xml", 1);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<std::string> beacon_sent, listener_received;
+  for (const json& line : run.robot("beacon")) {
+    ASSERT_TRUE(line.contains("sent")) << line;
+    for (const json& message : line["sent"]) {
+      EXPECT_EQ(message["device"], "emitter");
+      EXPECT_EQ(message["channel"], 2);
+      EXPECT_EQ(message["size"], 4);
+      EXPECT_EQ(message["hex"].get<std::string>().size(), 8u);
+      beacon_sent.push_back(message["hex"]);
+    }
+    EXPECT_FALSE(line.contains("received") && line["received"][0]["channel"] != 3) << line;
+  }
+  // Its first line holds the value sent before the first step too.
+  ASSERT_EQ(run.robot("beacon").front()["sent"].size(), 2u);
+  EXPECT_EQ(beacon_sent.front(), "00001041");  // 9.0f
+  for (const json& line : run.robot("listener")) {
+    EXPECT_FALSE(line.contains("sent")) << line;
+    ASSERT_TRUE(line.contains("received")) << line;
+    ASSERT_EQ(line["received"].size(), 1u);
+    const json& message = line["received"][0];
+    EXPECT_EQ(message["device"], "receiver");
+    EXPECT_EQ(message["channel"], 2);
+    EXPECT_EQ(message["size"], 4);
+    EXPECT_EQ(message["queued"], 0);
+    listener_received.push_back(message["hex"]);
+  }
+  // Each value is read one step after it is sent: the last one sent still waits.
+  ASSERT_EQ(listener_received.size() + 1, beacon_sent.size());
+  for (std::size_t i = 0; i < listener_received.size(); ++i)
+    EXPECT_EQ(listener_received[i], beacon_sent[i]) << "message " << i;
+  // The watch, a supervisor without a body, has no lines.
+  EXPECT_TRUE(run.robot("watch").empty());
+}
+
+TEST(WorldRecording, TwoRunsWriteTheSameBytes) {
+  auto directory = arena::testing::fresh_directory("arena-recording-test");
+  std::string recordings[2];
+  for (int i = 0; i < 2; ++i) {
+    auto file = directory / ("run" + std::to_string(i) + ".jsonl");
+    std::string command = "'" + std::string(ARENA_BINARY) + "' run '" +
+                          (source_directory() / "worlds/beacon_emitter.xml").string() +
+                          "' --quiet --duration 3 --record '" + file.string() + "' 2> /dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    recordings[i] = arena::testing::read_file(file);
+  }
+  ASSERT_NE(recordings[0].find("\"received\""), std::string::npos);
+  ASSERT_NE(recordings[0].find("\"sent\""), std::string::npos);
+  EXPECT_EQ(recordings[0], recordings[1]);
+  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

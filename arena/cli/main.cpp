@@ -1,12 +1,14 @@
 // arena: runs controller programs. `arena script SCENARIO.json` serves one program a scripted
 // scenario and writes the trace of its library calls; `arena run WORLD.xml` runs a physical world
-// with one controller process per robot.
+// with one controller process per robot (with --trace, each controller's trace);
+// `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it.
 
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -16,6 +18,7 @@
 #include "arena/host/stop_request.h"
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
+#include "arena/script/trace_to_scenario.h"
 #include "arena/world/world_run.h"
 
 namespace {
@@ -46,7 +49,7 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
     std::cerr << "arena: " << output->problem() << '\n';
     return exit_bad_input;
   }
-  script::TraceWriter trace(*output);
+  script::TraceWriter trace(*output, scenario.program, scenario.robot_name);
   host::Console console(std::cerr);
 
   script::ScriptResult result;
@@ -60,6 +63,30 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
     std::cerr << "arena: controller '" << scenario.robot_name << "' (program " << scenario.program
               << ") " << result.failure << '\n';
     return exit_run_failed;
+  }
+  return 0;
+}
+
+int trace_to_scenario(const std::string& trace_file, const std::string& scenario_file) {
+  std::ifstream input(trace_file);
+  std::error_code error;
+  if (!input || std::filesystem::is_directory(trace_file, error)) {
+    std::cerr << "arena: cannot read the trace " << trace_file << '\n';
+    return exit_bad_input;
+  }
+  nlohmann::ordered_json scenario;
+  try {
+    scenario = arena::script::scenario_from_trace(input, trace_file);
+  } catch (const arena::script::TraceError& problem) {
+    std::cerr << "arena: " << problem.what() << '\n';
+    return exit_bad_input;
+  }
+  std::ofstream output(scenario_file);
+  output << scenario.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  output.close();
+  if (!output) {
+    std::cerr << "arena: cannot write the scenario to " << scenario_file << '\n';
+    return exit_bad_input;
   }
   return 0;
 }
@@ -113,9 +140,18 @@ int main(int argc, char** argv) {
       ->check(seconds_between(0.000001, 1e9, false));
   run->add_option("--picture", run_options.picture, "render the world from above into this PNG");
   run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
+  run->add_option("--trace", run_options.trace,
+                  "write each controller's call trace to DIR/<robot>.jsonl");
   run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
   run->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
       ->check(seconds_between(0.001, 1e6, true));
+
+  std::string trace_file;
+  std::string converted_file;
+  CLI::App* convert = app.add_subcommand(
+      "trace-to-scenario", "turn a controller's trace into a scenario that replays what it read");
+  convert->add_option("trace", trace_file, "the trace (JSON Lines)")->required();
+  convert->add_option("-o,--output", converted_file, "the scenario to write (JSON)")->required();
 
   try {
     app.parse(argc, argv);
@@ -130,6 +166,7 @@ int main(int argc, char** argv) {
   // Ctrl-C (or a polite kill) ends the run cleanly, every controller with its die function; a
   // second one ends arena at once, and its controllers with it.
   arena::host::install_stop_handlers();
+  if (*convert) return trace_to_scenario(trace_file, converted_file);
   if (*script) return run_script(scenario_file, output_file, locations, script_options);
   if (*run) {
     if (run->count("--duration")) run_options.duration = duration;

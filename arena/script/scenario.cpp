@@ -174,6 +174,10 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
     readings += encoded(device) + 2;
     check(readings, 0, "readings." + device);
   }
+  for (const auto& [device, matrices] : scenario.gps) {
+    readings += encoded(device) + 16 * 4;
+    check(readings, 0, "gps." + device);
+  }
   std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4;
   check(hello + readings, 0, "robot_name");
   if (scenario.devices) {
@@ -204,6 +208,25 @@ std::uint16_t Scenario::reading(const std::string& device, int step) const {
   return values->second[index];
 }
 
+namespace {
+
+// Element step of a non-empty list whose last element holds for later steps.
+template <typename T>
+const T& at_step(const std::vector<T>& list, int step) {
+  return list[std::min<std::size_t>(static_cast<std::size_t>(step), list.size() - 1)];
+}
+
+}  // namespace
+
+const std::array<float, 16>& Scenario::gps_matrix(const std::string& device, int step) const {
+  return at_step(gps.at(device), step);
+}
+
+const std::array<float, 7>* Scenario::node_pose(const std::string& name, int step) const {
+  auto list = node_poses.find(name);
+  return list == node_poses.end() ? nullptr : &at_step(list->second, step);
+}
+
 const std::string* Scenario::message(const std::string& receiver, int step) const {
   auto list = messages.find(receiver);
   if (list == messages.end()) return nullptr;
@@ -222,13 +245,14 @@ json read_root(FieldReader& reader, const std::string& json_text) {
     reader.fail((error.field.empty() ? "" : "field '" + error.field + "': ") + error.what());
   }
   reader.object(root, "(top level)");
-  static const std::vector<std::string> known = {"program",  "robot_name", "steps", "devices",
-                                                 "readings", "messages",   "nodes", "cwd"};
+  static const std::vector<std::string> known = {"program",    "robot_name", "steps", "devices",
+                                                 "readings",   "messages",   "nodes", "gps",
+                                                 "node_poses", "cwd"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, steps, "
-                  "devices, readings, messages, nodes, cwd");
+                  "devices, readings, messages, nodes, gps, node_poses, cwd");
   return root;
 }
 
@@ -291,6 +315,42 @@ void read_nodes(FieldReader& reader, json& nodes, Scenario& scenario) {
   }
 }
 
+// count floats, from a list of count numbers.
+template <std::size_t count>
+std::array<float, count> float_array(FieldReader& reader, const json& list,
+                                     const std::string& field) {
+  if (!list.is_array() || list.size() != count)
+    reader.fail(field, "a list of " + std::to_string(count) + " numbers", list);
+  std::array<float, count> values{};
+  for (std::size_t i = 0; i < count; ++i) values[i] = reader.single(list[i], field, list);
+  return values;
+}
+
+// One list of count numbers (every step), or a non-empty list of them (element k during step k,
+// the last for later steps).
+template <std::size_t count>
+std::vector<std::array<float, count>> per_step_arrays(FieldReader& reader, const json& value,
+                                                      const std::string& field) {
+  std::vector<std::array<float, count>> steps;
+  if (value.is_array() && !value.empty() && value[0].is_array()) {
+    for (std::size_t k = 0; k < value.size(); ++k)
+      steps.push_back(float_array<count>(reader, value[k], field + "[" + std::to_string(k) + "]"));
+  } else {
+    steps.push_back(float_array<count>(reader, value, field));
+  }
+  return steps;
+}
+
+void read_gps(FieldReader& reader, json& devices, Scenario& scenario) {
+  for (auto& [device, value] : reader.object(devices, "gps").items())
+    scenario.gps[device] = per_step_arrays<16>(reader, value, "gps." + device);
+}
+
+void read_node_poses(FieldReader& reader, json& nodes, Scenario& scenario) {
+  for (auto& [name, value] : reader.object(nodes, "node_poses").items())
+    scenario.node_poses[name] = per_step_arrays<7>(reader, value, "node_poses." + name);
+}
+
 }  // namespace
 
 Scenario parse_scenario(const std::string& json_text, const std::string& source_name,
@@ -303,10 +363,13 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   if (root.contains("readings")) read_readings(reader, root["readings"], scenario);
   if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
   if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);
+  if (root.contains("gps")) read_gps(reader, root["gps"], scenario);
+  if (root.contains("node_poses")) read_node_poses(reader, root["node_poses"], scenario);
   if (root.contains("cwd")) {
     std::filesystem::path directory = reader.text(root["cwd"], "cwd");
     scenario.working_directory = directory.is_absolute() ? directory : base_directory / directory;
   }
+  scenario.folder = base_directory;
   check_states_fit_a_frame(reader, scenario);
   return scenario;
 }

@@ -29,10 +29,20 @@ struct Scenario {
   std::map<std::string, std::vector<std::uint16_t>> readings;
   std::map<std::string, std::vector<ScriptedMessage>> messages;  // receiver name -> messages
   std::map<std::string, std::array<float, 7>> nodes;             // DEF name -> pose
+  // GPS device name -> matrix per step; the last holds for later steps.
+  std::map<std::string, std::vector<std::array<float, 16>>> gps;
+  // DEF name -> pose per step, the last holding for later steps; such a node follows its list.
+  std::map<std::string, std::vector<std::array<float, 7>>> node_poses;
   std::optional<std::filesystem::path> working_directory;
+  // The scenario file's folder: where a program without a folder of its own (a world's helper)
+  // runs when no cwd is given.
+  std::filesystem::path folder;
 
   std::uint16_t reading(const std::string& device, int step) const;
   const std::string* message(const std::string& receiver, int step) const;
+  const std::array<float, 16>& gps_matrix(const std::string& device, int step) const;
+  // The listed pose of a node that follows a list, or nullptr.
+  const std::array<float, 7>* node_pose(const std::string& name, int step) const;
 };
 
 // A scenario that cannot be used; the message names the file and the field.

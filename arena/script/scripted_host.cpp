@@ -39,6 +39,8 @@ class ScriptedWorld {
     state.step = static_cast<std::uint32_t>(step);
     for (const auto& [device, values] : scenario_.readings)
       state.readings.emplace_back(device, scenario_.reading(device, step));
+    for (const auto& [device, matrices] : scenario_.gps)
+      state.gps.emplace_back(device, scenario_.gps_matrix(device, step));
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);
@@ -46,8 +48,13 @@ class ScriptedWorld {
       link::NodeState node_state;
       node_state.node = node;
       auto pose = poses_.find(name);
-      node_state.found = pose != poses_.end();
-      if (node_state.found) node_state.pose = pose->second;
+      if (const std::array<float, 7>* listed = scenario_.node_pose(name, step)) {
+        node_state.found = true;
+        node_state.pose = *listed;
+      } else {
+        node_state.found = pose != poses_.end();
+        if (node_state.found) node_state.pose = pose->second;
+      }
       state.nodes.push_back(node_state);
     }
     return state;
@@ -216,7 +223,8 @@ ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations
   ScriptedWorld world(scenario);
   host::LaunchSettings launch =
       host::launch_settings(locations, scenario.program, scenario.robot_name,
-                            scenario.working_directory.value_or(std::filesystem::path()), {});
+                            scenario.working_directory.value_or(std::filesystem::path()),
+                            scenario.folder.empty() ? std::filesystem::path(".") : scenario.folder);
   launch.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) launch.hello.devices = *scenario.devices;
   launch.hello.initial = world.state(0);

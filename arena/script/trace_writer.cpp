@@ -1,18 +1,38 @@
 #include "trace_writer.h"
 
+#include "arena/host/hex_text.h"
 #include "arena/host/shortest_decimal.h"
 
 namespace arena::script {
 namespace {
 
-std::string hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char byte : bytes) {
-    text.push_back(digits[byte >> 4]);
-    text.push_back(digits[byte & 15]);
+nlohmann::ordered_json float_list(const std::vector<float>& values) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (float f : values) list.push_back(host::shortest_decimal(f));
+  return list;
+}
+
+// What a call carried, in the form that reads best: the GPS matrix and the poses that arrived as
+// float lists, message bytes as hex.
+void add_data(nlohmann::ordered_json& record, const link::Call& call) {
+  if (call.operation == link::Operation::gps_get_matrix) {
+    link::Reader reader(*call.data);
+    std::vector<float> matrix;
+    while (!reader.at_end()) matrix.push_back(reader.f32());
+    record["matrix"] = float_list(matrix);
+  } else if (call.operation == link::Operation::robot_step) {
+    nlohmann::ordered_json poses = nlohmann::ordered_json::array();
+    for (const link::ArrivedPose& pose : link::decode_arrived_poses(*call.data)) {
+      nlohmann::ordered_json arrived;
+      arrived["node"] = pose.node;
+      arrived["mask"] = pose.mask;
+      arrived["values"] = float_list(pose.values);
+      poses.push_back(std::move(arrived));
+    }
+    record["poses"] = std::move(poses);
+  } else {
+    record["data"] = host::hex_text(*call.data);
   }
-  return text;
 }
 
 }  // namespace
@@ -22,9 +42,7 @@ nlohmann::ordered_json trace_value(const link::Value& value) {
   if (auto single = std::get_if<float>(&value)) return host::shortest_decimal(*single);
   if (auto real = std::get_if<double>(&value)) return *real;
   if (auto text = std::get_if<std::string>(&value)) return *text;
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (float f : std::get<std::vector<float>>(value)) list.push_back(host::shortest_decimal(f));
-  return list;
+  return float_list(std::get<std::vector<float>>(value));
 }
 
 nlohmann::ordered_json trace_record(int step, const link::Call& call) {
@@ -35,7 +53,7 @@ nlohmann::ordered_json trace_record(int step, const link::Call& call) {
   for (const link::Value& argument : call.arguments) arguments.push_back(trace_value(argument));
   record["args"] = arguments;
   if (call.result) record["ret"] = trace_value(*call.result);
-  if (call.data) record["data"] = hex(*call.data);
+  if (call.data) add_data(record, call);
   if (call.internal) record["internal"] = true;
   return record;
 }
@@ -56,7 +74,9 @@ bool TraceWriter::end(TraceEnd how, int steps, const host::ProcessEnd& end) {
     record["signal"] = end.signal;
   else if (end.unknown.empty())
     record["status"] = end.status;
-  output_.write_line(record.dump());
+  record["program"] = program_;
+  record["robot"] = robot_;
+  output_.write_line(record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   return output_.close();
 }
 

@@ -27,17 +27,22 @@ enum class TraceEnd {
   stopped   // the run was stopped (Ctrl-C) before its steps were done
 };
 
+// The trace of one controller: program and robot name the end record.
 class TraceWriter {
  public:
-  explicit TraceWriter(host::LineOutput& output) : output_(output) {}
+  TraceWriter(host::LineOutput& output, std::string program, std::string robot)
+      : output_(output), program_(std::move(program)), robot_(std::move(robot)) {}
   // False once the trace cannot be written (output().problem() says why).
   bool call(int step, const link::Call& call);
-  // The last line: how it ended, after how many steps, with the exit status or signal.
+  // The last line: how it ended, after how many steps, with the exit status or signal, the
+  // program and the robot's name.
   bool end(TraceEnd how, int steps, const host::ProcessEnd& end);
   host::LineOutput& output() { return output_; }
 
  private:
   host::LineOutput& output_;
+  std::string program_;
+  std::string robot_;
 };
 
 }  // namespace arena::script

@@ -12,8 +12,8 @@ void DeviceContext::notice(const std::string& text) const {
   world.notice(robot, text);
 }
 
-int DeviceContext::broadcast(const Transmission& transmission) const {
-  return world.broadcast(robot, transmission);
+void DeviceContext::broadcast(const Transmission& transmission) const {
+  world.broadcast(robot, transmission);
 }
 
 void DeviceContext::set_control(int actuator, double control) const {

@@ -48,6 +48,7 @@ struct Transmission {
   int channel = 1;
   double range = -1;  // metres; -1 reaches everywhere
   std::array<double, 3> from{};
+  std::string device;  // the emitter's name, for what is said of it
 };
 
 // What a device's hooks see of the world: the physics at this moment, its robot, and the world's
@@ -63,8 +64,8 @@ struct DeviceContext {
   std::int64_t steps_for(int ms) const;
   // Says text to the robot's controller, once.
   void notice(const std::string& text) const;
-  // Sends to every other robot's devices; returns how many of them tune to its channel.
-  int broadcast(const Transmission& transmission) const;
+  // Sends to every other robot's devices, once every controller due now has answered.
+  void broadcast(const Transmission& transmission) const;
   // Sets an actuator's control, as the world sets a wheel's (observers are told).
   void set_control(int actuator, double control) const;
   // Where a device is in the world: its site, else its robot's body, else the world's origin.

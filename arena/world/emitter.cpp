@@ -5,9 +5,13 @@
 // with nothing to show for it.
 //
 // Binding: site (optional), channel (default 1), range (metres, default -1: everywhere).
+//
+// Recording: "sent", what it sent in answer to the robot's step (the first line also holds what
+// was sent before the first step).
 
 #include <string>
 
+#include "arena/host/hex_text.h"
 #include "call_arguments.h"
 #include "device.h"
 
@@ -24,18 +28,35 @@ class Emitter : public Device {
  public:
   Emitter(std::string name, EmitterBinding binding) : Device(std::move(name)), binding_(binding) {}
 
+  void serve(const DeviceContext&, link::StepState&) override {
+    // A new step: what the recording shows as sent starts afresh, except that the sends made
+    // before the first step stay for the first line, which has no step of its own before it.
+    if (served_) sent_.clear();
+    served_ = true;
+  }
+
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation != link::Operation::emitter_send || !call.data) return;
-    int tuned = context.broadcast(
-        {*call.data, binding_.channel, binding_.range, context.position(binding_.site)});
-    if (tuned == 0)
-      context.notice("emitter '" + name() + "' sends on channel " +
-                     std::to_string(binding_.channel) +
-                     ", where no other robot has a receiver: nobody hears it");
+    context.broadcast(
+        {*call.data, binding_.channel, binding_.range, context.position(binding_.site), name()});
+    sent_.push_back(*call.data);
+  }
+
+  void record(nlohmann::ordered_json& line) const override {
+    for (const std::string& bytes : sent_) {
+      nlohmann::ordered_json message;
+      message["device"] = name();
+      message["channel"] = binding_.channel;
+      message["size"] = bytes.size();
+      message["hex"] = host::hex_text(bytes);
+      line["sent"].push_back(std::move(message));
+    }
   }
 
  private:
   EmitterBinding binding_;
+  bool served_ = false;
+  std::vector<std::string> sent_;  // in answer to the current step, in order
 };
 
 }  // namespace

@@ -6,10 +6,14 @@
 // Binding: site (optional), channel (default 1), size (optional: the size in bytes of the messages
 // the robot's program expects; a message of another size is presented all the same, and said once,
 // because a program that reads a fixed layout reads past a shorter message).
+//
+// Recording: "received", the message it presented this step and how many still wait.
 
 #include <cmath>
 #include <deque>
+#include <optional>
 
+#include "arena/host/hex_text.h"
 #include "call_arguments.h"
 #include "device.h"
 
@@ -60,15 +64,29 @@ class Receiver : public Device {
   }
 
   void serve(const DeviceContext&, link::StepState& state) override {
+    presented_.reset();
     if (!enabled_ || queue_.empty()) return;
+    presented_ = queue_.front();
     state.messages.emplace_back(name(), std::move(queue_.front()));
     queue_.pop_front();
+  }
+
+  void record(nlohmann::ordered_json& line) const override {
+    if (!presented_) return;
+    nlohmann::ordered_json message;
+    message["device"] = name();
+    message["channel"] = binding_.channel;
+    message["size"] = presented_->size();
+    message["hex"] = host::hex_text(*presented_);
+    message["queued"] = queue_.size();
+    line["received"].push_back(std::move(message));
   }
 
  private:
   ReceiverBinding binding_;
   bool enabled_ = false;
-  std::deque<std::string> queue_;  // messages not yet presented, oldest first
+  std::deque<std::string> queue_;         // messages not yet presented, oldest first
+  std::optional<std::string> presented_;  // this step's message
 };
 
 }  // namespace

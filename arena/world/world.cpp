@@ -44,6 +44,9 @@ World::World(WorldFile file, Notify notify)
       scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())) {
   install_engine_hooks();
   data_ = mj_makeData(model_);
+  // Where everything is at the start: messages sent before the first step measure their range
+  // from there.
+  mj_kinematics(model_, data_);
   runtime_.resize(file_.robots.size());
   for (int i = 0; i < robot_count(); ++i)
     for (const auto& device : file_.robots[i].devices) device->start(device_context(i));
@@ -60,6 +63,7 @@ void World::begin_step() {
 }
 
 void World::end_step() {
+  deliver_messages();
   for (int i = 0; i < robot_count(); ++i) {
     DeviceContext context = device_context(i);
     for (const auto& device : file_.robots[i].devices) device->actuate(context);
@@ -209,15 +213,28 @@ void World::move_node(int index, const link::Call& call) {
   }
 }
 
-int World::broadcast(int index, const Transmission& transmission) {
-  int tuned = 0;
-  for (int other = 0; other < robot_count(); ++other) {
-    if (other == index) continue;
-    DeviceContext context = device_context(other);
-    for (const auto& device : file_.robots[other].devices)
-      if (device->hear(transmission, context)) ++tuned;
+void World::broadcast(int index, const Transmission& transmission) {
+  pending_messages_.emplace_back(index, transmission);
+}
+
+// Messages wait until every controller due at this moment has answered: a receiver enabled in
+// the same moment hears them too, whichever robot comes first in the file. A message on a channel
+// that no other robot has a receiver for is said once to its sender.
+void World::deliver_messages() {
+  for (const auto& [sender, transmission] : pending_messages_) {
+    int tuned = 0;
+    for (int other = 0; other < robot_count(); ++other) {
+      if (other == sender) continue;
+      DeviceContext context = device_context(other);
+      for (const auto& device : file_.robots[other].devices)
+        if (device->hear(transmission, context)) ++tuned;
+    }
+    if (tuned == 0)
+      notice(sender, "emitter '" + transmission.device + "' sends on channel " +
+                         std::to_string(transmission.channel) +
+                         ", where no other robot has a receiver: nobody hears it");
   }
-  return tuned;
+  pending_messages_.clear();
 }
 
 std::int64_t World::step_length(int index, int ms) {

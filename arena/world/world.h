@@ -4,8 +4,9 @@
 //   begin_step()      mj_step1: positions, contacts and sensors of the current moment
 //   state_for(robot)  the readings, messages, GPS poses and nodes that a due controller is served
 //   apply(robot, ..)  the calls of its step: actuators, device calls, supervisor moves
-//   end_step()        servos move their setpoints, mj_step2 (actuators act), then supervisor
-//                     moves, then time has advanced
+//   end_step()        the messages sent at this moment reach their receivers, servos move
+//                     their setpoints, mj_step2 (actuators act), then supervisor moves, then time
+//                     has advanced
 //
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
@@ -97,9 +98,9 @@ class World {
 
   // Says text to the robot's controller, once (devices' misuse notices come here too).
   void notice(int robot, const std::string& text);
-  // Hands a message from the robot's emitter to the devices of every other robot; returns how many
-  // of them tune to its channel.
-  int broadcast(int robot, const Transmission& transmission);
+  // Takes a message from the robot's emitter; it reaches the devices of every other robot at the
+  // end of this moment, once every controller due now has answered (see end_step).
+  void broadcast(int robot, const Transmission& transmission);
   // Sets an actuator's control (observers are told).
   void set_control(int actuator, double control);
 
@@ -116,6 +117,7 @@ class World {
   std::string unsound_physics_text(int warning, int info) const;
   void keep_sound_state();
   void restore_sound_state();
+  void deliver_messages();
 
   WorldFile file_;
   mjModel* model_;
@@ -126,6 +128,7 @@ class World {
   std::vector<RobotRuntime> runtime_;
   std::vector<std::pair<int, Pose>> pending_moves_;     // body, pose: applied after mj_step2
   std::vector<std::pair<int, double>> pending_joints_;  // joint, position: likewise
+  std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
   struct SoundState {
     double time = 0;

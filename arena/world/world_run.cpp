@@ -14,6 +14,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
 #include "arena/host/stop_request.h"
+#include "controller_traces.h"
 #include "engine_hooks.h"
 #include "picture.h"
 #include "recording.h"
@@ -67,6 +68,7 @@ class Run {
           serve(world_.scheduler().due_at(world_.physics_step()));
         world_.end_step();
         if (record_ && !record_->flush_if_due()) output_failed_ = true;
+        if (!traces_.flush_if_due()) output_failed_ = true;
 
         if (show_progress && (world_.physics_step() & 255) == 0) {
           auto wall_now = std::chrono::steady_clock::now();
@@ -91,8 +93,10 @@ class Run {
     end_controllers();
     console_printer_.flush();
     if (record_ && !record_->close()) output_failed_ = true;
+    if (!traces_.problem().empty()) output_failed_ = true;
     if (output_failed_) {
-      errors_ << "arena: " << record_->problem() << "; the run ends\n";
+      errors_ << "arena: " << (record_ && !record_->ok() ? record_->problem() : traces_.problem())
+              << "; the run ends\n";
       failed_ = true;
     }
     double wall =
@@ -126,6 +130,17 @@ class Run {
     if (!options_.picture.empty() && !std::ofstream(options_.picture, std::ios::binary)) {
       errors_ << "arena: cannot write the picture to " << options_.picture.string() << '\n';
       return false;
+    }
+    if (!options_.trace.empty()) {
+      std::vector<std::string> robots, programs;
+      for (int i = 0; i < world_.robot_count(); ++i) {
+        robots.push_back(world_.robot(i).name);
+        programs.push_back(world_.robot(i).program);
+      }
+      if (!traces_.open(options_.trace, robots, programs)) {
+        errors_ << "arena: " << traces_.problem() << '\n';
+        return false;
+      }
     }
     if (options_.record.empty()) return true;
     record_ = std::make_unique<host::LineOutput>(options_.record, "the recording");
@@ -207,18 +222,24 @@ class Run {
           return;  // the run ends at once; ending the controllers takes what it still sends
         case host::Received::Kind::closed: {
           host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
+          end_trace(i, end.signaled ? script::TraceEnd::crashed : script::TraceEnd::exited, end);
           report_failure(i, end.signaled ? "crashed with " + end.describe()
                                          : "exited by itself with " + end.describe());
           return;
         }
-        case host::Received::Kind::timed_out:
-          controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
+        case host::Received::Kind::timed_out: {
+          host::ProcessEnd end =
+              controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
+          end_trace(i, script::TraceEnd::timeout, end);
           report_failure(i, fmt::format("did not finish its step within {:g} s of wall time and "
                                         "was killed",
                                         options_.step_timeout));
           return;
+        }
         case host::Received::Kind::garbled:
           controller.process->kill();
+          end_trace(i, script::TraceEnd::crashed,
+                    controller.process->reap(host::deadline_after(stop_allowance)));
           report_failure(i, "sent a garbled frame (" + received.problem + ")");
           return;
       }
@@ -237,6 +258,7 @@ class Run {
   // to act.
   std::function<void(const host::ControllerMessage&)> console_taker(int i) {
     return [this, i](const host::ControllerMessage& message) {
+      traces_.calls(i, world_.runtime(i).steps, message.calls);
       for (const link::Call& call : message.calls)
         if (const std::string* text = console_text(call))
           console_printer_.print(world_.robot(i).name, *text);
@@ -244,6 +266,7 @@ class Run {
   }
 
   void take_calls(int i, const std::vector<link::Call>& calls) {
+    traces_.calls(i, world_.runtime(i).steps, calls);
     for (const link::Call& call : calls)
       if (const std::string* text = console_text(call)) {
         // Console lines and the progress line may share a terminal: the progress line gives way
@@ -255,6 +278,11 @@ class Run {
         console_printer_.print(world_.robot(i).name, *text);
       }
     world_.apply(i, calls);
+  }
+
+  // The trace's last line, with the control steps the controller was served.
+  void end_trace(int i, script::TraceEnd how, const host::ProcessEnd& end) {
+    traces_.end(i, how, world_.runtime(i).steps, end);
   }
 
   void report_failure(int i, const std::string& what) {
@@ -289,6 +317,13 @@ class Run {
       if (!controller.alive) continue;
       host::ProcessEnd end = controller.process->finish(deadline, console_taker(i));
       controller.alive = false;
+      end_trace(i,
+                host::stop_requested()   ? script::TraceEnd::stopped
+                : end.killed_at_deadline ? script::TraceEnd::timeout
+                : end.signaled           ? script::TraceEnd::crashed
+                : end.clean()            ? script::TraceEnd::ended
+                                         : script::TraceEnd::exited,
+                end);
       if (!end.clean()) {
         const RobotBinding& robot = world_.robot(i);
         errors_ << "arena: robot '" << robot.name << "' (program " << robot.program << ") "
@@ -306,6 +341,7 @@ class Run {
   std::ostream& errors_;
   host::Console console_printer_{console_};
   std::unique_ptr<host::LineOutput> record_;
+  ControllerTraces traces_;
   std::vector<RobotController> controllers_;
   bool failed_ = false;
   bool output_failed_ = false;  // the recording could not be written: the run ends

@@ -18,6 +18,7 @@ struct RunOptions {
   std::optional<double> duration;  // seconds of simulated time; none: until stopped
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
   std::filesystem::path record;    // the JSON Lines recording; empty: none
+  std::filesystem::path trace;     // folder of the controllers' call traces; empty: none
   bool quiet = false;              // no console lines and no progress line
   bool progress = false;           // a progress line on standard error (set when it is a terminal)
   double step_timeout = 10;        // wall-clock seconds a controller may take per step; 0: none

@@ -1,0 +1,303 @@
+#include "trace_to_scenario.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "arena/host/hex_text.h"
+#include "arena/host/program_locations.h"
+#include "arena/host/shortest_decimal.h"
+#include "link/pose_mask.h"
+
+namespace arena::script {
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// What the program read of one thing (a sensor, a GPS, a node), step by step.
+template <typename T>
+class PerStep {
+ public:
+  void set(int step, const T& value) { values_[step] = value; }
+  bool empty() const { return values_.empty(); }
+  std::optional<T> latest() const {
+    if (values_.empty()) return std::nullopt;
+    return values_.rbegin()->second;
+  }
+  // One value per step up to the last one read: a step that read nothing keeps the value before
+  // it (the steps before the first read take the first), since nothing shows what it held.
+  std::vector<T> list() const {
+    std::vector<T> list;
+    T current = values_.begin()->second;
+    int last = values_.rbegin()->first;
+    for (int step = 0; step <= last; ++step) {
+      if (auto found = values_.find(step); found != values_.end()) current = found->second;
+      list.push_back(current);
+    }
+    return list;
+  }
+
+ private:
+  std::map<int, T> values_;
+};
+
+// The bytes of lowercase or uppercase hex text; nullopt when it is not hex.
+std::optional<std::string> bytes_from_hex(const std::string& hex) {
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(high * 16 + low));
+  }
+  return bytes;
+}
+
+template <std::size_t count>
+ordered_json float_list(const std::array<float, count>& values) {
+  ordered_json list = ordered_json::array();
+  for (float value : values) list.push_back(host::shortest_decimal(value));
+  return list;
+}
+
+constexpr std::int64_t max_steps = 100000000;
+
+class TraceReader {
+ public:
+  explicit TraceReader(std::string source) : source_(std::move(source)) {}
+
+  ordered_json convert(std::istream& input) {
+    std::string line;
+    std::optional<json> end;
+    while (std::getline(input, line)) {
+      ++line_number_;
+      if (line.empty()) continue;
+      if (end) fail("a record after the end record");
+      json record = json::parse(line, nullptr, false);
+      if (record.is_discarded() || !record.is_object()) fail("not a JSON object");
+      if (record.contains("end"))
+        end = record;
+      else
+        take(record);
+    }
+    if (input.bad()) throw TraceError(source_ + ": cannot be read");
+    if (!end) throw TraceError(source_ + ": not a trace: it has no end record");
+    return scenario(*end);
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& problem) const {
+    throw TraceError(source_ + ": line " + std::to_string(line_number_) + ": not a trace record (" +
+                     problem + ")");
+  }
+
+  const json& field(const json& record, const char* name) const {
+    if (!record.contains(name)) fail(std::string("no '") + name + "'");
+    return record[name];
+  }
+
+  std::int64_t integer(const json& value, const char* what) const {
+    if (!value.is_number_integer()) fail(std::string(what) + " is not an integer");
+    return value.get<std::int64_t>();
+  }
+
+  // A 32-bit float, as the trace writes them.
+  float single(const json& value, const char* what) const {
+    if (!value.is_number() || !std::isfinite(value.get<float>()))
+      fail(std::string(what) + " that is not a 32-bit float");
+    return value.get<float>();
+  }
+
+  const json& argument(const json& record, std::size_t index) const {
+    const json& arguments = field(record, "args");
+    if (!arguments.is_array() || arguments.size() <= index) fail("too few arguments");
+    return arguments[index];
+  }
+
+  // The device a call addresses by its tag; empty for tag 0 or a tag never handed out.
+  std::string device(const json& record) const {
+    auto name = tag_names_.find(integer(argument(record, 0), "a tag"));
+    return name == tag_names_.end() ? std::string() : name->second;
+  }
+
+  void take(const json& record) {
+    std::int64_t step_number = integer(field(record, "step"), "'step'");
+    // As many steps as a scenario may have.
+    if (step_number < 0 || step_number > max_steps) fail("a step outside 0 to 100000000");
+    int step = static_cast<int>(step_number);
+    const json& call = field(record, "call");
+    if (!call.is_string()) fail("'call' is not a name");
+    const std::string name = call.get<std::string>();
+    if (name == "robot_get_device") {
+      const json& device_name = argument(record, 0);
+      std::int64_t tag = integer(field(record, "ret"), "'ret'");
+      if (!device_name.is_string()) fail("a device name that is not a text");
+      if (tag != 0 && !tag_names_.count(tag)) tag_names_[tag] = device_name.get<std::string>();
+    } else if (name == "robot_get_name") {
+      if (record.contains("ret") && record["ret"].is_string()) robot_name_ = record["ret"];
+    } else if (name == "distance_sensor_get_value" || name == "light_sensor_get_value" ||
+               name == "touch_sensor_get_value") {
+      std::int64_t value = integer(field(record, "ret"), "'ret'");
+      if (value < 0 || value > 65535) fail("a reading outside 0 to 65535");
+      if (std::string sensor = device(record); !sensor.empty())
+        readings_[sensor].set(step, static_cast<int>(value));
+    } else if (name == "gps_get_matrix") {
+      take_gps(record, step);
+    } else if (name == "receiver_get_buffer_size" || name == "receiver_get_buffer") {
+      take_message(record, step, name == "receiver_get_buffer");
+    } else if (name == "supervisor_node_get_from_def") {
+      const json& def_name = argument(record, 0);
+      if (!def_name.is_string()) fail("a DEF name that is not a text");
+      node_names_[integer(field(record, "ret"), "'ret'")] = def_name.get<std::string>();
+    } else if (name == "supervisor_node_was_found") {
+      if (integer(field(record, "ret"), "'ret'") != 0) found_.insert(node_name(record));
+    } else if (name == "robot_step" && record.contains("poses")) {
+      take_poses(record["poses"], step);
+    }
+  }
+
+  std::string node_name(const json& record) const {
+    auto name = node_names_.find(integer(argument(record, 0), "a node"));
+    if (name == node_names_.end()) fail("a node that no lookup made");
+    return name->second;
+  }
+
+  void take_gps(const json& record, int step) {
+    std::string gps = device(record);
+    if (gps.empty() || !record.contains("matrix")) return;
+    const json& matrix = record["matrix"];
+    if (!matrix.is_array() || matrix.size() != 16) fail("a GPS matrix that is not 16 numbers");
+    std::array<float, 16> values{};
+    for (std::size_t i = 0; i < 16; ++i) values[i] = single(matrix[i], "a GPS matrix value");
+    gps_[gps].set(step, values);
+  }
+
+  // A message shows in its size and, when the program takes the buffer, in its bytes; a program
+  // that only asks the size sees nothing of the bytes, so any bytes of that size will do.
+  void take_message(const json& record, int step, bool buffer) {
+    std::string receiver = device(record);
+    if (receiver.empty()) return;
+    std::string& bytes = messages_[receiver][step];
+    if (buffer) {
+      const json& data = field(record, "data");
+      std::optional<std::string> given =
+          data.is_string() ? bytes_from_hex(data.get<std::string>()) : std::nullopt;
+      if (!given) fail("message bytes that are not hex");
+      bytes = *given;
+    } else if (bytes.empty()) {
+      std::int64_t size = integer(field(record, "ret"), "'ret'");
+      if (size < 0) fail("a negative message size");
+      bytes.assign(static_cast<std::size_t>(size), '\0');
+    }
+  }
+
+  void take_poses(const json& poses, int step) {
+    if (!poses.is_array()) fail("'poses' is not a list");
+    for (const json& arrived : poses) {
+      if (!arrived.is_object()) fail("a pose that is not an object");
+      auto name = node_names_.find(integer(field(arrived, "node"), "a node"));
+      if (name == node_names_.end()) fail("a pose of a node that no lookup made");
+      int mask = static_cast<int>(integer(field(arrived, "mask"), "a mask"));
+      std::vector<float> values;
+      const json& listed = field(arrived, "values");
+      if (!listed.is_array()) fail("pose values that are not a list");
+      for (const json& value : listed) values.push_back(single(value, "a pose value"));
+      if (values.size() != static_cast<std::size_t>(link::selected_field_count(mask)))
+        fail("a pose whose values do not match its mask");
+      // Fields outside the mask keep what the node held before; nothing read them.
+      PerStep<std::array<float, 7>>& node = node_poses_[name->second];
+      std::array<float, 7> pose = node.latest().value_or(std::array<float, 7>{});
+      link::apply_pose_mask(pose, mask, values);
+      node.set(step, pose);
+      found_.insert(name->second);
+    }
+  }
+
+  ordered_json scenario(const json& end) {
+    for (const char* name : {"program", "robot", "steps"})
+      if (!end.contains(name))
+        throw TraceError(source_ + ": the end record has no '" + name +
+                         "' (a trace of an older arena?)");
+    if (!end["program"].is_string() || !end["robot"].is_string() ||
+        !end["steps"].is_number_integer() || end["steps"].get<std::int64_t>() < 0 ||
+        end["steps"].get<std::int64_t>() > max_steps)
+      throw TraceError(source_ + ": the end record's program, robot or steps is malformed");
+    if (!host::is_program_name(end["program"].get<std::string>()))
+      throw TraceError(source_ + ": the end record's program is not a program name");
+
+    ordered_json scenario;
+    scenario["program"] = end["program"];
+    scenario["robot_name"] = robot_name_.value_or(end["robot"].get<std::string>());
+    scenario["steps"] = end["steps"];
+    ordered_json devices = ordered_json::array();
+    for (const auto& [tag, name] : tag_names_) devices.push_back(name);
+    scenario["devices"] = devices;
+
+    ordered_json readings = ordered_json::object();
+    for (const auto& [sensor, values] : readings_) readings[sensor] = values.list();
+    if (!readings.empty()) scenario["readings"] = readings;
+
+    ordered_json gps = ordered_json::object();
+    for (const auto& [device, matrices] : gps_) {
+      ordered_json list = ordered_json::array();
+      for (const auto& matrix : matrices.list()) list.push_back(float_list(matrix));
+      gps[device] = list;
+    }
+    if (!gps.empty()) scenario["gps"] = gps;
+
+    ordered_json messages = ordered_json::object();
+    for (const auto& [receiver, steps] : messages_) {
+      ordered_json list = ordered_json::array();
+      for (const auto& [step, bytes] : steps)
+        if (!bytes.empty()) list.push_back({{"step", step}, {"hex", host::hex_text(bytes)}});
+      if (!list.empty()) messages[receiver] = list;
+    }
+    if (!messages.empty()) scenario["messages"] = messages;
+
+    ordered_json nodes = ordered_json::object();
+    ordered_json node_poses = ordered_json::object();
+    for (const std::string& name : found_) {
+      auto poses = node_poses_.find(name);
+      if (poses == node_poses_.end()) {
+        nodes[name] = float_list(std::array<float, 7>{});
+        continue;
+      }
+      ordered_json list = ordered_json::array();
+      for (const auto& pose : poses->second.list()) list.push_back(float_list(pose));
+      node_poses[name] = list;
+    }
+    if (!nodes.empty()) scenario["nodes"] = nodes;
+    if (!node_poses.empty()) scenario["node_poses"] = node_poses;
+    return scenario;
+  }
+
+  std::string source_;
+  int line_number_ = 0;
+  std::optional<std::string> robot_name_;
+  std::map<std::int64_t, std::string> tag_names_;
+  std::map<std::string, PerStep<int>> readings_;
+  std::map<std::string, PerStep<std::array<float, 16>>> gps_;
+  std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
+  std::map<std::int64_t, std::string> node_names_;
+  std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
+  std::set<std::string> found_;
+};
+
+}  // namespace
+
+ordered_json scenario_from_trace(std::istream& trace, const std::string& source_name) {
+  return TraceReader(source_name).convert(trace);
+}
+
+}  // namespace arena::script

@@ -1,0 +1,225 @@
+// `arena run --trace DIR` writes each controller's call trace; `arena trace-to-scenario` turns one
+// into a scenario, and `arena script` on that scenario makes the same calls again: the world host
+// and the scripted host serve a controller alike.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "arena/world/controller_traces.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::fresh_directory;
+using arena::testing::read_file;
+using arena::testing::source_directory;
+using nlohmann::json;
+
+struct Command {
+  int exit_code = -1;
+  std::string errors;
+};
+
+// Runs arena with the arguments (already quoted where they need it).
+Command arena(const std::string& arguments) {
+  auto directory = fresh_directory("arena-trace-test");
+  auto errors = directory / "err.txt";
+  std::string command = "'" + std::string(ARENA_BINARY) + "' " + arguments + " > /dev/null 2> '" +
+                        errors.string() + "'";
+  int status = std::system(command.c_str());
+  Command result;
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.errors = read_file(errors);
+  std::filesystem::remove_all(directory);
+  return result;
+}
+
+std::string quoted(const std::filesystem::path& path) {
+  return "'" + path.string() + "'";
+}
+
+std::vector<json> json_lines(const std::filesystem::path& file) {
+  std::vector<json> lines;
+  std::ifstream input(file);
+  std::string line;
+  while (std::getline(input, line))
+    if (!line.empty()) lines.push_back(json::parse(line));
+  return lines;
+}
+
+struct ReplayCase {
+  const char* world;
+  double duration;
+  std::vector<std::string> robots;
+  friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.world; }
+};
+
+class Replays : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
+  const ReplayCase& c = GetParam();
+  auto directory = fresh_directory("arena-trace-test");
+  auto traces = directory / "traces";
+  auto world = source_directory() / "worlds" / (std::string(c.world) + ".xml");
+  Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(c.duration) +
+                      " --trace " + quoted(traces));
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(traces))
+    files.insert(entry.path().filename().string());
+  std::set<std::string> expected;
+  for (const std::string& robot : c.robots) expected.insert(robot + ".jsonl");
+  ASSERT_EQ(files, expected);
+
+  for (const std::string& robot : c.robots) {
+    SCOPED_TRACE(robot);
+    auto trace = traces / (robot + ".jsonl");
+    auto scenario = directory / (robot + ".json");
+    auto replayed = directory / (robot + ".replayed.jsonl");
+    Command convert = arena("trace-to-scenario " + quoted(trace) + " -o " + quoted(scenario));
+    ASSERT_EQ(convert.exit_code, 0) << convert.errors;
+    Command script = arena("script " + quoted(scenario) + " -o " + quoted(replayed));
+    ASSERT_EQ(script.exit_code, 0) << script.errors;
+
+    std::vector<json> original = json_lines(trace);
+    std::vector<json> replay = json_lines(replayed);
+    ASSERT_GT(original.size(), 3u);
+    EXPECT_EQ(original.back()["end"], "ended");
+    EXPECT_EQ(original.back()["robot"], robot);
+    ASSERT_EQ(original.size(), replay.size());
+    for (std::size_t i = 0; i < original.size(); ++i)
+      ASSERT_EQ(original[i], replay[i]) << "line " << i + 1;
+  }
+  std::filesystem::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, Replays,
+    ::testing::Values(ReplayCase{"proximity_stop", 2, {"robot", "mover"}},
+                      ReplayCase{"bumper_escape", 2, {"robot"}},
+                      ReplayCase{"pen_wanderer", 2, {"robot"}},
+                      ReplayCase{"infrared_avoider", 2, {"robot", "satellite"}},
+                      ReplayCase{"led_state_avoider", 2, {"robot"}},
+                      ReplayCase{"braitenberg_scout", 2, {"scout2"}},
+                      ReplayCase{"beacon_emitter", 2, {"listener", "beacon", "watch"}},
+                      ReplayCase{"soccer", 2, {"b1", "b2", "b3", "y1", "y2", "y3", "referee"}}),
+    [](const auto& info) { return std::string(info.param.world); });
+
+// What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
+// poses that arrived for a supervisor.
+TEST(WorldTraces, ShowWhatTheProgramRead) {
+  auto directory = fresh_directory("arena-trace-test");
+  Command run = arena("run " + quoted(source_directory() / "worlds/infrared_avoider.xml") +
+                      " --quiet --duration 1 --trace " + quoted(directory));
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto robot = json_lines(directory / "robot.jsonl");
+  auto satellite = json_lines(directory / "satellite.jsonl");
+
+  // The satellite's pose of "ROBOT" as it arrived is what it sends next, the robot's buffer what
+  // it was sent (the first three floats of the pose, as bytes).
+  std::vector<std::string> sent, buffers;
+  std::size_t arrived = 0;
+  for (const json& record : satellite) {
+    if (record.value("call", "") == "emitter_send") sent.push_back(record["data"]);
+    if (record.value("call", "") == "robot_step" && record.contains("poses")) {
+      ASSERT_EQ(record["poses"].size(), 1u);
+      EXPECT_EQ(record["poses"][0]["mask"], 127);
+      EXPECT_EQ(record["poses"][0]["values"].size(), 7u);
+      ++arrived;
+    }
+  }
+  for (const json& record : robot)
+    if (record.value("call", "") == "receiver_get_buffer" &&
+        !record["data"].get<std::string>().empty())
+      buffers.push_back(record["data"]);
+  ASSERT_GT(arrived, 5u);
+  ASSERT_GT(buffers.size(), 5u);
+  ASSERT_LE(buffers.size(), sent.size());
+  for (std::size_t i = 0; i < buffers.size(); ++i) EXPECT_EQ(buffers[i], sent[i]) << i;
+  std::filesystem::remove_all(directory);
+}
+
+struct FileNameCase {
+  std::string robot;
+  std::string file;
+};
+
+TEST(WorldTraces, ARobotNameThatIsNotAPlainFileNameGetsASafeOne) {
+  for (const FileNameCase& c : std::vector<FileNameCase>{{"robot", "robot"},
+                                                         {"b1", "b1"},
+                                                         {"", "%"},
+                                                         {".", "%2E"},
+                                                         {"..", "%2E%2E"},
+                                                         {"../x", "..%2Fx"},
+                                                         {"a/b", "a%2Fb"},
+                                                         {"50%", "50%25"},
+                                                         {"tab\there", "tab%09here"}})
+    EXPECT_EQ(arena::world::trace_file_name(c.robot), c.file) << c.robot;
+}
+
+TEST(WorldTraces, ARobotNamedWithSlashesStaysInTheFolder) {
+  std::string world = read_file(source_directory() / "worlds/bumper_escape.xml");
+  for (std::string from : {"robot:robot\"", "device:robot:"})
+    for (auto at = world.find(from); at != std::string::npos; at = world.find(from, at + 1))
+      world.replace(at, from.size(), from == "device:robot:" ? "device:../out:" : "robot:../out\"");
+  auto world_file = arena::testing::write_temporary("slashes.xml", world);
+  auto directory = fresh_directory("arena-trace-test");
+  auto traces = directory / "traces";
+  Command run =
+      arena("run " + quoted(world_file) + " --quiet --duration 0.2 --trace " + quoted(traces));
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists(directory / "out.jsonl"));
+  auto lines = json_lines(traces / "..%2Fout.jsonl");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["robot"], "../out");
+  std::filesystem::remove_all(directory);
+}
+
+TEST(WorldTraces, AFolderThatCannotBeWrittenIsOneLineAndStatusTwo) {
+  auto directory = fresh_directory("arena-trace-test");
+  auto file = directory / "plain_file";
+  std::ofstream(file) << "not a folder";
+  for (const auto& folder : {file, file / "below"}) {
+    Command run = arena("run " + quoted(source_directory() / "worlds/bumper_escape.xml") +
+                        " --quiet --duration 0.1 --trace " + quoted(folder));
+    EXPECT_EQ(run.exit_code, 2) << folder;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_NE(run.errors.find("trace"), std::string::npos) << run.errors;
+  }
+  std::filesystem::remove_all(directory);
+}
+
+TEST(TraceToScenario, BadInputIsOneLineAndStatusTwo) {
+  auto directory = fresh_directory("arena-trace-test");
+  auto scenario = directory / "out.json";
+  auto not_a_trace = directory / "scenario.json";
+  std::ofstream(not_a_trace) << R"({"program": "bumper_escape", "steps": 3})" << '\n';
+  auto no_end = directory / "no_end.jsonl";
+  std::ofstream(no_end) << R"({"step":0,"call":"robot_live","args":[]})" << '\n';
+  auto old_end = directory / "old_end.jsonl";
+  std::ofstream(old_end) << R"({"end":"ended","steps":0,"status":0})" << '\n';
+  for (const std::string& arguments :
+       {"trace-to-scenario " + quoted(directory / "missing.jsonl") + " -o " + quoted(scenario),
+        "trace-to-scenario " + quoted(directory) + " -o " + quoted(scenario),
+        "trace-to-scenario " + quoted(not_a_trace) + " -o " + quoted(scenario),
+        "trace-to-scenario " + quoted(no_end) + " -o " + quoted(scenario),
+        "trace-to-scenario " + quoted(old_end) + " -o " + quoted(scenario),
+        "trace-to-scenario " + quoted(no_end)}) {
+    Command run = arena(arguments);
+    EXPECT_EQ(run.exit_code, 2) << arguments;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  }
+  EXPECT_FALSE(std::filesystem::exists(scenario));
+  std::filesystem::remove_all(directory);
+}
+
+}  // namespace
