@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
       ->required();
   run->add_option("--duration", duration, "seconds of simulated time (default: until Ctrl-C)")
       ->check(seconds_between(0.000001, 1e9, false));
-  run->add_option("--picture", run_options.picture, "render the world from above into this PNG");
+  run->add_option("--picture", run_options.picture, "render the world at the end into this PNG");
+  run->add_option("--view", run_options.view,
+                  "where the picture is seen from: top (default), side or a <camera> of the world");
   run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
   run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
   run->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
