@@ -20,7 +20,8 @@
 
 static const int step_ms = 64;
 static const double step_seconds = 0.064;
-static const int request_size = 80;  // bytes: the longest request and its terminating zero fit
+static const int request_size = 80;
+static const int judoka_count = 2;  // bytes: the longest request and its terminating zero fit
 
 enum {
   back_1,
@@ -60,6 +61,10 @@ static const char* const servo_names[servo_count] = {
 static const double fallen_height = 0.6;
 static const double fallen_tilt_cosine = 0.7071;  // 45 degrees
 
+// Seconds standing still at the start, while the supervisor records the start poses (after its
+// first step of 128 ms), so that the start angles it will stand a judoka up with are all 0.
+static const double ready_seconds = 0.5;
+
 // Seconds lying still before asking to be stood up, and standing still after asking; a judoka
 // still down after that asks again.
 static const double lie_still_seconds = 1.0;
@@ -77,14 +82,14 @@ static const double step_period = 1.6;
 static const double arms_forward = 1.3;
 static const double push = 0.5;  // elbows bend this much at most, then straighten to push
 
-enum Phase { FIGHTING, LYING, STANDING };
+enum Phase { READY, FIGHTING, LYING, STANDING };
 
 static DeviceTag servos[servo_count];
 static DeviceTag gps;
 static DeviceTag emitter;
 static int number = 0;  // this judoka's number, from its name
 static long steps = 0;  // control steps so far: the time is steps x 64 ms
-static enum Phase phase = FIGHTING;
+static enum Phase phase = READY;
 static double phase_time = 0;  // seconds in the current phase
 static double rhythm = 1.0;    // this judoka's pace: 1 for judoka 0, a little faster for 1
 static double targets[servo_count];
@@ -137,13 +142,13 @@ static int has_fallen(const float* pose) {
   return height < fallen_height || up < fallen_tilt_cosine;
 }
 
-// Where it lies, in the supervisor's frame: world x, world -y, and a heading about the vertical:
-// that of the pelvis's forward axis, or of its up axis when it lies on its front or back and the
-// forward axis points at the sky or the mat.
+// Where it lies, in the supervisor's frame: world x, world -y, and the heading it was fighting
+// in: the pelvis's forward axis on the ground, or, when that points at the sky (lying on its back)
+// or the mat (on its front), the way its up axis points, away from or towards its feet.
 static void ask_to_stand_up(const float* pose) {
-  double forward_x = pose[0], forward_y = pose[4];
-  double heading =
-      hypot(forward_x, forward_y) > 0.3 ? atan2(forward_y, forward_x) : atan2(pose[6], pose[2]);
+  double forward_x = pose[0], forward_y = pose[4], forward_z = pose[8];
+  double up_x = pose[2], up_y = pose[6];
+  double heading = atan2(forward_y - forward_z * up_y, forward_x - forward_z * up_x);
   char* request = (char*)emitter_get_buffer(emitter);
   int length = snprintf(request, request_size, "stand me up %d %.6f %.6f %.6f", number, pose[3],
                         -pose[7], heading);
@@ -161,6 +166,12 @@ int main() {
     phase_time += step_seconds;
 
     switch (phase) {
+      case READY:
+        if (phase_time >= ready_seconds) {
+          phase = FIGHTING;
+          phase_time = 0;
+        }
+        break;
       case FIGHTING:
         if (has_fallen(pose)) {
           phase = LYING;
@@ -170,7 +181,8 @@ int main() {
         }
         break;
       case LYING:  // still, at the start angles the supervisor will give it
-        if (phase_time >= lie_still_seconds) {
+        // The supervisor hears one request per step: each judoka asks on steps of its own.
+        if (phase_time >= lie_still_seconds && steps % judoka_count == number) {
           ask_to_stand_up(pose);
           phase = STANDING;
           phase_time = 0;
