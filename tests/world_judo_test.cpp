@@ -191,7 +191,9 @@ TEST(JudoWorld, DebugSupervisorPrintsTheStartPoses) {
     EXPECT_NEAR(t[1], 0.97, 0.005) << judoka;  // the pelvis, settled on its feet
     EXPECT_NEAR(t[2], 0, 0.005) << judoka;
     // A turn about the vertical: the axis is +-y in this frame, unless there is no turn at all.
-    if (judoka_angle[judoka] != 0) EXPECT_NEAR(std::fabs(r[1]), 1, 1e-4) << judoka;
+    if (judoka_angle[judoka] != 0) {
+      EXPECT_NEAR(std::fabs(r[1]), 1, 1e-4) << judoka;
+    }
     EXPECT_NEAR(std::fabs(r[3]), judoka_angle[judoka], 0.01) << judoka;
 
     for (int servo = 0; servo < 22; ++servo, ++at) {
