@@ -4,7 +4,7 @@
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
 //
 // For each world: the wall time of the physics alone for the simulated duration (mj_step1 and
-// mj_step2, as the run calls them, with the wheel controls and supervisor moves that the
+// mj_step2, as the run calls them, with the controls and supervisor moves that the
 // controllers made in a first run, at the same physics steps, so that both do the same physics),
 // the wall time of `arena run` for the same duration (in this process, console and recording off),
 // their ratio (target <= 1.3 for single-robot worlds) and the run's speed factor (simulated seconds
@@ -35,14 +35,16 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// What the controllers did to the physics: a wheel control set, or a body moved by a supervisor,
-// at a physics step.
+// What the controllers did to the physics: a control set (a wheel, a servo's setpoint), or a body
+// moved or a joint set by a supervisor, at a physics step.
 struct PhysicsInput {
   std::int64_t step = 0;
   int actuator = -1;  // a control...
   double control = 0;
-  int body = -1;  // ...or a move, applied after the step's mj_step2
+  int body = -1;  // ...or a move, applied after the step's mj_step2...
   arena::world::Pose pose{};
+  int joint = -1;  // ...or a joint set, likewise
+  double position = 0;
 };
 
 // Keeps what a run's world is told of, in order.
@@ -54,10 +56,13 @@ class InputLog : public arena::world::PhysicsObserver {
   void body_moved(std::int64_t step, int body, const arena::world::Pose& pose) override {
     inputs.push_back({step, -1, 0, body, pose});
   }
+  void joint_set(std::int64_t step, int joint, double position) override {
+    inputs.push_back({step, -1, 0, -1, {}, joint, position});
+  }
   std::vector<PhysicsInput> inputs;
 };
 
-// The model alone: the same phases the run calls, with the same wheel controls and supervisor
+// The model alone: the same phases the run calls, with the same controls and supervisor
 // moves at the same physics steps, nothing else.
 double physics_alone(const std::filesystem::path& world_file, double duration,
                      const std::vector<PhysicsInput>& inputs) {
@@ -75,6 +80,8 @@ double physics_alone(const std::filesystem::path& world_file, double duration,
     for (; next < inputs.size() && inputs[next].step == i; ++next)
       if (inputs[next].body >= 0)
         arena::world::move_body(model, data, inputs[next].body, inputs[next].pose);
+      else if (inputs[next].joint >= 0)
+        arena::world::set_joint(model, data, inputs[next].joint, inputs[next].position);
   }
   double wall = seconds_since(start);
   mj_deleteData(data);

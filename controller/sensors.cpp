@@ -65,6 +65,12 @@ std::uint16_t touch_sensor_get_value(DeviceTag tag) {
   return record_reading(Operation::touch_sensor_get_value, tag);
 }
 
+float servo_get_position(DeviceTag tag) {
+  float position = session().position(tag);
+  session().record(Operation::servo_get_position, {std::int64_t{tag}}, position);
+  return position;
+}
+
 const unsigned char* camera_get_image(DeviceTag tag) {
   session().record(Operation::camera_get_image, {std::int64_t{tag}});
   return blank_image;

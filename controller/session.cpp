@@ -217,6 +217,8 @@ void Session::apply_state(link::StepState state) {
   for (auto& [name, bytes] : state.messages) messages_[name] = std::move(bytes);
   gps_.clear();
   for (auto& [name, matrix] : state.gps) gps_[name] = matrix;
+  positions_.clear();
+  for (auto& [name, position] : state.positions) positions_[name] = position;
   for (const link::NodeState& node : state.nodes) nodes_[node.node] = node;
 
   // Poses asked for during the last step arrive now.
@@ -265,6 +267,13 @@ const std::array<float, 16>* Session::gps_matrix(DeviceTag tag) const {
   if (!name) return nullptr;
   auto matrix = gps_.find(*name);
   return matrix == gps_.end() ? nullptr : &matrix->second;
+}
+
+float Session::position(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return 0;
+  auto position = positions_.find(*name);
+  return position == positions_.end() ? 0 : position->second;
 }
 
 unsigned char* Session::emitter_buffer(DeviceTag tag) {

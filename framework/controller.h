@@ -69,6 +69,9 @@ void gripper_enable_resistivity(DeviceTag tag, int ms);
 std::uint16_t distance_sensor_get_value(DeviceTag tag);
 std::uint16_t light_sensor_get_value(DeviceTag tag);
 std::uint16_t touch_sensor_get_value(DeviceTag tag);  // nonzero while touched
+// The servo's measured position (radians, or metres for a linear servo), sampled at the period
+// servo_enable_position set; 0 before the first sample.
+float servo_get_position(DeviceTag tag);
 
 // The camera's latest image: width x height RGB bytes; an empty image for tag 0.
 const unsigned char* camera_get_image(DeviceTag tag);

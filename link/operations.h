@@ -50,6 +50,7 @@
   X(mtn_play, "i", "")                       \
   X(mtn_is_over, "i", "i")                   \
   X(mtn_delete, "i", "")                     \
-  X(mtn_get_error, "", "s")
+  X(mtn_get_error, "", "s")                  \
+  X(servo_get_position, "i", "f")
 
 #endif  // ARENA_LINK_OPERATIONS_H

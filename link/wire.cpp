@@ -129,6 +129,11 @@ void Writer::step_state(const StepState& state) {
     text(name);
     for (float f : matrix) f32(f);
   }
+  u32(static_cast<std::uint32_t>(state.positions.size()));
+  for (const auto& [name, position] : state.positions) {
+    text(name);
+    f32(position);
+  }
   u32(static_cast<std::uint32_t>(state.nodes.size()));
   for (const NodeState& node : state.nodes) {
     u32(node.node);
@@ -238,6 +243,10 @@ StepState Reader::step_state() {
     std::array<float, 16> matrix;
     for (float& f : matrix) f = f32();
     state.gps.emplace_back(std::move(name), matrix);
+  }
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    state.positions.emplace_back(std::move(name), f32());
   }
   for (std::uint32_t n = u32(); n > 0; --n) {
     NodeState node;

@@ -89,6 +89,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   std::array<float, 16> matrix{};
   for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(i) / 3;
   state.gps = {{"gps", matrix}};
+  state.positions = {{"neck", -0.75f}, {"knee", 1e-7f}};
   NodeState node;
   node.node = 7;
   node.found = true;
@@ -108,6 +109,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_EQ(back.initial.readings, state.readings);
   EXPECT_EQ(back.initial.messages, state.messages);
   EXPECT_EQ(back.initial.gps, state.gps);
+  EXPECT_EQ(back.initial.positions, state.positions);
   ASSERT_EQ(back.initial.nodes.size(), 2u);
   EXPECT_EQ(back.initial.nodes[0].node, 7u);
   EXPECT_TRUE(back.initial.nodes[0].found);
@@ -135,7 +137,7 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
     EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
 
   Writer state;
-  state.step_state(StepState{1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {NodeState{}}});
+  state.step_state(StepState{1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {NodeState{}}});
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;

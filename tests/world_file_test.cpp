@@ -27,14 +27,23 @@ std::string world_with(const std::string& custom, const std::string& option = ""
         <joint name="wheel_joint" type="hinge" axis="0 1 0"/>
         <geom type="sphere" size="0.02" mass="0.01"/>
       </body>
+      <body name="knob" pos="0 -0.04 0.02">
+        <joint name="knob_ball" type="ball"/>
+        <geom type="sphere" size="0.01" mass="0.01"/>
+      </body>
     </body>
-    <body name="OTHER" pos="1 0 0.1"><geom name="other_geom" type="box" size="0.1 0.1 0.1"/></body>
+    <body name="OTHER" pos="1 0 0.1"><geom name="other_geom" type="box" size="0.1 0.1 0.1"/>
+      <body name="flap" pos="0 0 0.2"><joint name="flap_hinge"/><geom type="sphere" size="0.02"/></body>
+    </body>
     <body name="ADRIFT" pos=")" +
          body_x + R"( 0 0.1"><freejoint/><geom type="sphere" size="0.01"/></body>
   </worldbody>
   <actuator>
     <velocity name="motor" joint="wheel_joint" kv="0.01"/>
     <position name="servo" joint="wheel_joint" kp="1"/>
+    <position name="flap_servo" joint="flap_hinge" kp="1"/>
+    <position name="knob_servo" joint="knob_ball" kp="1"/>
+    <position name="eye_servo" site="eye" kp="1"/>
   </actuator>
   <sensor>
     <rangefinder name="range" site="eye"/>
@@ -229,6 +238,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadWorld{"robot_body_at_nan", adrift_robot, "MuJoCo: XML contains a 'NaN'", "", "nan"},
         BadWorld{"robot_body_at_infinity", adrift_robot,
                  "custom text 'robot:bot': body 'ADRIFT' is not at a finite position", "", "inf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Servos: the actuator and joint they need, their range, force and speed; and a supervisor's frame.
+std::string servo_with(const std::string& keys) {
+  return good_robot + R"(<text name="device:bot:arm" data="kind=servo )" + keys + R"("/>)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servos, BadWorlds,
+    ::testing::Values(
+        BadWorld{"servo_without_actuator", servo_with(""),
+                 "custom text 'device:bot:arm': missing key 'actuator'"},
+        BadWorld{"servo_of_no_actuator", servo_with("actuator=nope"),
+                 "custom text 'device:bot:arm': no actuator named 'nope'"},
+        BadWorld{"servo_on_a_velocity_actuator", servo_with("actuator=motor"),
+                 "custom text 'device:bot:arm': actuator 'motor' is not a position actuator"},
+        BadWorld{"servo_on_a_site", servo_with("actuator=eye_servo"),
+                 "custom text 'device:bot:arm': actuator 'eye_servo' does not drive a joint"},
+        BadWorld{"servo_on_a_ball_joint", servo_with("actuator=knob_servo"),
+                 "actuator 'knob_servo' drives neither a hinge nor a slide joint"},
+        BadWorld{"servo_of_another_body", servo_with("actuator=flap_servo"),
+                 "actuator 'flap_servo' drives a joint outside the robot's body"},
+        BadWorld{"servo_of_a_supervisor_without_body",
+                 R"(<text name="robot:overseer" data="program=proximity_stop supervisor=true"/>)"
+                 R"(<text name="device:overseer:arm" data="kind=servo actuator=servo"/>)",
+                 "custom text 'device:overseer:arm': a servo device needs a robot with a body"},
+        BadWorld{"servo_min_above_max", servo_with("actuator=servo min=1 max=-1"),
+                 "custom text 'device:bot:arm': min 1 is greater than max -1"},
+        BadWorld{"servo_negative_force", servo_with("actuator=servo max_force=-1"),
+                 "key 'max_force': '-1' is negative"},
+        BadWorld{"servo_nan_force", servo_with("actuator=servo max_force=nan"),
+                 "key 'max_force': 'nan' is not a decimal number"},
+        BadWorld{"servo_negative_speed", servo_with("actuator=servo max_velocity=-0.5"),
+                 "key 'max_velocity': '-0.5' is negative"},
+        BadWorld{"servo_infinite_speed", servo_with("actuator=servo max_velocity=inf"),
+                 "key 'max_velocity': 'inf' is not a decimal number"},
+        BadWorld{
+            "servo_unknown_key", servo_with("actuator=servo speed=1"),
+            "unknown key 'speed' (expected kind, actuator, max_force, max_velocity, min, max)"},
+        BadWorld{"unknown_frame",
+                 R"(<text name="robot:overseer" data="program=proximity_stop supervisor=true )"
+                 R"(frame=x_up"/>)",
+                 "custom text 'robot:overseer': unknown frame 'x_up' (expected z_up or y_up)"},
+        BadWorld{"frame_of_a_robot_that_is_no_supervisor",
+                 R"(<text name="robot:bot" data="program=proximity_stop body=BOT frame=y_up"/>)",
+                 "custom text 'robot:bot': frame 'y_up' is for a supervisor"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorldFile, AnMjcfErrorNamesTheFileAndTheLine) {

@@ -73,6 +73,12 @@ double BindingKeys::positive(const std::string& key, double fallback) {
   return value;
 }
 
+double BindingKeys::non_negative(const std::string& key, double fallback) {
+  double value = number(key, fallback);
+  if (value < 0) fail("key '" + key + "': '" + text(key) + "' is negative");
+  return value;
+}
+
 int BindingKeys::integer(const std::string& key, int fallback) {
   double value = number(key, fallback);
   if (value != std::floor(value) || std::fabs(value) > 1e9)

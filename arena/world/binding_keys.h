@@ -32,6 +32,7 @@ class BindingKeys {
   // A plain finite decimal ("0.25", "-1", "2e-3"), or fallback when the key is absent.
   double number(const std::string& key, double fallback);
   double positive(const std::string& key, double fallback);
+  double non_negative(const std::string& key, double fallback);
   int integer(const std::string& key, int fallback);
   bool flag(const std::string& key, bool fallback);
   // A comma-separated list of count numbers, each within [low, high].

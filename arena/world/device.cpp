@@ -16,6 +16,10 @@ void DeviceContext::broadcast(const Transmission& transmission) const {
   world.broadcast(robot, transmission);
 }
 
+void DeviceContext::set_control(int actuator, double control) const {
+  world.set_control(actuator, control);
+}
+
 std::array<double, 3> DeviceContext::position(int site) const {
   const mjtNum* position = site >= 0         ? data->site_xpos + 3 * site
                            : robot_body >= 0 ? data->xpos + 3 * robot_body

@@ -6,6 +6,8 @@
 //   serve    each control step of its robot: what the controller reads (readings, messages, GPS)
 //   apply    a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
 //   hear     a message that another robot's emitter sent
+//   actuate  each physics step, just before the actuators act (a servo moves its setpoint)
+//   joint_set  a supervisor has put a joint of the model at a position (a servo on it holds it)
 //   record   its fields in the robot's recording line
 //   draw     what it adds to the picture of the run
 //
@@ -60,6 +62,8 @@ struct DeviceContext {
   void notice(const std::string& text) const;
   // Sends to every other robot's devices.
   void broadcast(const Transmission& transmission) const;
+  // Sets an actuator's control, as the world sets a wheel's (observers are told).
+  void set_control(int actuator, double control) const;
   // Where a device is in the world: its site, else its robot's body, else the world's origin.
   std::array<double, 3> position(int site) const;
 };
@@ -91,6 +95,8 @@ class Device {
   virtual void serve(const DeviceContext&, link::StepState&) {}
   virtual void apply(const link::Call&, const DeviceContext&) {}
   virtual void hear(const Transmission&, const DeviceContext&) {}
+  virtual void actuate(const DeviceContext&) {}
+  virtual void joint_set(int /*joint*/, double /*position*/) {}
   virtual void record(nlohmann::ordered_json&) const {}
   virtual void draw(PictureCanvas&) const {}
 

@@ -13,6 +13,7 @@ std::unique_ptr<Device> make_pen(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_gps(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_emitter(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_receiver(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_servo(DeviceBindingReader& reader);
 
 namespace {
 
@@ -25,6 +26,7 @@ const std::pair<const char*, DeviceFactory> kinds[] = {
     {"gps", make_gps},
     {"emitter", make_emitter},
     {"receiver", make_receiver},
+    {"servo", make_servo},
 };
 
 }  // namespace

@@ -10,6 +10,31 @@
 
 namespace arena::world {
 
+// When a sensor enabled at a period of ms takes its samples: at its robot's first control step
+// after the enable, then at the first control step at least one period after the last sample.
+class SamplingPeriod {
+ public:
+  // From an enable call: the period is its second argument, in ms; 0 or less disables.
+  void enable(const link::Call& call, const DeviceContext& context) {
+    int ms = static_cast<int>(integer_argument(call, 1));
+    period_ = ms > 0 ? context.steps_for(ms) : 0;
+    last_sample_ = -1;
+  }
+
+  bool enabled() const { return period_ > 0; }
+
+  // True when a sample is due now; the sample counts as taken.
+  bool take_sample(const DeviceContext& context) {
+    if (last_sample_ >= 0 && context.physics_step - last_sample_ < period_) return false;
+    last_sample_ = context.physics_step;
+    return true;
+  }
+
+ private:
+  std::int64_t period_ = 0;        // physics steps between samples; 0 while not enabled
+  std::int64_t last_sample_ = -1;  // physics step of the last sample; -1 before the first
+};
+
 class PeriodicSensor : public Device {
  public:
   // enable: the operation that enables this kind (distance_sensor_enable, ...).
@@ -17,18 +42,12 @@ class PeriodicSensor : public Device {
       : Device(std::move(name)), enable_(enable) {}
 
   void apply(const link::Call& call, const DeviceContext& context) override {
-    if (call.operation != enable_) return;
-    int ms = static_cast<int>(integer_argument(call, 1));
-    period_ = ms > 0 ? context.steps_for(ms) : 0;
-    last_sample_ = -1;
+    if (call.operation == enable_) sampling_.enable(call, context);
   }
 
   void serve(const DeviceContext& context, link::StepState& state) override {
-    if (period_ == 0) return;
-    if (last_sample_ < 0 || context.physics_step - last_sample_ >= period_) {
-      reading_ = read(context);
-      last_sample_ = context.physics_step;
-    }
+    if (!sampling_.enabled()) return;
+    if (sampling_.take_sample(context)) reading_ = read(context);
     state.readings.emplace_back(name(), reading_);
   }
 
@@ -38,8 +57,7 @@ class PeriodicSensor : public Device {
 
  private:
   link::Operation enable_;
-  std::int64_t period_ = 0;        // physics steps between samples; 0 while not enabled
-  std::int64_t last_sample_ = -1;  // physics step of the last sample; -1 before the first
+  SamplingPeriod sampling_;
   std::uint16_t reading_ = 0;
 };
 

@@ -60,11 +60,27 @@ void World::begin_step() {
 }
 
 void World::end_step() {
+  for (int i = 0; i < robot_count(); ++i) {
+    DeviceContext context = device_context(i);
+    for (const auto& device : file_.robots[i].devices) device->actuate(context);
+  }
   mj_step2(model_, data_);
   check_physics();
+  apply_supervisor_moves();
+  ++physics_step_;
+}
+
+// Bodies go where the supervisors put them; a servo node's joint is set, and the servo that
+// drives it (of whichever robot) holds it there.
+void World::apply_supervisor_moves() {
   for (const auto& [body, pose] : pending_moves_) move_body(model_, data_, body, pose);
   pending_moves_.clear();
-  ++physics_step_;
+  for (const auto& [joint, position] : pending_joints_) {
+    set_joint(model_, data_, joint, position);
+    for (const RobotBinding& robot : file_.robots)
+      for (const auto& device : robot.devices) device->joint_set(joint, position);
+  }
+  pending_joints_.clear();
 }
 
 DeviceContext World::device_context(int robot) {
@@ -89,7 +105,7 @@ link::StepState World::state_for(int index) {
     link::NodeState node_state;
     node_state.node = node;
     node_state.found = body >= 0;
-    if (node_state.found) node_state.pose = body_pose(data_, body);
+    if (node_state.found) node_state.pose = to_frame(binding.frame, node_pose(model_, data_, body));
     state.nodes.push_back(node_state);
   }
   return state;
@@ -157,14 +173,16 @@ void World::apply_supervisor_call(int index, const link::Call& call) {
   }
 }
 
-// supervisor_field_set: the node's pose with the fields of the mask replaced, applied after this
-// step's mj_step2.
+// supervisor_field_set: the node's pose (as the supervisor sees it) with the fields of the mask
+// replaced, applied after this step's mj_step2. A servo node's pose is relative to its parent and
+// sets its joint.
 void World::move_node(int index, const link::Call& call) {
   RobotRuntime& robot = runtime_[index];
   auto node = robot.node_bodies.find(static_cast<std::uint32_t>(integer_argument(call, 0)));
   if (node == robot.node_bodies.end() || node->second < 0) return;  // moves nothing
   int body = node->second;
-  std::string problem = move_problem(model_, body);
+  int joint = servo_node_joint(model_, body);
+  std::string problem = joint >= 0 ? "" : move_problem(model_, body);
   if (!problem.empty()) {
     notice(index, "cannot move '" + body_label(body) + "': " + problem);
     return;
@@ -172,15 +190,23 @@ void World::move_node(int index, const link::Call& call) {
   const auto* values =
       call.arguments.size() > 2 ? std::get_if<std::vector<float>>(&call.arguments[2]) : nullptr;
   if (!values) return;
-  Pose pose = body_pose(data_, body);
+  SupervisorFrame frame = file_.robots[index].frame;
+  Pose pose = to_frame(frame, node_pose(model_, data_, body));
   link::apply_pose_mask(pose, static_cast<int>(integer_argument(call, 1)), *values);
   if (!is_finite(pose)) {
     notice(index, "cannot move node '" + std::string(mj_id2name(model_, mjOBJ_BODY, body)) +
                       "': its pose holds a value that is not finite; the node keeps its pose");
     return;
   }
-  pending_moves_.emplace_back(body, pose);
-  if (observer_) observer_->body_moved(physics_step_, body, pose);
+  pose = from_frame(frame, pose);
+  if (joint >= 0) {
+    double position = joint_position_for(model_, data_, joint, pose);
+    pending_joints_.emplace_back(joint, position);
+    if (observer_) observer_->joint_set(physics_step_, joint, position);
+  } else {
+    pending_moves_.emplace_back(body, pose);
+    if (observer_) observer_->body_moved(physics_step_, body, pose);
+  }
 }
 
 void World::broadcast(int index, const Transmission& transmission) {

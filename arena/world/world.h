@@ -4,7 +4,8 @@
 //   begin_step()      mj_step1: positions, contacts and sensors of the current moment
 //   state_for(robot)  the readings, messages, GPS poses and nodes that a due controller is served
 //   apply(robot, ..)  the calls of its step: actuators, device calls, supervisor moves
-//   end_step()        mj_step2 (actuators act), then supervisor moves, then time has advanced
+//   end_step()        servos move their setpoints, mj_step2 (actuators act), then supervisor
+//                     moves, then time has advanced
 //
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
@@ -47,6 +48,8 @@ class PhysicsObserver {
   virtual void control_set(std::int64_t physics_step, int actuator, double control) = 0;
   // A body moved by a supervisor, after this step's mj_step2.
   virtual void body_moved(std::int64_t physics_step, int body, const Pose& pose) = 0;
+  // A joint set by a supervisor (through a servo node), after this step's mj_step2.
+  virtual void joint_set(std::int64_t physics_step, int joint, double position) = 0;
 
  protected:
   ~PhysicsObserver() = default;
@@ -96,6 +99,8 @@ class World {
   void notice(int robot, const std::string& text);
   // Hands a message from the robot's emitter to the devices of every other robot.
   void broadcast(int robot, const Transmission& transmission);
+  // Sets an actuator's control (observers are told).
+  void set_control(int actuator, double control);
 
  private:
   DeviceContext device_context(int robot);
@@ -104,7 +109,7 @@ class World {
   void set_wheels(int robot, const link::Call& call);
   void apply_supervisor_call(int robot, const link::Call& call);
   void move_node(int robot, const link::Call& call);
-  void set_control(int actuator, double control);
+  void apply_supervisor_moves();
   std::string body_label(int body) const;
   void check_physics();
   std::string unsound_physics_text(int warning, int info) const;
@@ -118,7 +123,8 @@ class World {
   Scheduler scheduler_;
   std::int64_t physics_step_ = 0;
   std::vector<RobotRuntime> runtime_;
-  std::vector<std::pair<int, Pose>> pending_moves_;  // body, pose: applied after mj_step2
+  std::vector<std::pair<int, Pose>> pending_moves_;     // body, pose: applied after mj_step2
+  std::vector<std::pair<int, double>> pending_joints_;  // joint, position: likewise
   PhysicsObserver* observer_ = nullptr;
   struct SoundState {
     double time = 0;

@@ -64,6 +64,7 @@ class Loader {
     if (!host::is_program_name(robot.program))
       keys.fail("program '" + robot.program + "' is not a plain program name");
     robot.supervisor = keys.flag("supervisor", false);
+    if (keys.has("frame")) robot.frame = frame(keys, robot.supervisor);
     if (keys.has("body") || !robot.supervisor) {
       std::string body = keys.text("body");
       robot.body = element(keys, mjOBJ_BODY, "body", body);
@@ -91,8 +92,17 @@ class Loader {
       robot.path_color = {color[0], color[1], color[2]};
     }
     keys.check_all_used(
-        "program, body, supervisor, left_wheel, right_wheel, speed_unit, path_color");
+        "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, path_color");
     return robot;
+  }
+
+  // Key 'frame' of a supervisor: the frame in which it sees and sets poses.
+  SupervisorFrame frame(BindingKeys& keys, bool supervisor) {
+    std::string name = keys.text("frame");
+    if (!supervisor) keys.fail("frame '" + name + "' is for a supervisor, and this robot is none");
+    if (name == "z_up") return SupervisorFrame::z_up;
+    if (name == "y_up") return SupervisorFrame::y_up;
+    keys.fail("unknown frame '" + name + "' (expected z_up or y_up)");
   }
 
   int wheel(BindingKeys& keys, const char* key, int robot_body) {

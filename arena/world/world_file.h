@@ -3,7 +3,8 @@
 //
 //   <custom>
 //     <text name="robot:NAME" data="program=PROGRAM body=BODY left_wheel=ACT right_wheel=ACT
-//                                   speed_unit=RAD_PER_S supervisor=false path_color=R,G,B"/>
+//                                   speed_unit=RAD_PER_S supervisor=false frame=z_up
+//                                   path_color=R,G,B"/>
 //     <text name="device:ROBOT:DEVICE" data="kind=KIND key=value ..."/>
 //     <numeric name="response:TABLE" data="distance reading distance reading ..."/>
 //   </custom>
@@ -24,6 +25,7 @@
 
 #include "binding_keys.h"
 #include "device.h"
+#include "supervisor_access.h"
 
 namespace arena::world {
 
@@ -31,6 +33,7 @@ struct RobotBinding {
   std::string name;     // what robot_get_name returns; prefixes its console lines
   std::string program;  // the controller program, a plain name
   bool supervisor = false;
+  SupervisorFrame frame = SupervisorFrame::z_up;  // in which a supervisor sees and sets poses
   int body = -1;        // a top-level body; -1 for a supervisor without a body
   int left_wheel = -1;  // velocity actuators on hinge joints, -1 when the robot has no wheels
   int right_wheel = -1;
