@@ -2,14 +2,15 @@
 // from the world file over documented defaults and checked once at load; its state during the run;
 // and what it does at each hook, which the world calls for every device in the order of the file:
 //
-//   start    once, before the first step (an LED shows itself off)
-//   serve    each control step of its robot: what the controller reads (readings, messages, GPS)
-//   apply    a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
-//   hear     a message that another robot's emitter sent
-//   actuate  each physics step, just before the actuators act (a servo moves its setpoint)
+//   prepare    once, as the world file is loaded: what it changes in the model (a servo's force)
+//   start      once, before the first step (an LED shows itself off)
+//   serve      each control step of its robot: what the controller reads (readings, messages, GPS)
+//   apply      a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
+//   hear       a message that another robot's emitter sent
+//   actuate    each physics step, just before the actuators act (a servo moves its setpoint)
 //   joint_set  a supervisor has put a joint of the model at a position (a servo on it holds it)
-//   record   its fields in the robot's recording line
-//   draw     what it adds to the picture of the run
+//   record     its fields in the robot's recording line
+//   draw       what it adds to the picture of the run
 //
 // A new kind is one file with a factory, and one line in the table of kinds (device_kinds.cpp).
 
@@ -91,6 +92,7 @@ class Device {
   // What the program passes to robot_get_device.
   const std::string& name() const { return name_; }
 
+  virtual void prepare(mjModel*) const {}
   virtual void start(const DeviceContext&) {}
   virtual void serve(const DeviceContext&, link::StepState&) {}
   virtual void apply(const link::Call&, const DeviceContext&) {}

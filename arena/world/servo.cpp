@@ -43,13 +43,15 @@ class Servo : public Device {
  public:
   Servo(std::string name, ServoBinding binding) : Device(std::move(name)), binding_(binding) {}
 
+  void prepare(mjModel* model) const override {
+    if (binding_.max_force < 0) return;
+    model->actuator_forcelimited[binding_.actuator] = 1;
+    model->actuator_forcerange[2 * binding_.actuator] = -binding_.max_force;
+    model->actuator_forcerange[2 * binding_.actuator + 1] = binding_.max_force;
+  }
+
   void start(const DeviceContext& context) override {
-    mjModel* model = context.model;
-    if (binding_.max_force >= 0) {
-      model->actuator_forcelimited[binding_.actuator] = 1;
-      model->actuator_forcerange[2 * binding_.actuator] = -binding_.max_force;
-      model->actuator_forcerange[2 * binding_.actuator + 1] = binding_.max_force;
-    }
+    const mjModel* model = context.model;
     double start = context.data->qpos[model->jnt_qposadr[binding_.joint]];
     setpoint_ = target_ = std::clamp(start, binding_.low, binding_.high);
     measured_ = static_cast<float>(start);

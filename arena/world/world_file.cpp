@@ -166,6 +166,8 @@ WorldFile load_world(const std::filesystem::path& file) {
     throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
                                      file.string(), timestep));
   world.robots = read_bindings(file.string(), world.model.get());
+  for (const RobotBinding& robot : world.robots)
+    for (const auto& device : robot.devices) device->prepare(world.model.get());
   return world;
 }
 
