@@ -43,6 +43,14 @@ std::vector<unsigned char> pixels(const std::string& png, std::uint32_t width,
   return raw;
 }
 
+// The pixels of a picture that arena wrote, 1024 x 1024 (each row after its filter byte).
+std::vector<unsigned char> picture_pixels(const std::filesystem::path& picture) {
+  std::ifstream input(picture, std::ios::binary);
+  std::stringstream bytes;
+  bytes << input.rdbuf();
+  return pixels(bytes.str(), 1024, 1024);
+}
+
 TEST(WorldPicture, ShowsTheWorldFromAboveWithTheRobotsPath) {
   auto picture = write_temporary("picture.png", "");
   auto world = source_directory() / "worlds/proximity_stop.xml";
@@ -118,10 +126,7 @@ TEST(WorldPicture, EachPenDrawsItsTrailInItsOwnInkAndWidth) {
   auto run = run_world(write_temporary("pens.xml", two_pen_world), 4, false,
                        "--picture '" + picture.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.errors;
-  std::ifstream input(picture, std::ios::binary);
-  std::stringstream bytes;
-  bytes << input.rdbuf();
-  auto raw = pixels(bytes.str(), 1024, 1024);
+  auto raw = picture_pixels(picture);
   ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
 
   // Both trails run along x: the rows that hold a long run of an ink are the trail's width.
@@ -139,6 +144,94 @@ TEST(WorldPicture, EachPenDrawsItsTrailInItsOwnInkAndWidth) {
   int green = rows_of([](const unsigned char* rgb) { return rgb[1] > 150 && rgb[0] < 80; });
   EXPECT_GT(green, 3);
   EXPECT_GT(red, 2 * green);
+}
+
+// A blue tower 1 m tall at the origin and a red wall 0.8 m long along y at x = 0.3, seen from a
+// camera on the x axis that looks back along -x.
+const char* tower_world = R"(<mujoco>
+  <worldbody>
+    <light directional="true" pos="0 0 3" dir="0 0 -1"/>
+    <geom name="floor" type="plane" size="1 1 0.1" rgba="0.9 0.9 0.9 1"/>
+    <geom name="tower" type="box" pos="0 0 0.5" size="0.05 0.05 0.5" rgba="0.1 0.1 0.9 1"/>
+    <geom name="wall" type="box" pos="0.3 0 0.05" size="0.05 0.4 0.05" rgba="0.9 0.1 0.1 1"/>
+    <camera name="along_x" pos="4 0 0.5" xyaxes="0 1 0 0 0 1" fovy="30"/>
+  </worldbody>
+  <custom>
+    <text name="robot:watch" data="program=world_probe supervisor=true"/>
+  </custom>
+</mujoco>
+)";
+
+// How many rows and columns of the picture hold a pixel of a colour.
+struct Extent {
+  int rows = 0;
+  int columns = 0;
+};
+
+template <typename IsColour>
+Extent extent(const std::vector<unsigned char>& raw, IsColour is_colour) {
+  std::vector<bool> rows(1024), columns(1024);
+  for (std::uint32_t row = 0; row < 1024; ++row)
+    for (std::uint32_t column = 0; column < 1024; ++column)
+      if (is_colour(raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column))
+        rows[row] = columns[column] = true;
+  Extent found;
+  for (int k = 0; k < 1024; ++k) found.rows += rows[k], found.columns += columns[k];
+  return found;
+}
+
+struct ViewCase {
+  const char* view;
+  bool tower_tall;  // the tower shows far taller than wide
+  bool wall_long;   // the wall shows far longer one way than the other: rows, or columns
+  bool wall_wide;   // ...and that way is across the picture
+};
+
+class WorldPictureView : public ::testing::TestWithParam<ViewCase> {};
+
+// From above the tower is a small square and the wall runs up the picture (y); from the side the
+// tower stands tall and the wall is seen end on; through the camera on the x axis the tower
+// stands tall and the wall runs across the picture.
+TEST_P(WorldPictureView, ShowsTheWorldFromWhereTheViewLooks) {
+  const ViewCase& c = GetParam();
+  auto picture = write_temporary(std::string(c.view) + ".png", "");
+  auto run = run_world(write_temporary("tower.xml", tower_world), 0.1, false,
+                       "--picture '" + picture.string() + "' --view " + c.view);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto raw = picture_pixels(picture);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+
+  // Lit from above or from aside, each keeps its colour's hue.
+  Extent tower = extent(
+      raw, [](const unsigned char* rgb) { return rgb[2] > rgb[0] + 60 && rgb[2] > rgb[1] + 60; });
+  Extent wall = extent(
+      raw, [](const unsigned char* rgb) { return rgb[0] > rgb[1] + 60 && rgb[0] > rgb[2] + 60; });
+  ASSERT_GT(tower.rows, 5) << c.view;
+  ASSERT_GT(wall.rows, 5) << c.view;
+  EXPECT_EQ(tower.rows > 3 * tower.columns, c.tower_tall)
+      << c.view << ": tower " << tower.rows << " x " << tower.columns;
+  bool long_wall = wall.rows > 3 * wall.columns || wall.columns > 3 * wall.rows;
+  EXPECT_EQ(long_wall, c.wall_long) << c.view << ": wall " << wall.rows << " x " << wall.columns;
+  if (c.wall_long) {
+    EXPECT_EQ(wall.columns > wall.rows, c.wall_wide)
+        << c.view << ": wall " << wall.rows << " x " << wall.columns;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldPicture, WorldPictureView,
+                         ::testing::Values(ViewCase{"top", false, true, false},
+                                           ViewCase{"side", true, false, false},
+                                           ViewCase{"along_x", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.view); });
+
+TEST(WorldPicture, AViewTheWorldLacksIsRefusedBeforeTheRun) {
+  auto picture = write_temporary("nowhere.png", "");
+  auto run = run_world(write_temporary("tower.xml", tower_world), 1, false,
+                       "--picture '" + picture.string() + "' --view nowhere");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("no view named 'nowhere'"), std::string::npos) << run.errors;
+  // One line, and no closing line: the run never started.
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 
 TEST(WorldPicture, AnUnwritablePictureIsReported) {

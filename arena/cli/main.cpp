@@ -138,7 +138,9 @@ int main(int argc, char** argv) {
       ->required();
   run->add_option("--duration", duration, "seconds of simulated time (default: until Ctrl-C)")
       ->check(seconds_between(0.000001, 1e9, false));
-  run->add_option("--picture", run_options.picture, "render the world from above into this PNG");
+  run->add_option("--picture", run_options.picture, "render the world at the end into this PNG");
+  run->add_option("--view", run_options.view,
+                  "where the picture is seen from: top (default), side or a <camera> of the world");
   run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
   run->add_option("--trace", run_options.trace,
                   "write each controller's call trace to DIR/<robot>.jsonl");

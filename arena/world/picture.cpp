@@ -20,6 +20,10 @@ constexpr double path_height = 0.0015;  // metres above the floor, under any pen
 constexpr double trail_height = 0.003;  // metres above the floor
 constexpr float trail_glow = 0.6f;      // emission, so that ink colours stay true under any light
 constexpr double view_margin = 1.08;    // the view is this much larger than what it must show
+constexpr double side_elevation = -12;  // degrees: the side view looks down this much
+// Degrees: the side view's field of view, narrower than the default so that things near the
+// camera do not loom over things behind them.
+constexpr double side_field_of_view = 20;
 
 struct Bounds {
   double low[2] = {1e300, 1e300};
@@ -194,6 +198,44 @@ mjvCamera camera_above(const mjModel* model, const Bounds& bounds, double half) 
   return camera;
 }
 
+// From the side, looking along +y with x to the right and z up, a little from above so that the
+// floor shows, far enough back to see everything from the floor to the top of the tallest thing.
+mjvCamera camera_beside(mjModel* model, const Bounds& bounds, double half) {
+  model->vis.global.fovy = side_field_of_view;
+  mjvCamera camera;
+  mjv_defaultCamera(&camera);
+  camera.type = mjCAMERA_FREE;
+  camera.lookat[0] = (bounds.low[0] + bounds.high[0]) / 2;
+  camera.lookat[1] = (bounds.low[1] + bounds.high[1]) / 2;
+  camera.lookat[2] = bounds.top / 2;
+  camera.elevation = side_elevation;
+  camera.azimuth = 90;
+  double half_angle = model->vis.global.fovy * M_PI / 360;
+  camera.distance = (bounds.high[1] - bounds.low[1]) / 2 + half / std::tan(half_angle);
+  return camera;
+}
+
+// The camera of the view; half is half the width of the world to show.
+mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& view, double& half) {
+  if (view == top_view) {
+    half =
+        view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]) / 2;
+    return camera_above(model, bounds, half);
+  }
+  if (view == side_view) {
+    half = view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.top) / 2;
+    return camera_beside(model, bounds, half);
+  }
+  mjvCamera camera;
+  mjv_defaultCamera(&camera);
+  camera.type = mjCAMERA_FIXED;
+  camera.fixedcamid = mj_name2id(model, mjOBJ_CAMERA, view.c_str());
+  // Trails are drawn at least a few pixels wide; seen through a camera, a pixel is taken as the
+  // size of one at the world's middle, as from above.
+  half = view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]) / 2;
+  return camera;
+}
+
 // Each robot's devices' drawings (pen trails, lit LEDs), then its path from a dot where it
 // started; each robot with a body in the legend.
 void draw_robots(const World& world, mjvScene& scene, double pixel, std::string& legend_names,
@@ -238,7 +280,15 @@ std::vector<unsigned char> rendered_rows(const mjrRect& viewport, mjrContext& re
 
 }  // namespace
 
-void render_picture(const World& world, const std::filesystem::path& file) {
+bool is_picture_view(const mjModel* model, const std::string& view) {
+  return view == top_view || view == side_view ||
+         mj_name2id(model, mjOBJ_CAMERA, view.c_str()) >= 0;
+}
+
+void render_picture(const World& world, const std::filesystem::path& file,
+                    const std::string& view) {
+  if (!is_picture_view(world.model(), view))
+    throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
   const int size = picture_size;
   OffscreenContext context;
   context.open(file);
@@ -259,9 +309,8 @@ void render_picture(const World& world, const std::filesystem::path& file) {
   mjr_makeContext(model, &render, mjFONTSCALE_150);
   mjr_setBuffer(mjFB_OFFSCREEN, &render);
 
-  double half =
-      view_margin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]) / 2;
-  mjvCamera camera = camera_above(model, bounds, half);
+  double half = 0;
+  mjvCamera camera = view_camera(model, bounds, view, half);
   mjvOption options;
   mjv_defaultOption(&options);
   options.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths

@@ -1,5 +1,6 @@
 #include "recording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,8 @@ std::string recording_line(const World& world, int index) {
   // Heading: the angle of the body's x axis in the world's x-y plane.
   const mjtNum* rotation = data->xmat + 9 * binding.body;
   double yaw = std::atan2(rotation[3], rotation[0]);
+  // Tilt: the angle between the body's z axis and the world's, 0 for a body that stands upright.
+  double tilt = std::acos(std::clamp(rotation[8], -1.0, 1.0));
 
   nlohmann::ordered_json line;
   line["time"] = rounded(world.time());
@@ -30,6 +33,7 @@ std::string recording_line(const World& world, int index) {
   line["y"] = rounded(position[1]);
   line["z"] = rounded(position[2]);
   line["yaw"] = rounded(yaw);
+  line["tilt"] = rounded(tilt);
   line["wheels"] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
   line["contacts"] = world.contacts(index);

@@ -105,7 +105,7 @@ class Run {
     int status = failed_ ? exit_run_failed : exit_ok;
     if (!options_.picture.empty()) {
       try {
-        render_picture(world_, options_.picture);
+        render_picture(world_, options_.picture, options_.view);
       } catch (const PictureError& error) {
         errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
@@ -126,7 +126,13 @@ class Run {
   }
 
   bool open_outputs() {
-    // The picture is written at the end; a place it cannot go is found out before the run.
+    // The picture is written at the end; a view the world lacks or a place it cannot go is found
+    // out before the run.
+    if (!is_picture_view(world_.model(), options_.view)) {
+      errors_ << "arena: " << options_.world_file.string() << ": no view named '" << options_.view
+              << "' for the picture: top, side or a <camera> of the world\n";
+      return false;
+    }
     if (!options_.picture.empty() && !std::ofstream(options_.picture, std::ios::binary)) {
       errors_ << "arena: cannot write the picture to " << options_.picture.string() << '\n';
       return false;

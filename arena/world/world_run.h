@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "arena/host/program_locations.h"
 #include "world.h"
@@ -17,6 +18,7 @@ struct RunOptions {
   std::filesystem::path world_file;
   std::optional<double> duration;  // seconds of simulated time; none: until stopped
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
+  std::string view = "top";        // where the picture is seen from: top, side or a camera's name
   std::filesystem::path record;    // the JSON Lines recording; empty: none
   std::filesystem::path trace;     // folder of the controllers' call traces; empty: none
   bool quiet = false;              // no console lines and no progress line

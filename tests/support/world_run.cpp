@@ -43,7 +43,8 @@ WorldRun run_world(const std::filesystem::path& world, double duration, bool con
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.console = read_file(out);
   run.errors = read_file(err);
-  std::ifstream lines(record);
+  run.recording = read_file(record);
+  std::istringstream lines(run.recording);
   std::string line;
   while (std::getline(lines, line))
     if (!line.empty()) run.records.push_back(nlohmann::json::parse(line));

@@ -15,6 +15,7 @@ struct WorldRun {
   std::string console;                  // standard output: the controllers' console lines
   std::string errors;                   // standard error: reports, notices and the closing summary
   std::vector<nlohmann::json> records;  // the recording, one object per line
+  std::string recording;                // the recording file as it was written
 
   // The recording lines of one robot, in order.
   std::vector<nlohmann::json> robot(const std::string& name) const;
