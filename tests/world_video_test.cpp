@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -108,6 +109,28 @@ TEST(WorldVideo, LeavesTheRunAsItIsWithout) {
   ASSERT_FALSE(plain.recording.empty());
   EXPECT_EQ(filmed.recording, plain.recording);
   EXPECT_EQ(filmed.console, plain.console);
+}
+
+// An encoder that gives up ends the video, not the run: the run goes on to its end, the same as
+// without a video, and then fails with a line that says why.
+TEST(WorldVideo, AnEncoderThatFailsIsReportedAndTheRunGoesOn) {
+  auto folder = fresh_directory("arena-video-test");
+  auto fake = folder / "ffmpeg";
+  std::ofstream(fake) << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  auto world = write_temporary("pens.xml", two_pen_world);
+  auto video = folder / "broken.mp4";
+
+  std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (folder.string() + ":" + saved_path).c_str(), 1);
+  auto failed = run_world(world, 1, false, "--video '" + video.string() + "' --video-size 64x48");
+  setenv("PATH", saved_path.c_str(), 1);
+  auto plain = run_world(world, 1);
+
+  EXPECT_EQ(failed.exit_code, 1) << failed.errors;
+  EXPECT_NE(failed.errors.find("ffmpeg"), std::string::npos) << failed.errors;
+  ASSERT_FALSE(plain.recording.empty());
+  EXPECT_EQ(failed.recording, plain.recording);
 }
 
 struct BadVideo {
