@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libcli11-dev libfmt-dev libmujoco-dev libosmesa6-dev zlib1g-dev)
+          libcli11-dev libfmt-dev libmujoco-dev libosmesa6-dev zlib1g-dev
+          ffmpeg)  # arena run --video encodes with the ffmpeg program; its tests probe with ffprobe
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

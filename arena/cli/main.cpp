@@ -140,7 +140,16 @@ int main(int argc, char** argv) {
       ->check(seconds_between(0.000001, 1e9, false));
   run->add_option("--picture", run_options.picture, "render the world at the end into this PNG");
   run->add_option("--view", run_options.view,
-                  "where the picture is seen from: top (default), side or a <camera> of the world");
+                  "where the picture and video are seen from: top (default), side or a <camera> of "
+                  "the world");
+  run->add_option("--video", run_options.video.file,
+                  "render a video of the run into this MP4 (H.264, by the ffmpeg program)");
+  std::string video_size;
+  run->add_option("--video-size", video_size,
+                  "WxH: the video's width and height in pixels, both even (default 1280x720)");
+  run->add_option("--video-fps", run_options.video.fps,
+                  "frames of the video per second of simulated time (default 30)")
+      ->check(CLI::Range(1.0, 240.0));
   run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
   run->add_option("--trace", run_options.trace,
                   "write each controller's call trace to DIR/<robot>.jsonl");
@@ -172,6 +181,13 @@ int main(int argc, char** argv) {
   if (*script) return run_script(scenario_file, output_file, locations, script_options);
   if (*run) {
     if (run->count("--duration")) run_options.duration = duration;
+    if (!video_size.empty()) {
+      std::string problem = arena::world::parse_video_size(video_size, run_options.video);
+      if (!problem.empty()) {
+        std::cerr << "arena: --video-size: " << problem << '\n';
+        return exit_bad_input;
+      }
+    }
     run_options.locations = locations;
     run_options.progress = ::isatty(STDERR_FILENO);
     return arena::world::run_world(run_options, std::cout, std::cerr);

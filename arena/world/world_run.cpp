@@ -18,6 +18,7 @@
 #include "engine_hooks.h"
 #include "picture.h"
 #include "recording.h"
+#include "video.h"
 #include "world.h"
 
 namespace arena::world {
@@ -51,11 +52,14 @@ class Run {
     if (options_.duration)
       end = static_cast<std::int64_t>(
           std::llround(*options_.duration / world_.model()->opt.timestep));
-    bool show_progress = options_.progress && !options_.quiet &&
-                         (!options_.duration || *options_.duration > progress_minimum_duration);
+    // A video makes even a short run slow enough to want a progress line.
+    bool show_progress =
+        options_.progress && !options_.quiet &&
+        (!options_.duration || *options_.duration > progress_minimum_duration || video_);
 
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
+    capture_frames();
 
     // The physics may go unstable, or MuJoCo meet an error: the run stops there, and ends the
     // controllers, writes the recording's lines and the closing line as always.
@@ -69,14 +73,16 @@ class Run {
         world_.end_step();
         if (record_ && !record_->flush_if_due()) output_failed_ = true;
         if (!traces_.flush_if_due()) output_failed_ = true;
+        capture_frames();
 
         if (show_progress && (world_.physics_step() & 255) == 0) {
           auto wall_now = std::chrono::steady_clock::now();
           if (wall_now - last_progress >= progress_interval) {
             last_progress = wall_now;
             double wall = std::chrono::duration<double>(wall_now - wall_start).count();
-            errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time ",
-                                   world_.time(), world_.time() / wall)
+            errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time{} ",
+                                   world_.time(), world_.time() / wall,
+                                   video_ ? fmt::format(", {} frames", video_->frames()) : "")
                     << std::flush;
             progress_visible_ = true;
           }
@@ -92,6 +98,10 @@ class Run {
 
     end_controllers();
     console_printer_.flush();
+    if (video_ && !video_->finish() && !video_failed_) {
+      errors_ << "arena: " << video_->problem() << '\n';
+      failed_ = true;
+    }
     if (record_ && !record_->close()) output_failed_ = true;
     if (!traces_.problem().empty()) output_failed_ = true;
     if (output_failed_) {
@@ -127,10 +137,10 @@ class Run {
 
   bool open_outputs() {
     // The picture is written at the end; a view the world lacks or a place it cannot go is found
-    // out before the run.
+    // out before the run, as for the video.
     if (!is_picture_view(world_.model(), options_.view)) {
       errors_ << "arena: " << options_.world_file.string() << ": no view named '" << options_.view
-              << "' for the picture: top, side or a <camera> of the world\n";
+              << "' to see it from: top, side or a <camera> of the world\n";
       return false;
     }
     if (!options_.picture.empty() && !std::ofstream(options_.picture, std::ios::binary)) {
@@ -148,6 +158,7 @@ class Run {
         return false;
       }
     }
+    if (!open_video()) return false;
     if (options_.record.empty()) return true;
     record_ = std::make_unique<host::LineOutput>(options_.record, "the recording");
     if (!record_->ok()) {
@@ -155,6 +166,28 @@ class Run {
       return false;
     }
     return true;
+  }
+
+  // The video's encoder and renderer start before any controller, so that a missing ffmpeg or an
+  // unwritable file costs no half-started world.
+  bool open_video() {
+    if (options_.video.file.empty()) return true;
+    video_ = std::make_unique<VideoRecorder>(options_.video);
+    std::string problem = video_->prepare();
+    if (problem.empty()) problem = video_->start(world_, options_.view, options_.duration);
+    if (problem.empty()) return true;
+    errors_ << "arena: " << problem << '\n';
+    return false;
+  }
+
+  // Renders the video's frames due by now. A video that fails is reported once; the run goes on.
+  void capture_frames() {
+    if (!video_ || video_failed_ || video_->capture(world_)) return;
+    if (progress_visible_) errors_ << "\r\033[K";
+    progress_visible_ = false;
+    errors_ << "arena: " << video_->problem() << '\n';
+    video_failed_ = true;
+    failed_ = true;
   }
 
   bool start_controllers() {
@@ -348,6 +381,8 @@ class Run {
   host::Console console_printer_{console_};
   std::unique_ptr<host::LineOutput> record_;
   ControllerTraces traces_;
+  std::unique_ptr<VideoRecorder> video_;
+  bool video_failed_ = false;  // reported as it happened
   std::vector<RobotController> controllers_;
   bool failed_ = false;
   bool output_failed_ = false;  // the recording could not be written: the run ends

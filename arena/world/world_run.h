@@ -10,6 +10,7 @@
 #include <string>
 
 #include "arena/host/program_locations.h"
+#include "video.h"
 #include "world.h"
 
 namespace arena::world {
@@ -18,12 +19,13 @@ struct RunOptions {
   std::filesystem::path world_file;
   std::optional<double> duration;  // seconds of simulated time; none: until stopped
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
-  std::string view = "top";        // where the picture is seen from: top, side or a camera's name
-  std::filesystem::path record;    // the JSON Lines recording; empty: none
-  std::filesystem::path trace;     // folder of the controllers' call traces; empty: none
-  bool quiet = false;              // no console lines and no progress line
-  bool progress = false;           // a progress line on standard error (set when it is a terminal)
-  double step_timeout = 10;        // wall-clock seconds a controller may take per step; 0: none
+  std::string view = "top";      // where the picture and video are seen from: top, side or a camera
+  VideoSettings video;           // a video of the run; no file: none
+  std::filesystem::path record;  // the JSON Lines recording; empty: none
+  std::filesystem::path trace;   // folder of the controllers' call traces; empty: none
+  bool quiet = false;            // no console lines and no progress line
+  bool progress = false;         // a progress line on standard error (set when it is a terminal)
+  double step_timeout = 10;      // wall-clock seconds a controller may take per step; 0: none
   host::ProgramLocations locations;
   // When set, is told of every wheel control and supervisor move (see World::observe).
   PhysicsObserver* observer = nullptr;
@@ -35,7 +37,8 @@ inline constexpr int exit_bad_input = 2;
 
 // Runs the world. Console lines of the controllers go to console, prefixed by the robot's name;
 // reports, notices and the closing summary go to errors. Returns the exit status: 0, 1 when a
-// controller failed, 2 for a bad world file, a missing program or a file that cannot be written.
+// controller failed, 2 for a bad world file, a missing program or a file that cannot be written (or
+// a video without ffmpeg).
 int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors);
 
 }  // namespace arena::world

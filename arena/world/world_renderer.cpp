@@ -1,0 +1,374 @@
+#include "world_renderer.h"
+
+#include <GL/osmesa.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace arena::world {
+namespace {
+
+// A robot's path is drawn under the pen's trail, both at least this many pixels wide.
+constexpr double path_pixels = 2.5;
+constexpr double trail_pixels = 5;
+constexpr double path_height = 0.0015;  // metres above the floor, under any pen trail
+constexpr double trail_height = 0.003;  // metres above the floor
+constexpr float trail_glow = 0.6f;      // emission, so that ink colours stay true under any light
+constexpr double view_margin = 1.08;    // the view is this much larger than what it must show
+constexpr double side_elevation = -12;  // degrees: the side view looks down this much
+// Degrees: the side view's field of view, narrower than the default so that things near the
+// camera do not loom over things behind them.
+constexpr double side_field_of_view = 20;
+
+struct Bounds {
+  double low[2] = {1e300, 1e300};
+  double high[2] = {-1e300, -1e300};
+  double top = 0;
+  void add(double x, double y, double radius) {
+    low[0] = std::min(low[0], x - radius), high[0] = std::max(high[0], x + radius);
+    low[1] = std::min(low[1], y - radius), high[1] = std::max(high[1], y + radius);
+  }
+  bool empty() const { return low[0] > high[0]; }
+};
+
+// What the devices draw, measured: the room their trails take, and the geoms they need.
+class MeasuringCanvas : public PictureCanvas {
+ public:
+  explicit MeasuringCanvas(Bounds& bounds) : bounds_(bounds) {}
+  void trail(const std::vector<TrailPoint>& points, double) override {
+    for (const TrailPoint& point : points) bounds_.add(point.x, point.y, 0.01);
+    geoms += points.size();
+  }
+  void glow(int) override {}
+  std::size_t geoms = 0;
+
+ private:
+  Bounds& bounds_;
+};
+
+// Adds a flat-lying capsule from a to b to the scene; false when the scene is full.
+bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, double width,
+                 double height, const float rgba[4]) {
+  if (scene->ngeom >= scene->maxgeom) return false;
+  if (a.x == b.x && a.y == b.y) return true;
+  mjvGeom* geom = scene->geoms + scene->ngeom;
+  mjv_initGeom(geom, mjGEOM_CAPSULE, nullptr, nullptr, nullptr, rgba);
+  mjv_makeConnector(geom, mjGEOM_CAPSULE, width / 2, a.x, a.y, height, b.x, b.y, height);
+  geom->emission = trail_glow;
+  geom->category = mjCAT_DECOR;
+  ++scene->ngeom;
+  return true;
+}
+
+// What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
+class SceneCanvas : public PictureCanvas {
+ public:
+  SceneCanvas(mjvScene& scene, double pixel) : scene_(scene), pixel_(pixel) {}
+  void trail(const std::vector<TrailPoint>& points, double width) override {
+    width = std::max(width, trail_pixels * pixel_);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+      const TrailPoint& to = points[k];
+      if (to.ink[3] <= 0) continue;  // no ink, no trail
+      float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
+      add_segment(&scene_, points[k - 1], to, width, trail_height, rgba);
+    }
+  }
+  void glow(int geom) override {
+    for (int g = 0; g < scene_.ngeom; ++g)
+      if (scene_.geoms[g].objtype == mjOBJ_GEOM && scene_.geoms[g].objid == geom)
+        scene_.geoms[g].emission = 1;
+  }
+
+ private:
+  mjvScene& scene_;
+  double pixel_;
+};
+
+// What the view must show: every geom but the floor, every path and every trail; for a whole-floor
+// framing also every floor of a finite size. Returns the geoms that the paths and trails need.
+std::size_t measure(const World& world, const mjData* data, Framing framing, Bounds& bounds) {
+  const mjModel* model = world.model();
+  for (int geom = 0; geom < model->ngeom; ++geom) {
+    const mjtNum* size = model->geom_size + 3 * geom;
+    bool plane = model->geom_type[geom] == mjGEOM_PLANE;
+    // A plane of size 0 is endless: no framing can hold it.
+    if (plane && (framing != Framing::whole_floor || size[0] <= 0 || size[1] <= 0)) continue;
+    const mjtNum* position = data->geom_xpos + 3 * geom;
+    double radius = model->geom_rbound[geom];
+    if (model->geom_type[geom] == mjGEOM_BOX || plane) {
+      // A box's bounding sphere is far larger than a long wall's footprint: use its corners. A
+      // plane is a box without height.
+      const mjtNum box[3] = {size[0], size[1], plane ? 0 : size[2]};
+      size = box;
+      const mjtNum* rotation = data->geom_xmat + 9 * geom;
+      double reach[3] = {0, 0, 0};
+      for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+          reach[row] += std::fabs(rotation[3 * row + column]) * size[column];
+      bounds.low[0] = std::min(bounds.low[0], position[0] - reach[0]);
+      bounds.high[0] = std::max(bounds.high[0], position[0] + reach[0]);
+      bounds.low[1] = std::min(bounds.low[1], position[1] - reach[1]);
+      bounds.high[1] = std::max(bounds.high[1], position[1] + reach[1]);
+      bounds.top = std::max(bounds.top, position[2] + reach[2]);
+      continue;
+    }
+    bounds.add(position[0], position[1], radius);
+    bounds.top = std::max(bounds.top, position[2] + radius);
+  }
+  MeasuringCanvas canvas(bounds);
+  for (int i = 0; i < world.robot_count(); ++i) {
+    for (const TrailPoint& point : world.runtime(i).path) bounds.add(point.x, point.y, 0.01);
+    canvas.geoms += world.runtime(i).path.size();
+    for (const auto& device : world.robot(i).devices) device->draw(canvas);
+  }
+  if (bounds.empty()) bounds.add(0, 0, 1);
+  return canvas.geoms;
+}
+
+// OSMesa is opened only when a picture is asked for: linked into arena, its LLVM would make every
+// start of arena (and every test) a tenth of a second slower.
+struct Osmesa {
+  decltype(&OSMesaCreateContextExt) create_context = nullptr;
+  decltype(&OSMesaMakeCurrent) make_current = nullptr;
+  decltype(&OSMesaDestroyContext) destroy_context = nullptr;
+};
+
+const Osmesa* open_osmesa() {
+  static Osmesa osmesa;
+  static bool opened = false;
+  if (!opened) {
+    opened = true;
+    void* library = nullptr;
+    for (const char* name : {"libOSMesa.so.8", "libOSMesa.so.6", "libOSMesa.so"})
+      if ((library = dlopen(name, RTLD_NOW | RTLD_GLOBAL))) break;
+    if (library) {
+      osmesa.create_context = reinterpret_cast<decltype(osmesa.create_context)>(
+          dlsym(library, "OSMesaCreateContextExt"));
+      osmesa.make_current =
+          reinterpret_cast<decltype(osmesa.make_current)>(dlsym(library, "OSMesaMakeCurrent"));
+      osmesa.destroy_context = reinterpret_cast<decltype(osmesa.destroy_context)>(
+          dlsym(library, "OSMesaDestroyContext"));
+    }
+  }
+  if (!osmesa.create_context || !osmesa.make_current || !osmesa.destroy_context) return nullptr;
+  return &osmesa;
+}
+
+// From straight above, x to the right and y up, far enough to see everything.
+mjvCamera camera_above(const mjModel* model, const Bounds& bounds, double half) {
+  mjvCamera camera;
+  mjv_defaultCamera(&camera);
+  camera.type = mjCAMERA_FREE;
+  camera.lookat[0] = (bounds.low[0] + bounds.high[0]) / 2;
+  camera.lookat[1] = (bounds.low[1] + bounds.high[1]) / 2;
+  camera.lookat[2] = 0;
+  camera.elevation = -90;
+  camera.azimuth = 90;
+  double half_angle = model->vis.global.fovy * M_PI / 360;
+  camera.distance = bounds.top + half / std::tan(half_angle);
+  return camera;
+}
+
+// From the side, looking along +y with x to the right and z up, a little from above so that the
+// floor shows, far enough back to see everything from the floor to the top of the tallest thing.
+mjvCamera camera_beside(mjModel* model, const Bounds& bounds, double half) {
+  model->vis.global.fovy = side_field_of_view;
+  mjvCamera camera;
+  mjv_defaultCamera(&camera);
+  camera.type = mjCAMERA_FREE;
+  camera.lookat[0] = (bounds.low[0] + bounds.high[0]) / 2;
+  camera.lookat[1] = (bounds.low[1] + bounds.high[1]) / 2;
+  camera.lookat[2] = bounds.top / 2;
+  camera.elevation = side_elevation;
+  camera.azimuth = 90;
+  double half_angle = model->vis.global.fovy * M_PI / 360;
+  camera.distance = (bounds.high[1] - bounds.low[1]) / 2 + half / std::tan(half_angle);
+  return camera;
+}
+
+// The camera of the view for frames aspect times as wide as high; half is half the height of the
+// world to show (the field of view is vertical).
+mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& view, double aspect,
+                      double& half) {
+  const double across = bounds.high[0] - bounds.low[0];
+  if (view == top_view) {
+    half = view_margin * std::max(across / aspect, bounds.high[1] - bounds.low[1]) / 2;
+    return camera_above(model, bounds, half);
+  }
+  if (view == side_view) {
+    half = view_margin * std::max(across / aspect, bounds.top) / 2;
+    return camera_beside(model, bounds, half);
+  }
+  mjvCamera camera;
+  mjv_defaultCamera(&camera);
+  camera.type = mjCAMERA_FIXED;
+  camera.fixedcamid = mj_name2id(model, mjOBJ_CAMERA, view.c_str());
+  // Trails are drawn at least a few pixels wide; seen through a camera, a pixel is taken as the
+  // size of one at the world's middle, as from above.
+  half = view_margin * std::max(across / aspect, bounds.high[1] - bounds.low[1]) / 2;
+  return camera;
+}
+
+// Each robot's devices' drawings (pen trails, lit LEDs), then its path from a dot where it
+// started; each robot with a body in the legend.
+void draw_robots(const World& world, mjvScene& scene, double pixel, std::string& legend_names,
+                 std::string& legend_values) {
+  SceneCanvas canvas(scene, pixel);
+  for (int i = 0; i < world.robot_count(); ++i) {
+    const RobotBinding& robot = world.robot(i);
+    const RobotRuntime& runtime = world.runtime(i);
+    for (const auto& device : robot.devices) device->draw(canvas);
+    float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
+    for (std::size_t k = 1; k < runtime.path.size(); ++k)
+      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
+                  color);
+    if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
+      mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
+      mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
+      mjv_initGeom(scene.geoms + scene.ngeom, mjGEOM_CYLINDER, dot, at, nullptr, color);
+      scene.geoms[scene.ngeom].emission = trail_glow;
+      scene.geoms[scene.ngeom].category = mjCAT_DECOR;
+      ++scene.ngeom;
+    }
+    if (robot.body >= 0) {
+      legend_names += robot.name + "\n";
+      legend_values += fmt::format("{} steps\n", runtime.steps);
+    }
+  }
+}
+
+}  // namespace
+
+// An OSMesa context rendering into a buffer of its own, current while it lives.
+class OffscreenContext {
+ public:
+  OffscreenContext(int width, int height)
+      : width_(width), height_(height), buffer_(static_cast<std::size_t>(width) * height * 4) {}
+  ~OffscreenContext() {
+    if (context_) osmesa_->destroy_context(context_);
+  }
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+  // Throws PictureError, naming file, when there is no context to render into.
+  void open(const std::filesystem::path& file) {
+    osmesa_ = open_osmesa();
+    if (!osmesa_)
+      throw PictureError(file, "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering");
+    context_ = osmesa_->create_context(OSMESA_RGBA, 24, 8, 0, nullptr);
+    if (!context_) throw PictureError(file, "OSMesa cannot create a rendering context");
+    if (!osmesa_->make_current(context_, buffer_.data(), GL_UNSIGNED_BYTE, width_, height_))
+      throw PictureError(file, "OSMesa cannot make its context current");
+  }
+
+ private:
+  int width_;
+  int height_;
+  const Osmesa* osmesa_ = nullptr;
+  osmesa_context* context_ = nullptr;
+  std::vector<unsigned char> buffer_;
+};
+
+bool is_picture_view(const mjModel* model, const std::string& view) {
+  return view == top_view || view == side_view ||
+         mj_name2id(model, mjOBJ_CAMERA, view.c_str()) >= 0;
+}
+
+WorldRenderer::WorldRenderer(const World& world, int width, int height, const std::string& view,
+                             Framing framing, const std::filesystem::path& file)
+    : width_(width),
+      height_(height),
+      view_(view),
+      framing_(framing),
+      upside_down_(static_cast<std::size_t>(width) * height * 3),
+      rows_(upside_down_.size()) {
+  if (!is_picture_view(world.model(), view))
+    throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
+  context_ = std::make_unique<OffscreenContext>(width, height);
+  context_->open(file);
+
+  // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
+  model_ = mj_copyModel(nullptr, world.model());
+  model_->vis.global.offwidth = width;
+  model_->vis.global.offheight = height;
+  model_->vis.quality.offsamples = 4;
+  shown_ = mj_makeData(model_);
+
+  mjv_defaultScene(&scene_);
+  mjr_defaultContext(&render_);
+  mjr_makeContext(model_, &render_, height >= 600 ? mjFONTSCALE_150 : mjFONTSCALE_100);
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
+  mjv_defaultOption(&options_);
+  options_.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
+}
+
+WorldRenderer::~WorldRenderer() {
+  mjr_freeContext(&render_);
+  mjv_freeScene(&scene_);
+  mj_deleteData(shown_);
+  mj_deleteModel(model_);
+}
+
+const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
+  // The world's own data is left as the physics has it (its positions may be a step ahead of
+  // where its bodies were placed, or not yet placed at all before the first step): the frame is
+  // drawn from a copy of its state, placed here.
+  const mjData* source = world.data();
+  const mjModel* model = world.model();
+  mju_copy(shown_->qpos, source->qpos, model->nq);
+  mju_copy(shown_->qvel, source->qvel, model->nv);
+  mju_copy(shown_->act, source->act, model->na);
+  mju_copy(shown_->mocap_pos, source->mocap_pos, 3 * model->nmocap);
+  mju_copy(shown_->mocap_quat, source->mocap_quat, 4 * model->nmocap);
+  shown_->time = source->time;
+  // Lit LEDs change their geom's colour in the world's model.
+  std::copy_n(model->geom_rgba, 4 * model->ngeom, model_->geom_rgba);
+  mj_fwdPosition(model_, shown_);
+
+  Bounds bounds;
+  std::size_t geoms_needed = model_->ngeom + measure(world, shown_, framing_, bounds) + 100;
+  // Paths and trails grow as the run goes on: the scene grows with them, by half again at least,
+  // so that a long video makes it anew only now and then.
+  if (static_cast<std::size_t>(scene_.maxgeom) < geoms_needed) {
+    mjv_freeScene(&scene_);
+    mjv_makeScene(model_, &scene_, static_cast<int>(geoms_needed + geoms_needed / 2));
+  }
+  if (!camera_placed_) {
+    double half = 0;
+    camera_ = view_camera(model_, bounds, view_, static_cast<double>(width_) / height_, half);
+    pixel_ = 2 * half / height_;
+    camera_placed_ = true;
+  }
+  mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
+
+  std::string legend_names, legend_values;
+  draw_robots(world, scene_, pixel_, legend_names, legend_values);
+
+  mjrRect viewport = {0, 0, width_, height_};
+  mjr_render(viewport, &scene_, &render_);
+  std::string time = fmt::format("t = {:.1f} s", world.time());
+  mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render_);
+  if (!legend_names.empty())
+    mjr_overlay(mjFONT_NORMAL, mjGRID_TOPRIGHT, viewport, legend_names.c_str(),
+                legend_values.c_str(), &render_);
+  mjr_readPixels(upside_down_.data(), nullptr, viewport, &render_);
+  // OpenGL reads rows from the bottom up; images store them from the top down.
+  const std::size_t row_bytes = static_cast<std::size_t>(width_) * 3;
+  for (int row = 0; row < height_; ++row)
+    std::copy_n(upside_down_.data() + (height_ - 1 - row) * row_bytes, row_bytes,
+                rows_.data() + row * row_bytes);
+  return rows_;
+}
+
+}  // namespace arena::world
+
+#if defined(__SANITIZE_ADDRESS__)
+// OSMesa keeps a few hundred bytes of its own after its context is destroyed; the leak checker of
+// sanitizer builds is told so, and still watches everything else.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libOSMesa.so\n";
+}
+#endif

@@ -1,0 +1,69 @@
+// The world drawn by MuJoCo's renderer offscreen through OSMesa, with each robot's path and each
+// pen's trail on the floor and lit LEDs glowing: one frame for a picture, a frame at a time for a
+// video. It is seen from above, from the side, or through one of the model's cameras.
+
+#ifndef ARENA_WORLD_WORLD_RENDERER_H
+#define ARENA_WORLD_WORLD_RENDERER_H
+
+#include <mujoco/mujoco.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "png_writer.h"
+#include "world.h"
+
+namespace arena::world {
+
+// Where the world is seen from: "top" looks straight down, x to the right and y up; "side" looks
+// level along +y, x to the right and z up; any other name is a <camera> of the model.
+inline constexpr const char* top_view = "top";
+inline constexpr const char* side_view = "side";
+
+// Whether the model can be seen from the view: top, side or the name of one of its cameras.
+bool is_picture_view(const mjModel* model, const std::string& view);
+
+// What the top and side views keep in sight. A picture, taken once at the end, frames what
+// happened: every thing but the floor, every path and every trail. A video, whose camera must not
+// jump from frame to frame, frames the whole floor (and every thing) as it was at its first frame.
+enum class Framing { what_happened, whole_floor };
+
+class OffscreenContext;
+
+class WorldRenderer {
+ public:
+  // A renderer of frames width x height pixels for file (named in its errors). Throws PictureError
+  // when the view is none of the model's or there is no offscreen renderer.
+  WorldRenderer(const World& world, int width, int height, const std::string& view, Framing framing,
+                const std::filesystem::path& file);
+  ~WorldRenderer();
+  WorldRenderer(const WorldRenderer&) = delete;
+  WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+  // The world as it is now: RGB rows from the top down, width * height * 3 bytes, valid until the
+  // next frame. The camera is placed at the first frame and kept.
+  const std::vector<unsigned char>& render(const World& world);
+
+ private:
+  int width_;
+  int height_;
+  std::string view_;
+  Framing framing_;
+  std::unique_ptr<OffscreenContext> context_;
+  mjModel* model_ = nullptr;  // a copy whose offscreen buffer is the frame's size
+  mjData* shown_ = nullptr;   // the state drawn: the world's, copied and placed
+  mjvScene scene_;
+  mjrContext render_;
+  mjvOption options_;
+  mjvCamera camera_;
+  bool camera_placed_ = false;
+  double pixel_ = 0;  // metres a pixel spans at the world's middle
+  std::vector<unsigned char> upside_down_;
+  std::vector<unsigned char> rows_;
+};
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_WORLD_RENDERER_H

@@ -1,0 +1,177 @@
+// --video: an H.264 MP4 of the run, rendered offscreen at a steady rate of simulated time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "support/pen_world.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::fresh_directory;
+using arena::testing::read_file;
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::two_pen_world;
+using arena::testing::write_temporary;
+
+// What ffprobe says of the first video stream, counting its frames by decoding them.
+std::map<std::string, std::string> probe(const std::filesystem::path& video) {
+  auto report = fresh_directory("arena-video-test") / "probe.txt";
+  std::string command =
+      "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+      "stream=codec_name,width,height,nb_read_frames "
+      "-of default=noprint_wrappers=1 '" +
+      video.string() + "' > '" + report.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::map<std::string, std::string> found;
+  std::istringstream lines(read_file(report));
+  std::string line;
+  while (std::getline(lines, line)) {
+    auto equals = line.find('=');
+    if (equals != std::string::npos) found[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return found;
+}
+
+// Every frame of the video decoded to RGB, one after the other.
+std::string decoded_frames(const std::filesystem::path& video) {
+  auto raw = fresh_directory("arena-video-test") / "frames.rgb";
+  std::string command = "ffmpeg -v error -i '" + video.string() + "' -f rawvideo -pix_fmt rgb24 '" +
+                        raw.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return read_file(raw);
+}
+
+struct VideoCase {
+  double duration;
+  const char* fps;
+  int width;
+  int height;
+  int frames;  // one per 1/fps of simulated time that starts within the run
+  const char* name;
+};
+
+class WorldVideo : public ::testing::TestWithParam<VideoCase> {};
+
+TEST_P(WorldVideo, IsH264AtItsSizeWithAFrameForEachTickOfSimulatedTime) {
+  const VideoCase& c = GetParam();
+  auto video = write_temporary("pens.mp4", "");
+  auto run = run_world(write_temporary("pens.xml", two_pen_world), c.duration, false,
+                       "--video '" + video.string() + "' --video-size " + std::to_string(c.width) +
+                           "x" + std::to_string(c.height) + " --video-fps " + c.fps);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+
+  auto stream = probe(video);
+  EXPECT_EQ(stream["codec_name"], "h264");
+  EXPECT_EQ(stream["width"], std::to_string(c.width));
+  EXPECT_EQ(stream["height"], std::to_string(c.height));
+  EXPECT_EQ(stream["nb_read_frames"], std::to_string(c.frames));
+
+  // The robot drives ahead, drawing its trails: the middle frame differs from the second below the
+  // overlays of the top quarter (whose time changes whether anything moves or not). Not the
+  // first: from the second on, a dot marks where the robot started, moved or not.
+  std::string frames = decoded_frames(video);
+  const std::size_t frame_bytes = static_cast<std::size_t>(c.width) * c.height * 3;
+  ASSERT_EQ(frames.size(), frame_bytes * c.frames);
+  const std::size_t second = frame_bytes, middle = frame_bytes * (c.frames / 2);
+  int changed = 0;
+  for (std::size_t at = frame_bytes / 4; at + 2 < frame_bytes; at += 3) {
+    int difference = 0;
+    for (int channel = 0; channel < 3; ++channel)
+      difference = std::max(difference, std::abs(int(std::uint8_t(frames[second + at + channel])) -
+                                                 int(std::uint8_t(frames[middle + at + channel]))));
+    if (difference > 40) ++changed;
+  }
+  EXPECT_GT(changed, 20) << "the middle frame shows the same world as the second";
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldVideo, WorldVideo,
+                         ::testing::Values(VideoCase{2, "15", 320, 240, 30, "TwoSecondsAt15"},
+                                           VideoCase{1.3, "10", 160, 96, 13, "PartOfATick"},
+                                           VideoCase{2.5, "12.5", 192, 108, 32, "HalfFrames"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorldVideo, LeavesTheRunAsItIsWithout) {
+  auto world = source_directory() / "worlds/proximity_stop.xml";
+  auto video = write_temporary("same.mp4", "");
+  auto plain = run_world(world, 2, true);
+  auto filmed = run_world(world, 2, true, "--video '" + video.string() + "' --video-size 160x120");
+  ASSERT_EQ(plain.exit_code, 0) << plain.errors;
+  ASSERT_EQ(filmed.exit_code, 0) << filmed.errors;
+  ASSERT_FALSE(plain.recording.empty());
+  EXPECT_EQ(filmed.recording, plain.recording);
+  EXPECT_EQ(filmed.console, plain.console);
+}
+
+// An encoder that gives up ends the video, not the run: the run goes on to its end, the same as
+// without a video, and then fails with a line that says why.
+TEST(WorldVideo, AnEncoderThatFailsIsReportedAndTheRunGoesOn) {
+  auto folder = fresh_directory("arena-video-test");
+  auto fake = folder / "ffmpeg";
+  std::ofstream(fake) << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  auto world = write_temporary("pens.xml", two_pen_world);
+  auto video = folder / "broken.mp4";
+
+  std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (folder.string() + ":" + saved_path).c_str(), 1);
+  auto failed = run_world(world, 1, false, "--video '" + video.string() + "' --video-size 64x48");
+  setenv("PATH", saved_path.c_str(), 1);
+  auto plain = run_world(world, 1);
+
+  EXPECT_EQ(failed.exit_code, 1) << failed.errors;
+  EXPECT_NE(failed.errors.find("ffmpeg"), std::string::npos) << failed.errors;
+  ASSERT_FALSE(plain.recording.empty());
+  EXPECT_EQ(failed.recording, plain.recording);
+}
+
+struct BadVideo {
+  const char* name;
+  const char* arguments;
+  const char* path;  // the PATH arena is started with; nullptr: the test's own
+  const char* says;
+};
+
+class WorldVideoRefused : public ::testing::TestWithParam<BadVideo> {};
+
+// Each is refused in one line, exit 2, before anything runs.
+TEST_P(WorldVideoRefused, BeforeTheRunInOneLine) {
+  const BadVideo& c = GetParam();
+  std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  if (c.path) setenv("PATH", c.path, 1);
+  auto video = write_temporary("refused.mp4", "");
+  std::string arguments = c.arguments;
+  auto at = arguments.find("VIDEO");
+  if (at != std::string::npos) arguments.replace(at, 5, "'" + video.string() + "'");
+  auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 1, false, arguments);
+  setenv("PATH", saved_path.c_str(), 1);
+
+  EXPECT_EQ(run.exit_code, 2) << run.errors;
+  EXPECT_TRUE(run.records.empty());
+  EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldVideo, WorldVideoRefused,
+    ::testing::Values(
+        BadVideo{"UnwritableFile", "--video /nonexistent/folder/run.mp4", nullptr,
+                 "cannot write the video to /nonexistent/folder/run.mp4"},
+        BadVideo{"NoFfmpeg", "--video VIDEO", "/nonexistent", "ffmpeg program"},
+        BadVideo{"OddSize", "--video VIDEO --video-size 320x241", nullptr, "must be even"},
+        BadVideo{"SizeWithoutHeight", "--video VIDEO --video-size 320x", nullptr,
+                 "not a video size"},
+        BadVideo{"NoFrameRate", "--video VIDEO --video-fps 0", nullptr, "--video-fps"},
+        BadVideo{"ViewTheWorldLacks", "--video VIDEO --view nowhere", nullptr,
+                 "no view named 'nowhere'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
