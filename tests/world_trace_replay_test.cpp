@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"led_state_avoider", 2, {"robot"}},
                       ReplayCase{"braitenberg_scout", 2, {"scout2"}},
                       ReplayCase{"beacon_emitter", 2, {"listener", "beacon", "watch"}},
-                      ReplayCase{"soccer", 2, {"b1", "b2", "b3", "y1", "y2", "y3", "referee"}}),
+                      ReplayCase{"soccer", 2, {"b1", "b2", "b3", "y1", "y2", "y3", "referee"}},
+                      ReplayCase{"humanoid_oscillator", 2, {"humanoid"}},
+                      ReplayCase{"judo", 6, {"judoka_0", "judoka_1", "referee"}}),
     [](const auto& info) { return std::string(info.param.world); });
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
