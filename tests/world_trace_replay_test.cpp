@@ -59,6 +59,7 @@ struct ReplayCase {
   const char* world;
   double duration;
   std::vector<std::string> robots;
+  const char* folder = "worlds";  // of the source tree
   friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.world; }
 };
 
@@ -68,7 +69,7 @@ TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
   const ReplayCase& c = GetParam();
   auto directory = fresh_directory("arena-trace-test");
   auto traces = directory / "traces";
-  auto world = source_directory() / "worlds" / (std::string(c.world) + ".xml");
+  auto world = source_directory() / c.folder / (std::string(c.world) + ".xml");
   Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(c.duration) +
                       " --trace " + quoted(traces));
   ASSERT_EQ(run.exit_code, 0) << run.errors;
@@ -113,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"beacon_emitter", 2, {"listener", "beacon", "watch"}},
                       ReplayCase{"soccer", 2, {"b1", "b2", "b3", "y1", "y2", "y3", "referee"}},
                       ReplayCase{"humanoid_oscillator", 2, {"humanoid"}},
-                      ReplayCase{"judo", 6, {"judoka_0", "judoka_1", "referee"}}),
+                      ReplayCase{"judo", 6, {"judoka_0", "judoka_1", "referee"}},
+                      // Servo positions read back (the probe prints them), and servo nodes.
+                      ReplayCase{"servos", 3, {"arm", "overseer"}, "tests/worlds"}),
     [](const auto& info) { return std::string(info.param.world); });
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the

@@ -178,6 +178,10 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
     readings += encoded(device) + 16 * 4;
     check(readings, 0, "gps." + device);
   }
+  for (const auto& [servo, values] : scenario.positions) {
+    readings += encoded(servo) + 4;
+    check(readings, 0, "positions." + servo);
+  }
   std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4;
   check(hello + readings, 0, "robot_name");
   if (scenario.devices) {
@@ -222,6 +226,10 @@ const std::array<float, 16>& Scenario::gps_matrix(const std::string& device, int
   return at_step(gps.at(device), step);
 }
 
+float Scenario::position(const std::string& servo, int step) const {
+  return at_step(positions.at(servo), step);
+}
+
 const std::array<float, 7>* Scenario::node_pose(const std::string& name, int step) const {
   auto list = node_poses.find(name);
   return list == node_poses.end() ? nullptr : &at_step(list->second, step);
@@ -245,14 +253,14 @@ json read_root(FieldReader& reader, const std::string& json_text) {
     reader.fail((error.field.empty() ? "" : "field '" + error.field + "': ") + error.what());
   }
   reader.object(root, "(top level)");
-  static const std::vector<std::string> known = {"program",    "robot_name", "steps", "devices",
-                                                 "readings",   "messages",   "nodes", "gps",
-                                                 "node_poses", "cwd"};
+  static const std::vector<std::string> known = {"program",   "robot_name", "steps", "devices",
+                                                 "readings",  "messages",   "nodes", "gps",
+                                                 "positions", "node_poses", "cwd"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, steps, "
-                  "devices, readings, messages, nodes, gps, node_poses, cwd");
+                  "devices, readings, messages, nodes, gps, positions, node_poses, cwd");
   return root;
 }
 
@@ -346,6 +354,22 @@ void read_gps(FieldReader& reader, json& devices, Scenario& scenario) {
     scenario.gps[device] = per_step_arrays<16>(reader, value, "gps." + device);
 }
 
+// A servo's position: one number (every step), or a non-empty list of numbers (element k during
+// step k, the last for later steps).
+void read_positions(FieldReader& reader, json& servos, Scenario& scenario) {
+  for (auto& [servo, value] : reader.object(servos, "positions").items()) {
+    std::string field = "positions." + servo;
+    std::vector<float>& steps = scenario.positions[servo];
+    if (!value.is_array()) {
+      steps.push_back(reader.single(value, field, value));
+      continue;
+    }
+    if (value.empty()) reader.fail(field, "a number or a non-empty list of numbers", value);
+    for (std::size_t k = 0; k < value.size(); ++k)
+      steps.push_back(reader.single(value[k], field + "[" + std::to_string(k) + "]", value[k]));
+  }
+}
+
 void read_node_poses(FieldReader& reader, json& nodes, Scenario& scenario) {
   for (auto& [name, value] : reader.object(nodes, "node_poses").items())
     scenario.node_poses[name] = per_step_arrays<7>(reader, value, "node_poses." + name);
@@ -364,6 +388,7 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
   if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);
   if (root.contains("gps")) read_gps(reader, root["gps"], scenario);
+  if (root.contains("positions")) read_positions(reader, root["positions"], scenario);
   if (root.contains("node_poses")) read_node_poses(reader, root["node_poses"], scenario);
   if (root.contains("cwd")) {
     std::filesystem::path directory = reader.text(root["cwd"], "cwd");

@@ -41,6 +41,8 @@ class ScriptedWorld {
       state.readings.emplace_back(device, scenario_.reading(device, step));
     for (const auto& [device, matrices] : scenario_.gps)
       state.gps.emplace_back(device, scenario_.gps_matrix(device, step));
+    for (const auto& [servo, values] : scenario_.positions)
+      state.positions.emplace_back(servo, scenario_.position(servo, step));
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);

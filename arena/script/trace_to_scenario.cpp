@@ -152,6 +152,9 @@ class TraceReader {
       if (value < 0 || value > 65535) fail("a reading outside 0 to 65535");
       if (std::string sensor = device(record); !sensor.empty())
         readings_[sensor].set(step, static_cast<int>(value));
+    } else if (name == "servo_get_position") {
+      if (std::string servo = device(record); !servo.empty())
+        positions_[servo].set(step, single(field(record, "ret"), "a servo position"));
     } else if (name == "gps_get_matrix") {
       take_gps(record, step);
     } else if (name == "receiver_get_buffer_size" || name == "receiver_get_buffer") {
@@ -256,6 +259,10 @@ class TraceReader {
     }
     if (!gps.empty()) scenario["gps"] = gps;
 
+    ordered_json positions = ordered_json::object();
+    for (const auto& [servo, values] : positions_) positions[servo] = values.list();
+    if (!positions.empty()) scenario["positions"] = positions;
+
     ordered_json messages = ordered_json::object();
     for (const auto& [receiver, steps] : messages_) {
       ordered_json list = ordered_json::array();
@@ -288,6 +295,7 @@ class TraceReader {
   std::map<std::int64_t, std::string> tag_names_;
   std::map<std::string, PerStep<int>> readings_;
   std::map<std::string, PerStep<std::array<float, 16>>> gps_;
+  std::map<std::string, PerStep<float>> positions_;
   std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
