@@ -20,8 +20,8 @@
 
 static const int step_ms = 64;
 static const double step_seconds = 0.064;
-static const int request_size = 80;
-static const int judoka_count = 2;  // bytes: the longest request and its terminating zero fit
+static const int request_size = 80;  // bytes: the longest request and its terminating zero fit
+static const int judoka_count = 2;
 
 enum {
   back_1,
