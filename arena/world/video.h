@@ -65,7 +65,6 @@ class VideoRecorder {
   double timestep_ = 0;
   std::int64_t frame_limit_ = -1;  // frames the run's duration holds; -1: no limit
   std::int64_t frames_ = 0;
-  std::int64_t next_due_ = 0;
   int socket_ = -1;  // ffmpeg's standard input
   pid_t ffmpeg_pid_ = -1;
   bool failed_ = false;
