@@ -71,6 +71,18 @@ float servo_get_position(DeviceTag tag) {
   return position;
 }
 
+float gripper_get_position(DeviceTag tag) {
+  float position = session().position(tag);
+  session().record(Operation::gripper_get_position, {std::int64_t{tag}}, position);
+  return position;
+}
+
+float gripper_get_resistivity(DeviceTag tag) {
+  float resistivity = session().resistivity(tag);
+  session().record(Operation::gripper_get_resistivity, {std::int64_t{tag}}, resistivity);
+  return resistivity;
+}
+
 const unsigned char* camera_get_image(DeviceTag tag) {
   session().record(Operation::camera_get_image, {std::int64_t{tag}});
   return blank_image;

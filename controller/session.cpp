@@ -222,6 +222,8 @@ void Session::apply_state(link::StepState state) {
   for (auto& [name, matrix] : state.gps) gps_[name] = matrix;
   positions_.clear();
   for (auto& [name, position] : state.positions) positions_[name] = position;
+  resistivities_.clear();
+  for (auto& [name, resistivity] : state.resistivities) resistivities_[name] = resistivity;
   for (const link::NodeState& node : state.nodes) nodes_[node.node] = node;
 
   // Poses asked for during the last step arrive now.
@@ -273,11 +275,22 @@ const std::array<float, 16>* Session::gps_matrix(DeviceTag tag) const {
   return matrix == gps_.end() ? nullptr : &matrix->second;
 }
 
-float Session::position(DeviceTag tag) const {
-  const std::string* name = device_name(tag);
+namespace {
+
+float served_value(const std::map<std::string, float>& values, const std::string* name) {
   if (!name) return 0;
-  auto position = positions_.find(*name);
-  return position == positions_.end() ? 0 : position->second;
+  auto value = values.find(*name);
+  return value == values.end() ? 0 : value->second;
+}
+
+}  // namespace
+
+float Session::position(DeviceTag tag) const {
+  return served_value(positions_, device_name(tag));
+}
+
+float Session::resistivity(DeviceTag tag) const {
+  return served_value(resistivities_, device_name(tag));
 }
 
 unsigned char* Session::emitter_buffer(DeviceTag tag) {

@@ -58,7 +58,8 @@ class Session {
   std::uint16_t reading(DeviceTag tag) const;
   const std::string* message(DeviceTag tag) const;  // nullptr when none waits this step
   const std::array<float, 16>* gps_matrix(DeviceTag tag) const;
-  float position(DeviceTag tag) const;  // a servo's measured position; 0 when none was served
+  float position(DeviceTag tag) const;  // a servo's or gripper's position; 0 when none was served
+  float resistivity(DeviceTag tag) const;  // a gripper's resistivity; 0 when none was served
   unsigned char* emitter_buffer(DeviceTag tag);
   char* formated_string() { return formated_string_.data(); }
 
@@ -89,6 +90,7 @@ class Session {
   std::map<std::string, std::string> messages_;  // each holds one zero byte past its size
   std::map<std::string, std::array<float, 16>> gps_;
   std::map<std::string, float> positions_;
+  std::map<std::string, float> resistivities_;
   std::map<std::uint32_t, link::NodeState> nodes_;
 
   std::deque<SupervisorNode> node_storage_;

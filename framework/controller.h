@@ -72,6 +72,13 @@ std::uint16_t touch_sensor_get_value(DeviceTag tag);  // nonzero while touched
 // The servo's measured position (radians, or metres for a linear servo), sampled at the period
 // servo_enable_position set; 0 before the first sample.
 float servo_get_position(DeviceTag tag);
+// The gripper's measured opening: metres between the fingers (0.058 fully open, 0 closed),
+// sampled at the period gripper_enable_position set; 0 before the first sample.
+float gripper_get_position(DeviceTag tag);
+// The resistivity (ohm metres) of what the gripper holds: the value the held body declares while
+// both fingers touch it, 0 while nothing that declares one is held; sampled at the period
+// gripper_enable_resistivity set; 0 before the first sample.
+float gripper_get_resistivity(DeviceTag tag);
 
 // The camera's latest image: width x height RGB bytes; an empty image for tag 0.
 const unsigned char* camera_get_image(DeviceTag tag);

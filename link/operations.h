@@ -51,6 +51,8 @@
   X(mtn_is_over, "i", "i")                   \
   X(mtn_delete, "i", "")                     \
   X(mtn_get_error, "", "s")                  \
-  X(servo_get_position, "i", "f")
+  X(servo_get_position, "i", "f")            \
+  X(gripper_get_position, "i", "f")          \
+  X(gripper_get_resistivity, "i", "f")
 
 #endif  // ARENA_LINK_OPERATIONS_H

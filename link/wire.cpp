@@ -129,10 +129,12 @@ void Writer::step_state(const StepState& state) {
     text(name);
     for (float f : matrix) f32(f);
   }
-  u32(static_cast<std::uint32_t>(state.positions.size()));
-  for (const auto& [name, position] : state.positions) {
-    text(name);
-    f32(position);
+  for (const auto* list : {&state.positions, &state.resistivities}) {
+    u32(static_cast<std::uint32_t>(list->size()));
+    for (const auto& [name, value] : *list) {
+      text(name);
+      f32(value);
+    }
   }
   u32(static_cast<std::uint32_t>(state.nodes.size()));
   for (const NodeState& node : state.nodes) {
@@ -281,9 +283,11 @@ StepState Reader::step_state() {
     for (float& f : matrix) f = f32();
     state.gps.emplace_back(std::move(name), matrix);
   }
-  for (std::uint32_t n = u32(); n > 0; --n) {
-    std::string name = text();
-    state.positions.emplace_back(std::move(name), f32());
+  for (auto* list : {&state.positions, &state.resistivities}) {
+    for (std::uint32_t n = u32(); n > 0; --n) {
+      std::string name = text();
+      list->emplace_back(std::move(name), f32());
+    }
   }
   for (std::uint32_t n = u32(); n > 0; --n) {
     NodeState node;

@@ -27,7 +27,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 2;
+inline constexpr std::uint32_t protocol_version = 3;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -85,7 +85,8 @@ struct StepState {
   std::vector<std::pair<std::string, std::uint16_t>> readings;     // device name -> reading
   std::vector<std::pair<std::string, std::string>> messages;       // receiver name -> bytes
   std::vector<std::pair<std::string, std::array<float, 16>>> gps;  // device name -> matrix
-  std::vector<std::pair<std::string, float>> positions;            // servo name -> position
+  std::vector<std::pair<std::string, float>> positions;      // servo or gripper name -> position
+  std::vector<std::pair<std::string, float>> resistivities;  // gripper name -> resistivity
   std::vector<NodeState> nodes;
 };
 

@@ -90,6 +90,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(i) / 3;
   state.gps = {{"gps", matrix}};
   state.positions = {{"neck", -0.75f}, {"knee", 1e-7f}};
+  state.resistivities = {{"gripper", 2.5e-3f}};
   NodeState node;
   node.node = 7;
   node.found = true;
@@ -110,6 +111,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_EQ(back.initial.messages, state.messages);
   EXPECT_EQ(back.initial.gps, state.gps);
   EXPECT_EQ(back.initial.positions, state.positions);
+  EXPECT_EQ(back.initial.resistivities, state.resistivities);
   ASSERT_EQ(back.initial.nodes.size(), 2u);
   EXPECT_EQ(back.initial.nodes[0].node, 7u);
   EXPECT_TRUE(back.initial.nodes[0].found);
@@ -137,7 +139,7 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
     EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
 
   Writer state;
-  state.step_state(StepState{1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {NodeState{}}});
+  state.step_state(StepState{1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {{"g", 1}}, {NodeState{}}});
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;

@@ -167,8 +167,8 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
           " that one link frame of " + std::to_string(link::largest_frame >> 20) + " MiB holds");
   };
 
-  // readings, messages, GPS matrices, servo positions, nodes
-  constexpr std::size_t list_lengths = 5 * 4;
+  // readings, messages, GPS matrices, positions, resistivities, nodes
+  constexpr std::size_t list_lengths = 6 * 4;
   std::size_t readings = 4 + list_lengths;
   for (const auto& [device, values] : scenario.readings) {
     readings += encoded(device) + 2;

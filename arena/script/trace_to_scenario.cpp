@@ -152,9 +152,9 @@ class TraceReader {
       if (value < 0 || value > 65535) fail("a reading outside 0 to 65535");
       if (std::string sensor = device(record); !sensor.empty())
         readings_[sensor].set(step, static_cast<int>(value));
-    } else if (name == "servo_get_position") {
-      if (std::string servo = device(record); !servo.empty())
-        positions_[servo].set(step, single(field(record, "ret"), "a servo position"));
+    } else if (name == "servo_get_position" || name == "gripper_get_position") {
+      if (std::string device_name = device(record); !device_name.empty())
+        positions_[device_name].set(step, single(field(record, "ret"), "a position"));
     } else if (name == "gps_get_matrix") {
       take_gps(record, step);
     } else if (name == "receiver_get_buffer_size" || name == "receiver_get_buffer") {
