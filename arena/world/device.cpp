@@ -91,4 +91,9 @@ ResponseTable DeviceBindingReader::response() {
   return ResponseTable(std::move(points));
 }
 
+bool is_position_actuator(const mjModel* model, int actuator) {
+  return model->actuator_biastype[actuator] == mjBIAS_AFFINE &&
+         model->actuator_biasprm[actuator * mjNBIAS + 1] < 0;
+}
+
 }  // namespace arena::world

@@ -149,6 +149,9 @@ class DeviceBindingReader {
   std::string name_;
 };
 
+// A MuJoCo <position> actuator: force = kp (control - position), so its bias pulls on the position.
+bool is_position_actuator(const mjModel* model, int actuator);
+
 using DeviceFactory = std::unique_ptr<Device> (*)(DeviceBindingReader&);
 
 }  // namespace arena::world

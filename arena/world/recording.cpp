@@ -12,6 +12,29 @@ double rounded(double value) {
   return std::round(value * 1e6) / 1e6;
 }
 
+// Loose bodies: top-level bodies with a free joint that are no robot's body (a ball, a block),
+// so that tools can follow what the robots push and carry.
+bool is_loose(const World& world, int body) {
+  const mjModel* model = world.model();
+  if (model->body_parentid[body] != 0 || model->body_jntnum[body] < 1 ||
+      model->jnt_type[model->body_jntadr[body]] != mjJNT_FREE)
+    return false;
+  for (int i = 0; i < world.robot_count(); ++i)
+    if (world.robot(i).body == body) return false;
+  return true;
+}
+
+void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
+  const mjModel* model = world.model();
+  for (int body = 1; body < model->nbody; ++body) {
+    if (!is_loose(world, body)) continue;
+    const char* name = model->names + model->name_bodyadr[body];
+    std::string label = *name ? name : "#" + std::to_string(body);
+    const mjtNum* position = world.data()->xpos + 3 * body;
+    line["bodies"][label] = {rounded(position[0]), rounded(position[1]), rounded(position[2])};
+  }
+}
+
 }  // namespace
 
 std::string recording_line(const World& world, int index) {
@@ -36,6 +59,7 @@ std::string recording_line(const World& world, int index) {
   line["tilt"] = rounded(tilt);
   line["wheels"] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
+  record_loose_bodies(world, line);
   line["contacts"] = world.contacts(index);
   if (robot.controller_ended) line["stopped"] = true;
   // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in

@@ -105,12 +105,6 @@ class Servo : public Device {
   float sample_ = 0;
 };
 
-// A <position> actuator: force = kp (control - position), so its bias pulls on the position.
-bool is_position_actuator(const mjModel* model, int actuator) {
-  return model->actuator_biastype[actuator] == mjBIAS_AFFINE &&
-         model->actuator_biasprm[actuator * mjNBIAS + 1] < 0;
-}
-
 }  // namespace
 
 std::unique_ptr<Device> make_servo(DeviceBindingReader& reader) {
