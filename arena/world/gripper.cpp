@@ -176,7 +176,7 @@ Finger read_finger(DeviceBindingReader& reader, const char* key) {
   BindingKeys& keys = reader.keys();
   Finger finger;
   std::string actuator = keys.text(key);
-  finger.actuator = reader.element(mjOBJ_ACTUATOR, key, actuator);
+  finger.actuator = reader.element(mjOBJ_ACTUATOR, "actuator", actuator);
   std::string where = std::string(key) + " finger's actuator '" + actuator + "'";
   if (model->actuator_trntype[finger.actuator] != mjTRN_JOINT)
     keys.fail(where + " does not drive a joint");
