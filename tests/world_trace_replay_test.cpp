@@ -15,6 +15,7 @@
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
+#include "support/world_variant.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ struct ReplayCase {
   double duration;
   std::vector<std::string> robots;
   const char* folder = "worlds";  // of the source tree
+  // Passages of the world file replaced for the run (a test program in place of the world's own).
+  arena::testing::Replacements replacements = {};
   friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.world; }
 };
 
@@ -70,6 +73,9 @@ TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
   auto directory = fresh_directory("arena-trace-test");
   auto traces = directory / "traces";
   auto world = source_directory() / c.folder / (std::string(c.world) + ".xml");
+  if (!c.replacements.empty())
+    world =
+        arena::testing::world_variant(world, std::string(c.world) + "_variant.xml", c.replacements);
   Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(c.duration) +
                       " --trace " + quoted(traces));
   ASSERT_EQ(run.exit_code, 0) << run.errors;
@@ -116,8 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"humanoid_oscillator", 2, {"humanoid"}},
                       ReplayCase{"judo", 6, {"judoka_0", "judoka_1", "referee"}},
                       // Servo positions read back (the probe prints them), and servo nodes.
-                      ReplayCase{"servos", 3, {"arm", "overseer"}, "tests/worlds"}),
-    [](const auto& info) { return std::string(info.param.world); });
+                      ReplayCase{"servos", 3, {"arm", "overseer"}, "tests/worlds"},
+                      ReplayCase{"gripper_routine", 17, {"robot"}},
+                      // Gripper openings and resistivities read back (the probe prints them).
+                      ReplayCase{"gripper_routine",
+                                 6.4,
+                                 {"robot"},
+                                 "worlds",
+                                 {{"program=gripper_routine", "program=gripper_probe"}}}),
+    [](const auto& info) {
+      return std::string(info.param.world) + (info.param.replacements.empty() ? "" : "_probe");
+    });
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
 // poses that arrived for a supervisor.

@@ -182,6 +182,10 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
     readings += encoded(servo) + 4;
     check(readings, 0, "positions." + servo);
   }
+  for (const auto& [gripper, values] : scenario.resistivities) {
+    readings += encoded(gripper) + 4;
+    check(readings, 0, "resistivities." + gripper);
+  }
   std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4;
   check(hello + readings, 0, "robot_name");
   if (scenario.devices) {
@@ -230,6 +234,10 @@ float Scenario::position(const std::string& servo, int step) const {
   return at_step(positions.at(servo), step);
 }
 
+float Scenario::resistivity(const std::string& gripper, int step) const {
+  return at_step(resistivities.at(gripper), step);
+}
+
 const std::array<float, 7>* Scenario::node_pose(const std::string& name, int step) const {
   auto list = node_poses.find(name);
   return list == node_poses.end() ? nullptr : &at_step(list->second, step);
@@ -253,14 +261,15 @@ json read_root(FieldReader& reader, const std::string& json_text) {
     reader.fail((error.field.empty() ? "" : "field '" + error.field + "': ") + error.what());
   }
   reader.object(root, "(top level)");
-  static const std::vector<std::string> known = {"program",   "robot_name", "steps", "devices",
-                                                 "readings",  "messages",   "nodes", "gps",
-                                                 "positions", "node_poses", "cwd"};
+  static const std::vector<std::string> known = {
+      "program", "robot_name", "steps",     "devices",       "readings",   "messages",
+      "nodes",   "gps",        "positions", "resistivities", "node_poses", "cwd"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, steps, "
-                  "devices, readings, messages, nodes, gps, positions, node_poses, cwd");
+                  "devices, readings, messages, nodes, gps, positions, resistivities, "
+                  "node_poses, cwd");
   return root;
 }
 
@@ -354,12 +363,14 @@ void read_gps(FieldReader& reader, json& devices, Scenario& scenario) {
     scenario.gps[device] = per_step_arrays<16>(reader, value, "gps." + device);
 }
 
-// A servo's position: one number (every step), or a non-empty list of numbers (element k during
-// step k, the last for later steps).
-void read_positions(FieldReader& reader, json& servos, Scenario& scenario) {
-  for (auto& [servo, value] : reader.object(servos, "positions").items()) {
-    std::string field = "positions." + servo;
-    std::vector<float>& steps = scenario.positions[servo];
+// Field name: device name to a number (every step), or a non-empty list of numbers (element k
+// during step k, the last for later steps): a servo's or gripper's position, a gripper's
+// resistivity.
+void read_per_step_numbers(FieldReader& reader, json& devices, const std::string& name,
+                           std::map<std::string, std::vector<float>>& numbers) {
+  for (auto& [device, value] : reader.object(devices, name).items()) {
+    std::string field = name + "." + device;
+    std::vector<float>& steps = numbers[device];
     if (!value.is_array()) {
       steps.push_back(reader.single(value, field, value));
       continue;
@@ -388,7 +399,10 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
   if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);
   if (root.contains("gps")) read_gps(reader, root["gps"], scenario);
-  if (root.contains("positions")) read_positions(reader, root["positions"], scenario);
+  if (root.contains("positions"))
+    read_per_step_numbers(reader, root["positions"], "positions", scenario.positions);
+  if (root.contains("resistivities"))
+    read_per_step_numbers(reader, root["resistivities"], "resistivities", scenario.resistivities);
   if (root.contains("node_poses")) read_node_poses(reader, root["node_poses"], scenario);
   if (root.contains("cwd")) {
     std::filesystem::path directory = reader.text(root["cwd"], "cwd");

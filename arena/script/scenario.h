@@ -33,6 +33,8 @@ struct Scenario {
   std::map<std::string, std::vector<std::array<float, 16>>> gps;
   // Servo name -> measured position per step; the last holds for later steps.
   std::map<std::string, std::vector<float>> positions;
+  // Gripper name -> resistivity per step; the last holds for later steps.
+  std::map<std::string, std::vector<float>> resistivities;
   // DEF name -> pose per step, the last holding for later steps; such a node follows its list.
   std::map<std::string, std::vector<std::array<float, 7>>> node_poses;
   std::optional<std::filesystem::path> working_directory;
@@ -44,6 +46,7 @@ struct Scenario {
   const std::string* message(const std::string& receiver, int step) const;
   const std::array<float, 16>& gps_matrix(const std::string& device, int step) const;
   float position(const std::string& servo, int step) const;
+  float resistivity(const std::string& gripper, int step) const;
   // The listed pose of a node that follows a list, or nullptr.
   const std::array<float, 7>* node_pose(const std::string& name, int step) const;
 };

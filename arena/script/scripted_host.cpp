@@ -43,6 +43,8 @@ class ScriptedWorld {
       state.gps.emplace_back(device, scenario_.gps_matrix(device, step));
     for (const auto& [servo, values] : scenario_.positions)
       state.positions.emplace_back(servo, scenario_.position(servo, step));
+    for (const auto& [gripper, values] : scenario_.resistivities)
+      state.resistivities.emplace_back(gripper, scenario_.resistivity(gripper, step));
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);

@@ -155,6 +155,9 @@ class TraceReader {
     } else if (name == "servo_get_position" || name == "gripper_get_position") {
       if (std::string device_name = device(record); !device_name.empty())
         positions_[device_name].set(step, single(field(record, "ret"), "a position"));
+    } else if (name == "gripper_get_resistivity") {
+      if (std::string gripper = device(record); !gripper.empty())
+        resistivities_[gripper].set(step, single(field(record, "ret"), "a resistivity"));
     } else if (name == "gps_get_matrix") {
       take_gps(record, step);
     } else if (name == "receiver_get_buffer_size" || name == "receiver_get_buffer") {
@@ -263,6 +266,10 @@ class TraceReader {
     for (const auto& [servo, values] : positions_) positions[servo] = values.list();
     if (!positions.empty()) scenario["positions"] = positions;
 
+    ordered_json resistivities = ordered_json::object();
+    for (const auto& [gripper, values] : resistivities_) resistivities[gripper] = values.list();
+    if (!resistivities.empty()) scenario["resistivities"] = resistivities;
+
     ordered_json messages = ordered_json::object();
     for (const auto& [receiver, steps] : messages_) {
       ordered_json list = ordered_json::array();
@@ -296,6 +303,7 @@ class TraceReader {
   std::map<std::string, PerStep<int>> readings_;
   std::map<std::string, PerStep<std::array<float, 16>>> gps_;
   std::map<std::string, PerStep<float>> positions_;
+  std::map<std::string, PerStep<float>> resistivities_;
   std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
