@@ -217,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShippedRobot{
             "led_state_avoider", "robot", "led_state_avoider", 8, {-0.35, 0.1, 0.03, 10 * degree}},
         ShippedRobot{"pen_wanderer", "robot", "pen_wanderer", 50, {-0.4, 0.3, 0.03, -30 * degree}},
-        ShippedRobot{"proximity_stop", "robot", "proximity_stop", 10, {-1.0, 0, 0.03, 0}}),
+        ShippedRobot{"proximity_stop", "robot", "proximity_stop", 10, {-1.0, 0, 0.03, 0}},
+        // Its arm held up by its servo, as it carries a block.
+        ShippedRobot{"gripper_routine", "robot", "gripper_routine", 20, {0, 0, 0.03, 0}}),
     [](const auto& info) { return std::string(info.param.world); });
 
 }  // namespace
