@@ -109,6 +109,8 @@ void write_seeds(const std::filesystem::path& folder) {
   state.readings = {{"ds0", 1000}, {"ds1", 0}};
   state.messages = {{"receiver", std::string("stand me up 0\0", 14)}};
   state.gps = {{"gps", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, 0.1f, -2, 1}}};
+  state.positions = {{"servo", -1.5f}, {"gripper", 0.039f}};
+  state.resistivities = {{"gripper", 1e14f}};
   state.nodes = {{1, true, {0.5f, 0.1f, -2, 0, 1, 0, 3.14f}}, {2, false, {}}};
 
   Hello hello;

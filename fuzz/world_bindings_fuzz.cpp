@@ -4,8 +4,8 @@
 //
 // The project's worlds are loaded at start-up. An input picks one with its first byte; the rest is
 // its custom section, one element a line, "NAME<tab>DATA": a text element, or a numeric one when
-// NAME starts with "response:" (DATA then holds its numbers). The model's own custom section is
-// replaced by these, so MuJoCo's parsing stays out of the loop.
+// NAME starts with "response:" or "resistivity:" (DATA then holds its numbers). The model's own
+// custom section is replaced by these, so MuJoCo's parsing stays out of the loop.
 
 #include <mujoco/mujoco.h>
 
@@ -32,7 +32,7 @@ struct CustomElement {
 };
 
 bool is_numeric(const std::string& name) {
-  return name.rfind("response:", 0) == 0;
+  return name.rfind("response:", 0) == 0 || name.rfind("resistivity:", 0) == 0;
 }
 
 // A model that shares everything with a loaded one but its custom texts and numerics.
