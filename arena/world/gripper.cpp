@@ -4,10 +4,10 @@
 // metres between the fingers' inner faces (0.058 fully open for the fingers of the shipped world).
 //
 // gripper_set_position(opening) sends each finger to half the opening, held within its joint's
-// range; a target that is not a finite number is ignored (said once). Each actuator pushes with its
-// own gain and no more than max_force (its force range is set to +-max_force at load), so a finger
-// that closes on a body stops on it and squeezes it with at most max_force: friction at the two
-// finger contacts is what holds the body, nothing else.
+// range; an opening that is not a finite number is ignored (said once). Each actuator pushes with
+// its own gain and no more than max_force (its force range is set to +-max_force at load), so a
+// finger that closes on a body stops on it and squeezes it with at most max_force: friction at the
+// two finger contacts is what holds the body, nothing else.
 //
 // gripper_get_position reads the measured opening, sampled at the period gripper_enable_position
 // set. gripper_get_resistivity reads, sampled at the period gripper_enable_resistivity set:
@@ -137,8 +137,8 @@ class Gripper : public Device {
     resistivity_ = held_resistivity(context);
   }
 
-  // What both fingers touch now: the first body in contact order that each finger touches and
-  // that declares a resistivity.
+  // What the fingers hold now: of the bodies that both fingers touch, the first in the model that
+  // declares a resistivity.
   float held_resistivity(const DeviceContext& context) const {
     const mjModel* model = context.model;
     const mjData* data = context.data;
