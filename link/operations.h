@@ -51,6 +51,8 @@
   X(mtn_is_over, "i", "i")                   \
   X(mtn_delete, "i", "")                     \
   X(mtn_get_error, "", "s")                  \
-  X(servo_get_position, "i", "f")
+  X(servo_get_position, "i", "f")            \
+  X(camera_get_width, "i", "i")              \
+  X(camera_get_height, "i", "i")
 
 #endif  // ARENA_LINK_OPERATIONS_H
