@@ -14,6 +14,7 @@ std::unique_ptr<Device> make_gps(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_emitter(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_receiver(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_servo(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_camera(DeviceBindingReader& reader);
 
 namespace {
 
@@ -27,6 +28,7 @@ const std::pair<const char*, DeviceFactory> kinds[] = {
     {"emitter", make_emitter},
     {"receiver", make_receiver},
     {"servo", make_servo},
+    {"camera", make_camera},
 };
 
 }  // namespace

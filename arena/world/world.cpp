@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "call_arguments.h"
+#include "camera_renderer.h"
 #include "engine_hooks.h"
 #include "link/pose_mask.h"
 
@@ -53,7 +54,27 @@ World::World(WorldFile file, Notify notify)
 }
 
 World::~World() {
+  camera_renderer_.reset();
   mj_deleteData(data_);
+}
+
+bool World::take_image(int robot, const std::string& device, int camera, int width, int height,
+                       std::string& pixels) {
+  if (!camera_renderer_ && camera_problem_.empty()) {
+    try {
+      camera_renderer_ = std::make_unique<CameraRenderer>(model_);
+    } catch (const std::runtime_error& error) {
+      camera_problem_ = error.what();
+    }
+  }
+  if (!camera_renderer_) {
+    notice(robot, "camera '" + device + "' shows black: " + camera_problem_);
+    return false;
+  }
+  const std::vector<unsigned char>& rgb = camera_renderer_->render(data_, camera, width, height);
+  pixels.assign(rgb.begin(), rgb.end());
+  if (image_sink_) image_sink_(robot, device, width, height, pixels);
+  return true;
 }
 
 void World::begin_step() {

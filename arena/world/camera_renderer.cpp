@@ -1,0 +1,60 @@
+#include "camera_renderer.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "offscreen_context.h"
+
+namespace arena::world {
+namespace {
+
+// Room in the scene beside the model's own geoms, for what MuJoCo adds of its own (skins, ...).
+constexpr int scene_spare_geoms = 100;
+
+}  // namespace
+
+CameraRenderer::CameraRenderer(const mjModel* model) : model_(model) {
+  context_ =
+      std::make_unique<OffscreenContext>(model->vis.global.offwidth, model->vis.global.offheight);
+  if (std::string problem = context_->open(); !problem.empty()) throw std::runtime_error(problem);
+  shown_ = mj_makeData(model_);
+  mjv_defaultScene(&scene_);
+  mjv_makeScene(model_, &scene_, model_->ngeom + scene_spare_geoms);
+  mjr_defaultContext(&render_);
+  mjr_makeContext(model_, &render_, mjFONTSCALE_100);
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
+  mjv_defaultOption(&options_);
+  // A camera sees bodies, not the model's markers.
+  for (int group = 0; group < mjNGROUP; ++group) options_.sitegroup[group] = 0;
+}
+
+CameraRenderer::~CameraRenderer() {
+  mjr_freeContext(&render_);
+  mjv_freeScene(&scene_);
+  mj_deleteData(shown_);
+}
+
+const std::vector<unsigned char>& CameraRenderer::render(const mjData* data, int camera, int width,
+                                                         int height) {
+  copy_shown_state(model_, data, model_, shown_);
+  context_->make_current();
+
+  mjvCamera view;
+  mjv_defaultCamera(&view);
+  view.type = mjCAMERA_FIXED;
+  view.fixedcamid = camera;
+  // Static and moving things only: no decorations (rangefinder rays, contact points, lights' and
+  // cameras' markers).
+  mjv_updateScene(model_, shown_, &options_, nullptr, &view, mjCAT_STATIC | mjCAT_DYNAMIC, &scene_);
+  mjrRect viewport = {0, 0, width, height};
+  mjr_render(viewport, &scene_, &render_);
+
+  std::size_t bytes = static_cast<std::size_t>(width) * height * 3;
+  upside_down_.resize(bytes);
+  rows_.resize(bytes);
+  mjr_readPixels(upside_down_.data(), nullptr, viewport, &render_);
+  flip_rows(upside_down_, width, height, rows_);
+  return rows_;
+}
+
+}  // namespace arena::world
