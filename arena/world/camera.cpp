@@ -36,12 +36,6 @@ class Camera : public Device {
         binding_(binding),
         pixels_(static_cast<std::size_t>(binding.width) * binding.height * 3, '\0') {}
 
-  // The renderer's offscreen buffer takes its size from the model: as large as the largest camera.
-  void prepare(mjModel* model) const override {
-    model->vis.global.offwidth = std::max(model->vis.global.offwidth, binding_.width);
-    model->vis.global.offheight = std::max(model->vis.global.offheight, binding_.height);
-  }
-
   void greet(link::Hello& hello) const override {
     hello.cameras.push_back({name(), static_cast<std::uint32_t>(binding_.width),
                              static_cast<std::uint32_t>(binding_.height)});

@@ -1,5 +1,6 @@
 #include "camera_renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -11,12 +12,30 @@ namespace {
 // Room in the scene beside the model's own geoms, for what MuJoCo adds of its own (skins, ...).
 constexpr int scene_spare_geoms = 100;
 
+// Shadows are drawn from a shadow map, which software rendering draws pixel by pixel at every
+// image: MuJoCo's default of 4096 x 4096 costs a 80 x 60 camera more than its own pixels many
+// times over. The cameras' map is twice their largest side (a power of two, at least
+// smallest_shadow_map), never more than the model asks for.
+constexpr int smallest_shadow_map = 256;
+
+int camera_shadow_map(const mjModel* model, int width, int height) {
+  int wanted = 2 * std::max(width, height);
+  int size = smallest_shadow_map;
+  while (size < wanted) size *= 2;
+  return std::min(size, model->vis.quality.shadowsize);
+}
+
 }  // namespace
 
-CameraRenderer::CameraRenderer(const mjModel* model) : model_(model) {
-  context_ =
-      std::make_unique<OffscreenContext>(model->vis.global.offwidth, model->vis.global.offheight);
+CameraRenderer::CameraRenderer(const mjModel* model, int width, int height) : world_model_(model) {
+  context_ = std::make_unique<OffscreenContext>(width, height);
   if (std::string problem = context_->open(); !problem.empty()) throw std::runtime_error(problem);
+  // The renderer's offscreen buffer takes its size from the model, made before the context: a
+  // copy gets the largest camera's.
+  model_ = mj_copyModel(nullptr, model);
+  model_->vis.global.offwidth = width;
+  model_->vis.global.offheight = height;
+  model_->vis.quality.shadowsize = camera_shadow_map(model, width, height);
   shown_ = mj_makeData(model_);
   mjv_defaultScene(&scene_);
   mjv_makeScene(model_, &scene_, model_->ngeom + scene_spare_geoms);
@@ -32,11 +51,14 @@ CameraRenderer::~CameraRenderer() {
   mjr_freeContext(&render_);
   mjv_freeScene(&scene_);
   mj_deleteData(shown_);
+  mj_deleteModel(model_);
 }
 
 const std::vector<unsigned char>& CameraRenderer::render(const mjData* data, int camera, int width,
                                                          int height) {
-  copy_shown_state(model_, data, model_, shown_);
+  // Lit LEDs change their geom's colour in the world's model.
+  std::copy_n(world_model_->geom_rgba, 4 * world_model_->ngeom, model_->geom_rgba);
+  copy_shown_state(world_model_, data, model_, shown_);
   context_->make_current();
 
   mjvCamera view;

@@ -17,10 +17,9 @@ class OffscreenContext;
 
 class CameraRenderer {
  public:
-  // Draws with model, whose offscreen buffer (vis.global.offwidth and offheight) is as large as
-  // its largest camera's image. Throws std::runtime_error, saying why,
-  // when there is no offscreen renderer.
-  explicit CameraRenderer(const mjModel* model);
+  // Draws the model's cameras, whose images are at most width x height. Throws
+  // std::runtime_error, saying why, when there is no offscreen renderer.
+  CameraRenderer(const mjModel* model, int width, int height);
   ~CameraRenderer();
   CameraRenderer(const CameraRenderer&) = delete;
   CameraRenderer& operator=(const CameraRenderer&) = delete;
@@ -30,7 +29,8 @@ class CameraRenderer {
   const std::vector<unsigned char>& render(const mjData* data, int camera, int width, int height);
 
  private:
-  const mjModel* model_;
+  const mjModel* world_model_;
+  mjModel* model_ = nullptr;  // a copy with the cameras' shadow map
   std::unique_ptr<OffscreenContext> context_;
   mjData* shown_ = nullptr;
   mjvScene scene_;

@@ -62,7 +62,16 @@ bool World::take_image(int robot, const std::string& device, int camera, int wid
                        std::string& pixels) {
   if (!camera_renderer_ && camera_problem_.empty()) {
     try {
-      camera_renderer_ = std::make_unique<CameraRenderer>(model_);
+      // One offscreen buffer serves every camera: as large as the largest.
+      link::Hello cameras;
+      for (const RobotBinding& binding : file_.robots)
+        for (const auto& each : binding.devices) each->greet(cameras);
+      int largest_width = 1, largest_height = 1;
+      for (const link::CameraShape& shape : cameras.cameras) {
+        largest_width = std::max(largest_width, static_cast<int>(shape.width));
+        largest_height = std::max(largest_height, static_cast<int>(shape.height));
+      }
+      camera_renderer_ = std::make_unique<CameraRenderer>(model_, largest_width, largest_height);
     } catch (const std::runtime_error& error) {
       camera_problem_ = error.what();
     }
