@@ -195,6 +195,18 @@ TEST(Camera, SavingTheImagesChangesNothingElse) {
   EXPECT_EQ(unsaved.console, camera_run().run.console);
 }
 
+TEST(Camera, AVideoRenderedAlongsideChangesNoImage) {
+  // The video and the cameras draw in OpenGL contexts of their own, in turn.
+  auto folder = arena::testing::fresh_directory("arena-camera-video");
+  auto images = folder / "images";
+  WorldRun run = run_world(camera_world(), duration, true,
+                           "--video '" + (folder / "run.mp4").string() +
+                               "' --video-size 160x120 --camera-dir '" + images.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_GT(std::filesystem::file_size(folder / "run.mp4"), 0u);
+  EXPECT_EQ(files_below(images), camera_run().images);
+}
+
 struct BadBinding {
   const char* name;
   const char* from;
