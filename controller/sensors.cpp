@@ -18,7 +18,8 @@ std::uint16_t record_reading(Operation operation, DeviceTag tag) {
   return value;
 }
 
-// What a camera shows until the host serves images: a small black picture.
+// What camera_get_image gives for a tag that is no camera the host told of (tag 0, or a camera
+// whose size a scenario does not declare): a small black picture, safe to read.
 constexpr int blank_image_bytes = 64 * 64 * 3;
 const unsigned char blank_image[blank_image_bytes] = {};
 
@@ -85,7 +86,22 @@ float gripper_get_resistivity(DeviceTag tag) {
 
 const unsigned char* camera_get_image(DeviceTag tag) {
   session().record(Operation::camera_get_image, {std::int64_t{tag}});
-  return blank_image;
+  const unsigned char* image = session().camera_image(tag);
+  return image ? image : blank_image;
+}
+
+int camera_get_width(DeviceTag tag) {
+  const arena::link::CameraShape* camera = session().camera(tag);
+  int width = camera ? static_cast<int>(camera->width) : 0;
+  session().record(Operation::camera_get_width, {std::int64_t{tag}}, std::int64_t{width});
+  return width;
+}
+
+int camera_get_height(DeviceTag tag) {
+  const arena::link::CameraShape* camera = session().camera(tag);
+  int height = camera ? static_cast<int>(camera->height) : 0;
+  session().record(Operation::camera_get_height, {std::int64_t{tag}}, std::int64_t{height});
+  return height;
 }
 
 const float* gps_get_matrix(DeviceTag tag) {

@@ -116,7 +116,16 @@ Session::Session() {
   robot_name_ = hello.robot_name;
   every_device_exists_ = hello.every_device_exists;
   known_devices_ = std::move(hello.devices);
-  apply_state(std::move(hello.initial));
+  for (link::CameraShape& camera : hello.cameras) {
+    std::size_t bytes = std::size_t{camera.width} * camera.height * 3;
+    camera_images_[camera.name] = std::string(bytes, '\0');
+    cameras_[camera.name] = std::move(camera);
+  }
+  try {
+    apply_state(std::move(hello.initial));
+  } catch (const link::WireError& error) {
+    fail(std::string("bad greeting from the arena host: ") + error.what());
+  }
 
   current_session = this;
   std::atexit(send_final_at_exit);
@@ -225,6 +234,13 @@ void Session::apply_state(link::StepState state) {
   resistivities_.clear();
   for (auto& [name, resistivity] : state.resistivities) resistivities_[name] = resistivity;
   for (const link::NodeState& node : state.nodes) nodes_[node.node] = node;
+  for (link::CameraImage& image : state.images) {
+    auto held = camera_images_.find(image.name);
+    if (held == camera_images_.end() || held->second.size() != image.pixels.size())
+      throw link::WireError("an image of " + std::to_string(image.pixels.size()) +
+                            " bytes for camera '" + image.name + "', which is not of that size");
+    held->second = std::move(image.pixels);
+  }
 
   // Poses asked for during the last step arrive now.
   for (const PoseRequest& request : pose_requests_) {
@@ -291,6 +307,21 @@ float Session::position(DeviceTag tag) const {
 
 float Session::resistivity(DeviceTag tag) const {
   return served_value(resistivities_, device_name(tag));
+}
+
+const link::CameraShape* Session::camera(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return nullptr;
+  auto camera = cameras_.find(*name);
+  return camera == cameras_.end() ? nullptr : &camera->second;
+}
+
+const unsigned char* Session::camera_image(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return nullptr;
+  auto image = camera_images_.find(*name);
+  if (image == camera_images_.end()) return nullptr;
+  return reinterpret_cast<const unsigned char*>(image->second.data());
 }
 
 unsigned char* Session::emitter_buffer(DeviceTag tag) {

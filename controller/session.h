@@ -60,6 +60,10 @@ class Session {
   const std::array<float, 16>* gps_matrix(DeviceTag tag) const;
   float position(DeviceTag tag) const;  // a servo's or gripper's position; 0 when none was served
   float resistivity(DeviceTag tag) const;  // a gripper's resistivity; 0 when none was served
+  // A camera the host told of: its size, and its latest image (black before the first); nullptr
+  // for any other tag.
+  const link::CameraShape* camera(DeviceTag tag) const;
+  const unsigned char* camera_image(DeviceTag tag) const;
   unsigned char* emitter_buffer(DeviceTag tag);
   char* formated_string() { return formated_string_.data(); }
 
@@ -92,6 +96,10 @@ class Session {
   std::map<std::string, float> positions_;
   std::map<std::string, float> resistivities_;
   std::map<std::uint32_t, link::NodeState> nodes_;
+  // Cameras by name: their shapes from the greeting, and each one's latest image, which stays
+  // until the host sends a newer one.
+  std::map<std::string, link::CameraShape> cameras_;
+  std::map<std::string, std::string> camera_images_;
 
   std::deque<SupervisorNode> node_storage_;
   struct PoseRequest {

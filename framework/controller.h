@@ -80,8 +80,15 @@ float gripper_get_position(DeviceTag tag);
 // gripper_enable_resistivity set; 0 before the first sample.
 float gripper_get_resistivity(DeviceTag tag);
 
-// The camera's latest image: width x height RGB bytes; an empty image for tag 0.
+// The camera's latest image, sampled at the period camera_enable set: camera_get_width(tag) x
+// camera_get_height(tag) pixels of 3 bytes (red, green, blue), row by row from the top row down,
+// each row from left to right. Black before the first sample. The bytes stay valid and unchanged
+// until the next robot_step. For tag 0 (or a device that is no camera) the size is 0 x 0 and the
+// pointer is to a small black picture that may be read but shows nothing.
 const unsigned char* camera_get_image(DeviceTag tag);
+// The camera's image size in pixels, known from the start; 0 for tag 0.
+int camera_get_width(DeviceTag tag);
+int camera_get_height(DeviceTag tag);
 // The GPS pose as a 4 x 4 row-major homogeneous matrix (16 floats).
 const float* gps_get_matrix(DeviceTag tag);
 

@@ -53,6 +53,8 @@
   X(mtn_get_error, "", "s")                  \
   X(servo_get_position, "i", "f")            \
   X(gripper_get_position, "i", "f")          \
-  X(gripper_get_resistivity, "i", "f")
+  X(gripper_get_resistivity, "i", "f")       \
+  X(camera_get_width, "i", "i")              \
+  X(camera_get_height, "i", "i")
 
 #endif  // ARENA_LINK_OPERATIONS_H

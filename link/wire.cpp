@@ -142,6 +142,7 @@ void Writer::step_state(const StepState& state) {
     u8(node.found ? 1 : 0);
     for (float f : node.pose) f32(f);
   }
+  camera_images(state.images);
 }
 
 std::string_view Reader::take(std::size_t count) {
@@ -296,7 +297,50 @@ StepState Reader::step_state() {
     for (float& f : node.pose) f = f32();
     state.nodes.push_back(node);
   }
+  state.images = camera_images();
   return state;
+}
+
+// ---- Cameras ------------------------------------------------------------------------------------
+
+void Writer::camera_shapes(const std::vector<CameraShape>& cameras) {
+  u32(static_cast<std::uint32_t>(cameras.size()));
+  for (const CameraShape& camera : cameras) {
+    text(camera.name);
+    u32(camera.width);
+    u32(camera.height);
+  }
+}
+
+void Writer::camera_images(const std::vector<CameraImage>& images) {
+  u32(static_cast<std::uint32_t>(images.size()));
+  for (const CameraImage& image : images) {
+    text(image.name);
+    text(image.pixels);
+  }
+}
+
+std::vector<CameraShape> Reader::camera_shapes() {
+  std::vector<CameraShape> cameras;
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    CameraShape camera;
+    camera.name = text();
+    camera.width = u32();
+    camera.height = u32();
+    cameras.push_back(std::move(camera));
+  }
+  return cameras;
+}
+
+std::vector<CameraImage> Reader::camera_images() {
+  std::vector<CameraImage> images;
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    CameraImage image;
+    image.name = text();
+    image.pixels = text();
+    images.push_back(std::move(image));
+  }
+  return images;
 }
 
 std::string frame(FrameType type, std::string_view payload) {
@@ -315,6 +359,7 @@ std::string encode_hello(const Hello& hello) {
   writer.u8(hello.every_device_exists ? 1 : 0);
   writer.u32(static_cast<std::uint32_t>(hello.devices.size()));
   for (const std::string& device : hello.devices) writer.text(device);
+  writer.camera_shapes(hello.cameras);
   writer.step_state(hello.initial);
   return writer.bytes();
 }
@@ -329,6 +374,7 @@ Hello decode_hello(std::string_view payload) {
   hello.robot_name = reader.text();
   hello.every_device_exists = reader.u8() != 0;
   for (std::uint32_t n = reader.u32(); n > 0; --n) hello.devices.push_back(reader.text());
+  hello.cameras = reader.camera_shapes();
   hello.initial = reader.step_state();
   return hello;
 }

@@ -27,7 +27,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 3;
+inline constexpr std::uint32_t protocol_version = 4;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -80,6 +80,20 @@ struct NodeState {
   std::array<float, 7> pose{};
 };
 
+// Cameras. A robot's cameras and their sizes are told in the greeting, so that a program knows
+// them before its first image; an image travels in a step's state only when the camera took a new
+// one for that step (RGB bytes, rows from the top down, width x height x 3 of them).
+struct CameraShape {
+  std::string name;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
+struct CameraImage {
+  std::string name;
+  std::string pixels;
+};
+
 struct StepState {
   std::uint32_t step = 0;
   std::vector<std::pair<std::string, std::uint16_t>> readings;     // device name -> reading
@@ -88,6 +102,7 @@ struct StepState {
   std::vector<std::pair<std::string, float>> positions;      // servo or gripper name -> position
   std::vector<std::pair<std::string, float>> resistivities;  // gripper name -> resistivity
   std::vector<NodeState> nodes;
+  std::vector<CameraImage> images;  // cameras that took a new image for this step
 };
 
 struct Hello {
@@ -95,6 +110,7 @@ struct Hello {
   std::string robot_name;
   bool every_device_exists = false;  // when true, any name is a device
   std::vector<std::string> devices;
+  std::vector<CameraShape> cameras;
   StepState initial;
 };
 
@@ -117,6 +133,8 @@ class Writer {
   void value(const Value& value);
   void call(const Call& call);
   void step_state(const StepState& state);
+  void camera_shapes(const std::vector<CameraShape>& cameras);
+  void camera_images(const std::vector<CameraImage>& images);
 
   std::string& bytes() { return bytes_; }
   const std::string& bytes() const { return bytes_; }
@@ -141,6 +159,8 @@ class Reader {
   Value value();
   Call call();
   StepState step_state();
+  std::vector<CameraShape> camera_shapes();
+  std::vector<CameraImage> camera_images();
   bool at_end() const { return position_ == bytes_.size(); }
 
  private:

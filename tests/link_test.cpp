@@ -96,11 +96,13 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   node.found = true;
   node.pose = {1, 2, 3, 0, 0, 1, -1.5f};
   state.nodes = {node, NodeState{}};
+  state.images = {{"eye", std::string("\x00\xff\x10\x20\x30\x40", 6)}, {"other", ""}};
 
   Hello hello;
   hello.robot_name = "scout2";
   hello.every_device_exists = true;
   hello.devices = {"ds0", "led"};
+  hello.cameras = {{"eye", 2, 1}, {"wide", 4096, 3}};
   hello.initial = state;
   Hello back = decode_hello(encode_hello(hello));
   EXPECT_EQ(back.robot_name, "scout2");
@@ -117,6 +119,15 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_TRUE(back.initial.nodes[0].found);
   EXPECT_EQ(back.initial.nodes[0].pose, node.pose);
   EXPECT_FALSE(back.initial.nodes[1].found);
+  ASSERT_EQ(back.cameras.size(), 2u);
+  EXPECT_EQ(back.cameras[1].name, "wide");
+  EXPECT_EQ(back.cameras[1].width, 4096u);
+  EXPECT_EQ(back.cameras[1].height, 3u);
+  EXPECT_EQ(back.cameras[0].width, 2u);
+  ASSERT_EQ(back.initial.images.size(), 2u);
+  EXPECT_EQ(back.initial.images[0].name, "eye");
+  EXPECT_EQ(back.initial.images[0].pixels, state.images[0].pixels);
+  EXPECT_EQ(back.initial.images[1].pixels, "");
 }
 
 TEST(LinkValues, EveryOperationHasItsOwnName) {
@@ -139,7 +150,8 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
     EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
 
   Writer state;
-  state.step_state(StepState{1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {{"g", 1}}, {NodeState{}}});
+  state.step_state(StepState{
+      1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {{"g", 1}}, {NodeState{}}, {{"eye", "rgb"}}});
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;

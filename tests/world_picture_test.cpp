@@ -2,55 +2,31 @@
 // floor.
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "support/pen_world.h"
+#include "support/png_reading.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 
 namespace {
 
+using arena::testing::big_endian;
+using arena::testing::png_pixels;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::two_pen_world;
 using arena::testing::write_temporary;
-
-std::uint32_t big_endian(const std::string& bytes, std::size_t at) {
-  return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
-         (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
-         (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
-         std::uint32_t(std::uint8_t(bytes[at + 3]));
-}
-
-// The RGB pixels of a PNG as this encoder writes it: one IDAT chunk, filter 0 on every row.
-std::vector<unsigned char> pixels(const std::string& png, std::uint32_t width,
-                                  std::uint32_t height) {
-  std::size_t at = 8;
-  std::string packed;
-  while (at + 8 <= png.size()) {
-    std::uint32_t length = big_endian(png, at);
-    std::string type = png.substr(at + 4, 4);
-    if (type == "IDAT") packed += png.substr(at + 8, length);
-    at += 12 + length;
-  }
-  std::vector<unsigned char> raw(height * (1 + 3 * width));
-  uLongf size = raw.size();
-  if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) !=
-      Z_OK)
-    return {};
-  return raw;
-}
 
 // The pixels of a picture that arena wrote, 1024 x 1024 (each row after its filter byte).
 std::vector<unsigned char> picture_pixels(const std::filesystem::path& picture) {
   std::ifstream input(picture, std::ios::binary);
   std::stringstream bytes;
   bytes << input.rdbuf();
-  return pixels(bytes.str(), 1024, 1024);
+  return png_pixels(bytes.str(), 1024, 1024);
 }
 
 TEST(WorldPicture, ShowsTheWorldFromAboveWithTheRobotsPath) {
@@ -72,7 +48,7 @@ TEST(WorldPicture, ShowsTheWorldFromAboveWithTheRobotsPath) {
 
   // The path is drawn in the robot's path colour, a strong blue: the robot drove straight along
   // y = 0, so one row holds a long run of it, far longer than the robot (also blue) is wide.
-  auto raw = pixels(png, width, height);
+  auto raw = png_pixels(png, width, height);
   ASSERT_EQ(raw.size(), height * (1 + 3 * width));
   int longest = 0;
   for (std::uint32_t row = 0; row < height; ++row) {

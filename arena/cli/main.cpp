@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
   run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
   run->add_option("--trace", run_options.trace,
                   "write each controller's call trace to DIR/<robot>.jsonl");
+  run->add_option("--camera-dir", run_options.camera_dir,
+                  "save every camera image as DIR/<robot>/<camera>/<ms>.png");
   run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
   run->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
       ->check(seconds_between(0.001, 1e6, true));

@@ -167,7 +167,7 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
           " that one link frame of " + std::to_string(link::largest_frame >> 20) + " MiB holds");
   };
 
-  // readings, messages, GPS matrices, positions, resistivities, nodes
+  // readings, messages, GPS matrices, positions, resistivities, nodes, camera images
   constexpr std::size_t list_lengths = 6 * 4;
   std::size_t readings = 4 + list_lengths;
   for (const auto& [device, values] : scenario.readings) {
@@ -186,7 +186,8 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
     readings += encoded(gripper) + 4;
     check(readings, 0, "resistivities." + gripper);
   }
-  std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4;
+  // version, robot name, every-device flag, device count, camera count
+  std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4 + 4;
   check(hello + readings, 0, "robot_name");
   if (scenario.devices) {
     for (std::size_t i = 0; i < scenario.devices->size(); ++i) {

@@ -20,6 +20,11 @@ void DeviceContext::set_control(int actuator, double control) const {
   world.set_control(actuator, control);
 }
 
+bool DeviceContext::take_image(const std::string& device, int camera, int width, int height,
+                               std::string& pixels) const {
+  return world.take_image(robot, device, camera, width, height, pixels);
+}
+
 std::array<double, 3> DeviceContext::position(int site) const {
   const mjtNum* position = site >= 0         ? data->site_xpos + 3 * site
                            : robot_body >= 0 ? data->xpos + 3 * robot_body

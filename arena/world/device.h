@@ -3,6 +3,7 @@
 // and what it does at each hook, which the world calls for every device in the order of the file:
 //
 //   prepare    once, as the world file is loaded: what it changes in the model (a servo's force)
+//   greet      what its controller is told as it starts, beside the device names (a camera's size)
 //   start      once, before the first step (an LED shows itself off)
 //   serve      each control step of its robot: what the controller reads (readings, messages, GPS)
 //   apply      a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
@@ -68,6 +69,9 @@ struct DeviceContext {
   void broadcast(const Transmission& transmission) const;
   // Sets an actuator's control, as the world sets a wheel's (observers are told).
   void set_control(int actuator, double control) const;
+  // Renders what the model's camera sees now into pixels (World::take_image).
+  bool take_image(const std::string& device, int camera, int width, int height,
+                  std::string& pixels) const;
   // Where a device is in the world: its site, else its robot's body, else the world's origin.
   std::array<double, 3> position(int site) const;
 };
@@ -96,6 +100,7 @@ class Device {
   const std::string& name() const { return name_; }
 
   virtual void prepare(mjModel*) const {}
+  virtual void greet(link::Hello&) const {}
   virtual void start(const DeviceContext&) {}
   virtual void serve(const DeviceContext&, link::StepState&) {}
   virtual void apply(const link::Call&, const DeviceContext&) {}

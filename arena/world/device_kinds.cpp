@@ -15,6 +15,7 @@ std::unique_ptr<Device> make_emitter(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_receiver(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_servo(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_gripper(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_camera(DeviceBindingReader& reader);
 
 namespace {
 
@@ -29,6 +30,7 @@ const std::pair<const char*, DeviceFactory> kinds[] = {
     {"receiver", make_receiver},
     {"servo", make_servo},
     {"gripper", make_gripper},
+    {"camera", make_camera},
 };
 
 }  // namespace

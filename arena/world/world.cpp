@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "call_arguments.h"
+#include "camera_renderer.h"
 #include "engine_hooks.h"
 #include "link/pose_mask.h"
 
@@ -53,7 +54,36 @@ World::World(WorldFile file, Notify notify)
 }
 
 World::~World() {
+  camera_renderer_.reset();
   mj_deleteData(data_);
+}
+
+bool World::take_image(int robot, const std::string& device, int camera, int width, int height,
+                       std::string& pixels) {
+  if (!camera_renderer_ && camera_problem_.empty()) {
+    try {
+      // One offscreen buffer serves every camera: as large as the largest.
+      link::Hello cameras;
+      for (const RobotBinding& binding : file_.robots)
+        for (const auto& each : binding.devices) each->greet(cameras);
+      int largest_width = 1, largest_height = 1;
+      for (const link::CameraShape& shape : cameras.cameras) {
+        largest_width = std::max(largest_width, static_cast<int>(shape.width));
+        largest_height = std::max(largest_height, static_cast<int>(shape.height));
+      }
+      camera_renderer_ = std::make_unique<CameraRenderer>(model_, largest_width, largest_height);
+    } catch (const std::runtime_error& error) {
+      camera_problem_ = error.what();
+    }
+  }
+  if (!camera_renderer_) {
+    notice(robot, "camera '" + device + "' shows black: " + camera_problem_);
+    return false;
+  }
+  const std::vector<unsigned char>& rgb = camera_renderer_->render(data_, camera, width, height);
+  pixels.assign(rgb.begin(), rgb.end());
+  if (image_sink_) image_sink_(robot, device, width, height, pixels);
+  return true;
 }
 
 void World::begin_step() {

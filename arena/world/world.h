@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "world_file.h"
 
 namespace arena::world {
+
+class CameraRenderer;
 
 struct RobotRuntime {
   std::map<int, std::size_t> device_by_tag;  // tag -> index in the binding's devices
@@ -104,6 +107,16 @@ class World {
   // Sets an actuator's control (observers are told).
   void set_control(int actuator, double control);
 
+  // Cameras. take_image renders what the model's camera sees now into pixels (width x height
+  // RGB, rows from the top down) with the renderer that all the world's cameras share, made at
+  // the first image; then tells the image sink. False, with the problem said once to the robot's
+  // controller, when there is no offscreen renderer.
+  using ImageSink = std::function<void(int robot, const std::string& device, int width, int height,
+                                       const std::string& pixels)>;
+  void on_camera_image(ImageSink sink) { image_sink_ = std::move(sink); }
+  bool take_image(int robot, const std::string& device, int camera, int width, int height,
+                  std::string& pixels);
+
  private:
   DeviceContext device_context(int robot);
   void apply_call(int robot, const link::Call& call);
@@ -130,6 +143,9 @@ class World {
   std::vector<std::pair<int, double>> pending_joints_;  // joint, position: likewise
   std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
+  std::unique_ptr<CameraRenderer> camera_renderer_;
+  std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works
+  ImageSink image_sink_;
   struct SoundState {
     double time = 0;
     std::vector<mjtNum> qpos, qvel, act, mocap_pos, mocap_quat;

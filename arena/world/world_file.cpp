@@ -49,11 +49,26 @@ class Loader {
       if (!owner) keys.fail("no robot is named '" + robot_name + "'");
       // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
       owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
+      check_camera_room(keys, *owner);
     }
     return robots;
   }
 
  private:
+  // A robot's cameras' images of one step travel together in one link frame.
+  static void check_camera_room(const BindingKeys& keys, const RobotBinding& robot) {
+    link::Hello greeting;
+    for (const auto& device : robot.devices) device->greet(greeting);
+    long long pixels = 0;
+    for (const link::CameraShape& camera : greeting.cameras)
+      pixels += static_cast<long long>(camera.width) * camera.height;
+    if (pixels > max_robot_camera_pixels)
+      keys.fail(
+          fmt::format("robot '{}': its cameras together hold {} pixels, more than the {} "
+                      "that one step can carry",
+                      robot.name, pixels, max_robot_camera_pixels));
+  }
+
   RobotBinding robot(BindingKeys& keys, const std::string& name) {
     RobotBinding robot;
     robot.name = name;

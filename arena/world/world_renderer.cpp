@@ -1,12 +1,12 @@
 #include "world_renderer.h"
 
-#include <GL/osmesa.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "offscreen_context.h"
 
 namespace arena::world {
 namespace {
@@ -128,35 +128,6 @@ std::size_t measure(const World& world, const mjData* data, Framing framing, Bou
   return canvas.geoms;
 }
 
-// OSMesa is opened only when a picture is asked for: linked into arena, its LLVM would make every
-// start of arena (and every test) a tenth of a second slower.
-struct Osmesa {
-  decltype(&OSMesaCreateContextExt) create_context = nullptr;
-  decltype(&OSMesaMakeCurrent) make_current = nullptr;
-  decltype(&OSMesaDestroyContext) destroy_context = nullptr;
-};
-
-const Osmesa* open_osmesa() {
-  static Osmesa osmesa;
-  static bool opened = false;
-  if (!opened) {
-    opened = true;
-    void* library = nullptr;
-    for (const char* name : {"libOSMesa.so.8", "libOSMesa.so.6", "libOSMesa.so"})
-      if ((library = dlopen(name, RTLD_NOW | RTLD_GLOBAL))) break;
-    if (library) {
-      osmesa.create_context = reinterpret_cast<decltype(osmesa.create_context)>(
-          dlsym(library, "OSMesaCreateContextExt"));
-      osmesa.make_current =
-          reinterpret_cast<decltype(osmesa.make_current)>(dlsym(library, "OSMesaMakeCurrent"));
-      osmesa.destroy_context = reinterpret_cast<decltype(osmesa.destroy_context)>(
-          dlsym(library, "OSMesaDestroyContext"));
-    }
-  }
-  if (!osmesa.create_context || !osmesa.make_current || !osmesa.destroy_context) return nullptr;
-  return &osmesa;
-}
-
 // From straight above, x to the right and y up, far enough to see everything.
 mjvCamera camera_above(const mjModel* model, const Bounds& bounds, double half) {
   mjvCamera camera;
@@ -242,36 +213,6 @@ void draw_robots(const World& world, mjvScene& scene, double pixel, std::string&
 
 }  // namespace
 
-// An OSMesa context rendering into a buffer of its own, current while it lives.
-class OffscreenContext {
- public:
-  OffscreenContext(int width, int height)
-      : width_(width), height_(height), buffer_(static_cast<std::size_t>(width) * height * 4) {}
-  ~OffscreenContext() {
-    if (context_) osmesa_->destroy_context(context_);
-  }
-  OffscreenContext(const OffscreenContext&) = delete;
-  OffscreenContext& operator=(const OffscreenContext&) = delete;
-
-  // Throws PictureError, naming file, when there is no context to render into.
-  void open(const std::filesystem::path& file) {
-    osmesa_ = open_osmesa();
-    if (!osmesa_)
-      throw PictureError(file, "cannot load OSMesa (Debian's libosmesa6) for offscreen rendering");
-    context_ = osmesa_->create_context(OSMESA_RGBA, 24, 8, 0, nullptr);
-    if (!context_) throw PictureError(file, "OSMesa cannot create a rendering context");
-    if (!osmesa_->make_current(context_, buffer_.data(), GL_UNSIGNED_BYTE, width_, height_))
-      throw PictureError(file, "OSMesa cannot make its context current");
-  }
-
- private:
-  int width_;
-  int height_;
-  const Osmesa* osmesa_ = nullptr;
-  osmesa_context* context_ = nullptr;
-  std::vector<unsigned char> buffer_;
-};
-
 bool is_picture_view(const mjModel* model, const std::string& view) {
   return view == top_view || view == side_view ||
          mj_name2id(model, mjOBJ_CAMERA, view.c_str()) >= 0;
@@ -288,7 +229,7 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
   if (!is_picture_view(world.model(), view))
     throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
   context_ = std::make_unique<OffscreenContext>(width, height);
-  context_->open(file);
+  if (std::string problem = context_->open(); !problem.empty()) throw PictureError(file, problem);
 
   // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
   model_ = mj_copyModel(nullptr, world.model());
@@ -316,17 +257,12 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   // The world's own data is left as the physics has it (its positions may be a step ahead of
   // where its bodies were placed, or not yet placed at all before the first step): the frame is
   // drawn from a copy of its state, placed here.
-  const mjData* source = world.data();
   const mjModel* model = world.model();
-  mju_copy(shown_->qpos, source->qpos, model->nq);
-  mju_copy(shown_->qvel, source->qvel, model->nv);
-  mju_copy(shown_->act, source->act, model->na);
-  mju_copy(shown_->mocap_pos, source->mocap_pos, 3 * model->nmocap);
-  mju_copy(shown_->mocap_quat, source->mocap_quat, 4 * model->nmocap);
-  shown_->time = source->time;
   // Lit LEDs change their geom's colour in the world's model.
   std::copy_n(model->geom_rgba, 4 * model->ngeom, model_->geom_rgba);
-  mj_fwdPosition(model_, shown_);
+  copy_shown_state(model, world.data(), model_, shown_);
+  // The world's cameras may have drawn since the last frame, in a context of their own.
+  context_->make_current();
 
   Bounds bounds;
   std::size_t geoms_needed = model_->ngeom + measure(world, shown_, framing_, bounds) + 100;
@@ -355,20 +291,8 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
     mjr_overlay(mjFONT_NORMAL, mjGRID_TOPRIGHT, viewport, legend_names.c_str(),
                 legend_values.c_str(), &render_);
   mjr_readPixels(upside_down_.data(), nullptr, viewport, &render_);
-  // OpenGL reads rows from the bottom up; images store them from the top down.
-  const std::size_t row_bytes = static_cast<std::size_t>(width_) * 3;
-  for (int row = 0; row < height_; ++row)
-    std::copy_n(upside_down_.data() + (height_ - 1 - row) * row_bytes, row_bytes,
-                rows_.data() + row * row_bytes);
+  flip_rows(upside_down_, width_, height_, rows_);
   return rows_;
 }
 
 }  // namespace arena::world
-
-#if defined(__SANITIZE_ADDRESS__)
-// OSMesa keeps a few hundred bytes of its own after its context is destroyed; the leak checker of
-// sanitizer builds is told so, and still watches everything else.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libOSMesa.so\n";
-}
-#endif

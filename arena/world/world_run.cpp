@@ -14,6 +14,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
 #include "arena/host/stop_request.h"
+#include "camera_files.h"
 #include "controller_traces.h"
 #include "engine_hooks.h"
 #include "picture.h"
@@ -105,8 +106,7 @@ class Run {
     if (record_ && !record_->close()) output_failed_ = true;
     if (!traces_.problem().empty()) output_failed_ = true;
     if (output_failed_) {
-      errors_ << "arena: " << (record_ && !record_->ok() ? record_->problem() : traces_.problem())
-              << "; the run ends\n";
+      errors_ << "arena: " << output_problem() << "; the run ends\n";
       failed_ = true;
     }
     double wall =
@@ -159,12 +159,38 @@ class Run {
       }
     }
     if (!open_video()) return false;
+    if (!open_camera_files()) return false;
     if (options_.record.empty()) return true;
     record_ = std::make_unique<host::LineOutput>(options_.record, "the recording");
     if (!record_->ok()) {
       errors_ << "arena: " << record_->problem() << '\n';
       return false;
     }
+    return true;
+  }
+
+  // What could not be written, of the outputs that end the run when they fail.
+  std::string output_problem() const {
+    if (record_ && !record_->ok()) return record_->problem();
+    if (!traces_.problem().empty()) return traces_.problem();
+    return camera_files_.problem();
+  }
+
+  // Every camera image goes to its file as it is taken; one that cannot be written ends the run,
+  // as the recording does.
+  bool open_camera_files() {
+    if (options_.camera_dir.empty()) return true;
+    if (!camera_files_.open(options_.camera_dir)) {
+      errors_ << "arena: " << camera_files_.problem() << '\n';
+      return false;
+    }
+    world_.on_camera_image([this](int robot, const std::string& camera, int width, int height,
+                                  const std::string& pixels) {
+      std::int64_t ms = std::llround(world_.time() * 1000);
+      if (!output_failed_ &&
+          !camera_files_.write(world_.robot(robot).name, camera, ms, width, height, pixels))
+        output_failed_ = true;
+    });
     return true;
   }
 
@@ -212,7 +238,10 @@ class Run {
       // none, runs in the world's folder.
       host::LaunchSettings launch =
           host::launch_settings(options_.locations, robot.program, robot.name, {}, world_folder);
-      for (const auto& device : robot.devices) launch.hello.devices.push_back(device->name());
+      for (const auto& device : robot.devices) {
+        launch.hello.devices.push_back(device->name());
+        device->greet(launch.hello);
+      }
       launch.hello.initial = world_.initial_state();
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
@@ -381,6 +410,7 @@ class Run {
   host::Console console_printer_{console_};
   std::unique_ptr<host::LineOutput> record_;
   ControllerTraces traces_;
+  CameraFiles camera_files_;
   std::unique_ptr<VideoRecorder> video_;
   bool video_failed_ = false;  // reported as it happened
   std::vector<RobotController> controllers_;

@@ -23,9 +23,10 @@ struct RunOptions {
   VideoSettings video;           // a video of the run; no file: none
   std::filesystem::path record;  // the JSON Lines recording; empty: none
   std::filesystem::path trace;   // folder of the controllers' call traces; empty: none
-  bool quiet = false;            // no console lines and no progress line
-  bool progress = false;         // a progress line on standard error (set when it is a terminal)
-  double step_timeout = 10;      // wall-clock seconds a controller may take per step; 0: none
+  std::filesystem::path camera_dir;  // folder of every camera image as a PNG; empty: none
+  bool quiet = false;                // no console lines and no progress line
+  bool progress = false;     // a progress line on standard error (set when it is a terminal)
+  double step_timeout = 10;  // wall-clock seconds a controller may take per step; 0: none
   host::ProgramLocations locations;
   // When set, is told of every wheel control and supervisor move (see World::observe).
   PhysicsObserver* observer = nullptr;

@@ -1,0 +1,82 @@
+#include "camera_renderer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "offscreen_context.h"
+
+namespace arena::world {
+namespace {
+
+// Room in the scene beside the model's own geoms, for what MuJoCo adds of its own (skins, ...).
+constexpr int scene_spare_geoms = 100;
+
+// Shadows are drawn from a shadow map, which software rendering draws pixel by pixel at every
+// image: MuJoCo's default of 4096 x 4096 costs a 80 x 60 camera more than its own pixels many
+// times over. The cameras' map is twice their largest side (a power of two, at least
+// smallest_shadow_map), never more than the model asks for.
+constexpr int smallest_shadow_map = 256;
+
+int camera_shadow_map(const mjModel* model, int width, int height) {
+  int wanted = 2 * std::max(width, height);
+  int size = smallest_shadow_map;
+  while (size < wanted) size *= 2;
+  return std::min(size, model->vis.quality.shadowsize);
+}
+
+}  // namespace
+
+CameraRenderer::CameraRenderer(const mjModel* model, int width, int height) : world_model_(model) {
+  context_ = std::make_unique<OffscreenContext>(width, height);
+  if (std::string problem = context_->open(); !problem.empty()) throw std::runtime_error(problem);
+  // The renderer's offscreen buffer takes its size from the model, made before the context: a
+  // copy gets the largest camera's.
+  model_ = mj_copyModel(nullptr, model);
+  model_->vis.global.offwidth = width;
+  model_->vis.global.offheight = height;
+  model_->vis.quality.shadowsize = camera_shadow_map(model, width, height);
+  shown_ = mj_makeData(model_);
+  mjv_defaultScene(&scene_);
+  mjv_makeScene(model_, &scene_, model_->ngeom + scene_spare_geoms);
+  mjr_defaultContext(&render_);
+  mjr_makeContext(model_, &render_, mjFONTSCALE_100);
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
+  mjv_defaultOption(&options_);
+  // A camera sees bodies, not the model's markers.
+  for (int group = 0; group < mjNGROUP; ++group) options_.sitegroup[group] = 0;
+}
+
+CameraRenderer::~CameraRenderer() {
+  mjr_freeContext(&render_);
+  mjv_freeScene(&scene_);
+  mj_deleteData(shown_);
+  mj_deleteModel(model_);
+}
+
+const std::vector<unsigned char>& CameraRenderer::render(const mjData* data, int camera, int width,
+                                                         int height) {
+  // Lit LEDs change their geom's colour in the world's model.
+  std::copy_n(world_model_->geom_rgba, 4 * world_model_->ngeom, model_->geom_rgba);
+  copy_shown_state(world_model_, data, model_, shown_);
+  context_->make_current();
+
+  mjvCamera view;
+  mjv_defaultCamera(&view);
+  view.type = mjCAMERA_FIXED;
+  view.fixedcamid = camera;
+  // Static and moving things only: no decorations (rangefinder rays, contact points, lights' and
+  // cameras' markers).
+  mjv_updateScene(model_, shown_, &options_, nullptr, &view, mjCAT_STATIC | mjCAT_DYNAMIC, &scene_);
+  mjrRect viewport = {0, 0, width, height};
+  mjr_render(viewport, &scene_, &render_);
+
+  std::size_t bytes = static_cast<std::size_t>(width) * height * 3;
+  upside_down_.resize(bytes);
+  rows_.resize(bytes);
+  mjr_readPixels(upside_down_.data(), nullptr, viewport, &render_);
+  flip_rows(upside_down_, width, height, rows_);
+  return rows_;
+}
+
+}  // namespace arena::world
