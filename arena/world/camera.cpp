@@ -15,8 +15,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "device_kinds.h"
 #include "periodic_sensor.h"
 

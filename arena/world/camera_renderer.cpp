@@ -48,6 +48,8 @@ CameraRenderer::CameraRenderer(const mjModel* model, int width, int height) : wo
 }
 
 CameraRenderer::~CameraRenderer() {
+  // OpenGL frees what the current context holds: this renderer's own.
+  context_->make_current();
   mjr_freeContext(&render_);
   mjv_freeScene(&scene_);
   mj_deleteData(shown_);
