@@ -168,7 +168,7 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
   };
 
   // readings, messages, GPS matrices, positions, resistivities, nodes, camera images
-  constexpr std::size_t list_lengths = 6 * 4;
+  constexpr std::size_t list_lengths = 7 * 4;
   std::size_t readings = 4 + list_lengths;
   for (const auto& [device, values] : scenario.readings) {
     readings += encoded(device) + 2;
