@@ -21,6 +21,7 @@ namespace {
 
 using arena::testing::fresh_directory;
 using arena::testing::read_file;
+using arena::testing::read_json_lines;
 using arena::testing::source_directory;
 using nlohmann::json;
 
@@ -45,15 +46,6 @@ Command arena(const std::string& arguments) {
 
 std::string quoted(const std::filesystem::path& path) {
   return "'" + path.string() + "'";
-}
-
-std::vector<json> json_lines(const std::filesystem::path& file) {
-  std::vector<json> lines;
-  std::ifstream input(file);
-  std::string line;
-  while (std::getline(input, line))
-    if (!line.empty()) lines.push_back(json::parse(line));
-  return lines;
 }
 
 struct ReplayCase {
@@ -97,8 +89,8 @@ TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
     Command script = arena("script " + quoted(scenario) + " -o " + quoted(replayed));
     ASSERT_EQ(script.exit_code, 0) << script.errors;
 
-    std::vector<json> original = json_lines(trace);
-    std::vector<json> replay = json_lines(replayed);
+    std::vector<json> original = read_json_lines(trace);
+    std::vector<json> replay = read_json_lines(replayed);
     ASSERT_GT(original.size(), 3u);
     EXPECT_EQ(original.back()["end"], "ended");
     EXPECT_EQ(original.back()["robot"], robot);
@@ -121,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"soccer", 2, {"b1", "b2", "b3", "y1", "y2", "y3", "referee"}},
                       ReplayCase{"humanoid_oscillator", 2, {"humanoid"}},
                       ReplayCase{"judo", 6, {"judoka_0", "judoka_1", "referee"}},
+                      // A motion's own servo commands, and device names with colons.
+                      ReplayCase{"motion_player", 2, {"dog", "demo"}},
                       // Servo positions read back (the probe prints them), and servo nodes.
                       ReplayCase{"servos", 3, {"arm", "overseer"}, "tests/worlds"},
                       ReplayCase{"gripper_routine", 17, {"robot"}},
@@ -141,8 +135,8 @@ TEST(WorldTraces, ShowWhatTheProgramRead) {
   Command run = arena("run " + quoted(source_directory() / "worlds/infrared_avoider.xml") +
                       " --quiet --duration 1 --trace " + quoted(directory));
   ASSERT_EQ(run.exit_code, 0) << run.errors;
-  auto robot = json_lines(directory / "robot.jsonl");
-  auto satellite = json_lines(directory / "satellite.jsonl");
+  auto robot = read_json_lines(directory / "robot.jsonl");
+  auto satellite = read_json_lines(directory / "satellite.jsonl");
 
   // The satellite's pose of "ROBOT" as it arrived is what it sends next, the robot's buffer what
   // it was sent (the first three floats of the pose, as bytes).
@@ -198,7 +192,7 @@ TEST(WorldTraces, ARobotNamedWithSlashesStaysInTheFolder) {
       arena("run " + quoted(world_file) + " --quiet --duration 0.2 --trace " + quoted(traces));
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_FALSE(std::filesystem::exists(directory / "out.jsonl"));
-  auto lines = json_lines(traces / "..%2Fout.jsonl");
+  auto lines = read_json_lines(traces / "..%2Fout.jsonl");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()["robot"], "../out");
   std::filesystem::remove_all(directory);

@@ -1,7 +1,10 @@
-// Touch sensor (a bumper): its touch zone is a geom of the robot; the sensor reads 1 while any
-// contact involves that geom and 0 otherwise. Contacts are those of the current state, found by
-// MuJoCo's collision detection in mj_step1. A supervisor, which oversees the scene, may watch a
-// geom of any body (not the world's own, which touches all that rests on it).
+// Touch sensor (a bumper, or a paw's sole): its touch zone is a geom of the robot; the sensor reads
+// 1 while any contact involves that geom and 0 otherwise. Contacts are those of the current state,
+// found by MuJoCo's collision detection in mj_step1. A supervisor, which oversees the scene, may
+// watch a geom of any body (not the world's own, which touches all that rests on it).
+//
+// The recording shows whether the zone is touched at each control step of its robot, as the
+// sensor would read if it sampled then, whether or not the controller enabled it.
 //
 // Binding: geom (of the robot's body, or for a supervisor of any body; required).
 
@@ -15,6 +18,13 @@ class TouchSensor : public PeriodicSensor {
   TouchSensor(std::string name, int geom)
       : PeriodicSensor(std::move(name), link::Operation::touch_sensor_enable), geom_(geom) {}
 
+  void serve(const DeviceContext& context, link::StepState& state) override {
+    touched_ = read(context);
+    PeriodicSensor::serve(context, state);
+  }
+
+  void record(nlohmann::ordered_json& line) const override { line["touch"][name()] = touched_; }
+
  protected:
   std::uint16_t read(const DeviceContext& context) const override {
     for (int i = 0; i < context.data->ncon; ++i) {
@@ -26,6 +36,7 @@ class TouchSensor : public PeriodicSensor {
 
  private:
   int geom_;
+  std::uint16_t touched_ = 0;  // the zone's state at the robot's latest control step
 };
 
 }  // namespace

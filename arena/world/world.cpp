@@ -167,10 +167,15 @@ void World::apply_call(int index, const link::Call& call) {
   }
 }
 
-// The library gave the name a tag: later calls address the device by it.
+// The library gave the name a tag: later calls address the device by it. A lookup that the
+// library made on its own is a motion's joint; one the robot lacks stays still while the motion
+// plays, which the user is told, since nothing in the program's own calls would show it.
 void World::name_device(int index, const link::Call& call) {
   std::int64_t tag = integer_result(call);
   const std::string* name = text_argument(call, 0);
+  if (tag == 0 && name && call.internal)
+    notice(index, "a motion drives joint '" + *name +
+                      "', which is no device of this robot: the motion leaves it out");
   if (tag == 0 || !name) return;
   const auto& devices = file_.robots[index].devices;
   for (std::size_t i = 0; i < devices.size(); ++i)

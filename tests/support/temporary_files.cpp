@@ -15,6 +15,15 @@ std::string read_file(const std::filesystem::path& file) {
   return text.str();
 }
 
+std::vector<nlohmann::json> read_json_lines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream input(file);
+  std::string line;
+  while (std::getline(input, line))
+    if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
 std::filesystem::path fresh_directory(const std::string& prefix) {
   static std::atomic<int> counter{0};
   auto directory = std::filesystem::temp_directory_path() /
