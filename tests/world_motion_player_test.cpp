@@ -181,8 +181,7 @@ TEST(MotionPlayerWorld, DemoStandsIdleWhereItStarted) {
 }
 
 // Device names hold colons of their own ("device:dog:PRM:/r2/...:s4"): the world binds them to
-// the robot named before the first colon, and the program finds them by the whole locator. The
-// image sensor has no binding yet and gets tag 0.
+// the robot named before the first colon, and the program finds them by the whole locator.
 TEST(MotionPlayerWorld, ProgramFindsTheLocatorsItLooksUp) {
   for (const auto* trace : {&walk().dog_trace, &walk().demo_trace}) {
     std::map<std::string, int> tags;
@@ -190,7 +189,7 @@ TEST(MotionPlayerWorld, ProgramFindsTheLocatorsItLooksUp) {
       if (record.value("call", "") == "robot_get_device" && !record.value("internal", false))
         tags[record["args"][0]] = record["ret"];
     ASSERT_EQ(tags.size(), 6u);
-    EXPECT_EQ(tags[camera_locator], 0);
+    EXPECT_NE(tags[camera_locator], 0);
     EXPECT_NE(tags[distance_locator], 0);
     for (const char* paw : paws) EXPECT_NE(tags[paw], 0) << paw;
   }
