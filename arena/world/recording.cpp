@@ -14,7 +14,7 @@ double rounded(double value) {
 
 }  // namespace
 
-std::string recording_line(const World& world, int index) {
+std::string recording_line(const World& world, int index, const std::vector<std::string>& console) {
   const RobotBinding& binding = world.robot(index);
   const RobotRuntime& robot = world.runtime(index);
   const mjData* data = world.data();
@@ -36,6 +36,7 @@ std::string recording_line(const World& world, int index) {
   line["tilt"] = rounded(tilt);
   line["wheels"] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
+  if (!console.empty()) line["console"] = console;
   line["contacts"] = world.contacts(index);
   if (robot.controller_ended) line["stopped"] = true;
   // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in
