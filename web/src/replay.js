@@ -236,6 +236,11 @@ window.arenaReplay = {
       marker: name === selected && world.marker.visible ? { x: world.marker.position.x, y: world.marker.position.y } : null,
     };
   },
+  // Where the robot's body is on the canvas, in CSS pixels from its top left corner.
+  screenPosition: (name) => {
+    const point = world.views.get(name).group.position.clone().project(camera);
+    return { x: ((point.x + 1) / 2) * canvas.clientWidth, y: ((1 - point.y) / 2) * canvas.clientHeight };
+  },
   plotTitles: () => plots.titles(),
   plotPoints: (title) => plots.points(title),
   consoleLines: () => consoleEntries,
