@@ -1,5 +1,5 @@
 // The selected robot's signals over time, one uPlot chart per kind, each with a line at the
-// slider's time.
+// slider's time: an element over the chart that moves, so that playing redraws no chart.
 
 import uPlot from 'uplot';
 
@@ -17,22 +17,6 @@ export class Plots {
     for (const { chart } of this.charts) chart.destroy();
     this.container.replaceChildren();
     this.charts = [];
-    const cursorLine = {
-      hooks: {
-        draw: [(chart) => {
-          const x = chart.valToPos(this.time, 'x', true);
-          const context = chart.ctx;
-          context.save();
-          context.strokeStyle = '#ff2d55';
-          context.lineWidth = 1.5 * devicePixelRatio;
-          context.beginPath();
-          context.moveTo(x, chart.bbox.top);
-          context.lineTo(x, chart.bbox.top + chart.bbox.height);
-          context.stroke();
-          context.restore();
-        }],
-      },
-    };
     for (const plot of plots) {
       const box = document.createElement('div');
       box.className = 'plot';
@@ -47,19 +31,33 @@ export class Plots {
         legend: { show: true },
         scales: { x: { time: false } },
         axes: [{ size: 28 }, { size: 44 }],
+        // The chart knows where a time is only once drawn: its line is placed then, too.
+        hooks: { draw: [(drawn) => this.place(drawn)] },
         series: [{ label: 't (s)' }, ...plot.labels.map((label, i) => ({
           label, stroke: palette[i % palette.length], width: 1.25, points: { show: false },
         }))],
-        plugins: [cursorLine],
       };
       const chart = new uPlot(options, [robot.times, ...plot.columns], box);
       this.charts.push({ title: plot.title, chart });
+      this.place(chart);
     }
   }
 
   setTime(time) {
     this.time = time;
-    for (const { chart } of this.charts) chart.redraw(false, false);
+    for (const { chart } of this.charts) this.place(chart);
+  }
+
+  // Puts the chart's line at the current time.
+  place(chart) {
+    let line = chart.over.querySelector('.now');
+    if (!line) {
+      line = document.createElement('div');
+      line.className = 'now';
+      chart.over.append(line);
+    }
+    const x = chart.valToPos(this.time, 'x');
+    line.style.left = `${Number.isFinite(x) ? x : 0}px`;
   }
 
   // The number of points each series of the plot has, by title.

@@ -10,6 +10,7 @@ import { consoleOf, groupByRobot, indexAt, messagesOf, signalsOf } from './recor
 import { Plots } from './plots.js';
 import { buildScene, showRobot } from './scene.js';
 
+const scriptStartMs = performance.now();
 const data = JSON.parse(document.getElementById('arena-data').textContent);
 const robots = groupByRobot(data.lines);
 const names = [...robots.keys()];
@@ -22,9 +23,10 @@ const element = (id) => document.getElementById(id);
 const slider = element('slider'), playButton = element('play'), clock = element('clock');
 slider.min = String(start);
 slider.max = String(end);
-element('title').textContent = `Arena replay: ${data.recording}${data.world ? ` in ${data.world}` : ''}` +
+element('title').textContent = `Arena replay: ${data.world ?? data.recording}` +
   `, ${names.length} robot${names.length === 1 ? '' : 's'}, ${end.toFixed(3)} s`;
-document.title = `Arena replay: ${data.recording}`;
+element('title').title = `recording: ${data.recording}`;
+document.title = `Arena replay: ${data.world ?? data.recording}`;
 
 function note(text, error = false) {
   const paragraph = document.createElement('p');
@@ -63,6 +65,7 @@ let frames = 0, firstFrameMs = null;
 let consoleEntries = [], messageEntries = [];
 
 function fillList(list, entries) {
+  delete list.dataset.shown;
   list.replaceChildren(...entries.map((entry) => {
     const item = document.createElement('li');
     item.textContent = `${entry.time.toFixed(3)}  ${entry.text}`;
@@ -70,11 +73,19 @@ function fillList(list, entries) {
   }));
 }
 
-// Marks what is still to come in a list, and the latest entry, which it scrolls to.
+// Marks what is still to come in a list, and the latest entry, which it scrolls to (when that
+// changes: playing touches no list otherwise).
 function markList(list, entries) {
   const shown = indexAt(entries.map((entry) => entry.time), time);
+  if (list.dataset.shown === String(shown)) return;
+  list.dataset.shown = String(shown);
   list.childNodes.forEach((item, k) => { item.className = k > shown ? 'future' : k === shown ? 'current' : ''; });
-  if (shown >= 0) list.childNodes[shown].scrollIntoView({ block: 'nearest' });
+  // The list scrolls, not the page around it.
+  if (shown >= 0) {
+    const item = list.childNodes[shown];
+    if (item.offsetTop < list.scrollTop || item.offsetTop + item.offsetHeight > list.scrollTop + list.clientHeight)
+      list.scrollTop = item.offsetTop + item.offsetHeight - list.clientHeight;
+  }
 }
 
 function select(name) {
@@ -249,5 +260,6 @@ window.arenaReplay = {
   notes: () => [...element('notes').children].map((item) => item.textContent),
   frames: () => frames,
   firstFrameMs: () => firstFrameMs,
+  scriptStartMs: () => scriptStartMs,
   renders3d: () => renderer !== null,
 };
