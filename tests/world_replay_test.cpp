@@ -178,6 +178,7 @@ TEST(ReplayScene, ShapesColoursAndPosesOfTheModelsGeoms) {
   const Json& rover = scene["robots"][0];
   EXPECT_EQ(rover["name"], "rover");
   EXPECT_EQ(rover["body"], "ROBOT");
+  expect_near(rover["start"], {0.2, 0.3, 0.04, M_PI / 2});
   EXPECT_EQ(rover["leds"]["lamp"]["geom"], (*lamp)["id"]);
   expect_near(rover["leds"]["lamp"]["color"], {1, 0.5, 0});
   expect_near(rover["pen"]["pos"], {-0.02, 0, -0.03});

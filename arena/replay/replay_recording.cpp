@@ -35,7 +35,10 @@ Recording read_recording(const std::filesystem::path& file) {
   std::ifstream input(file, std::ios::binary);
   if (!input || std::filesystem::is_directory(file, error))
     throw RecordingError(fmt::format("cannot read the recording {}", file.string()));
+  return read_recording(input, file.string());
+}
 
+Recording read_recording(std::istream& input, const std::string& file) {
   Recording recording;
   std::string text;
   int number = 0;
@@ -45,7 +48,7 @@ Recording read_recording(const std::filesystem::path& file) {
     ++number;
     ends_with_newline = !input.eof();
     if (!cut_short.empty())
-      throw RecordingError(fmt::format("{}:{}: {}", file.string(), number - 1, cut_short));
+      throw RecordingError(fmt::format("{}:{}: {}", file, number - 1, cut_short));
     if (text.empty()) continue;
     Json line = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     std::string problem = line.is_discarded() ? "is not JSON" : line_problem(line);
@@ -58,7 +61,7 @@ Recording read_recording(const std::filesystem::path& file) {
       throw RecordingError(
           fmt::format("{}:{}: not a recording of a run: the line {} (each line "
                       "is a robot's step: time, robot, step, x, y, z, yaw)",
-                      file.string(), number, problem));
+                      file, number, problem));
     cut_short = "the line " + problem;
   }
   if (!cut_short.empty()) {
@@ -69,8 +72,7 @@ Recording read_recording(const std::filesystem::path& file) {
         number, ends_with_newline ? "" : " and has no line end"));
   }
   if (recording.lines.empty())
-    throw RecordingError(
-        fmt::format("{}: not a recording of a run: it holds no line", file.string()));
+    throw RecordingError(fmt::format("{}: not a recording of a run: it holds no line", file));
 
   // Older forms: fields that later lines have and these lack.
   std::set<std::string> missing;

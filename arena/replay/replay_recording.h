@@ -6,6 +6,7 @@
 #define ARENA_REPLAY_REPLAY_RECORDING_H
 
 #include <filesystem>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ struct Recording {
 // Throws RecordingError naming the file, the line and the problem when the file cannot be read,
 // holds no line, or has a line that is not a recording line (other than a last one cut short).
 Recording read_recording(const std::filesystem::path& file);
+// The same from a stream; name stands for it in messages.
+Recording read_recording(std::istream& input, const std::string& name);
 
 }  // namespace arena::replay
 

@@ -163,6 +163,9 @@ Json replay_scene(const world::WorldFile& world, const std::string& file) {
     if (robot.body >= 0) {
       robot_of_body[robot.body] = static_cast<int>(r);
       frames[r] = body_frame(data.get(), robot.body);
+      // Where the robot starts: the page keeps it there when the recording has no line of it.
+      entry["start"] = {rounded(frames[r].origin[0]), rounded(frames[r].origin[1]),
+                        rounded(frames[r].origin[2]), rounded(frames[r].yaw)};
     }
     robots.push_back(entry);
   }

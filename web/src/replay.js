@@ -130,7 +130,7 @@ function update() {
   for (const [name, robot] of robots) showRobot(world.views.get(name), robot, indexAt(robot.times, time));
   if (selected) {
     const group = world.views.get(selected).group;
-    world.marker.visible = group.visible;
+    world.marker.visible = true;
     world.marker.position.set(group.position.x, group.position.y, 0.004);
   }
   slider.value = String(time);
@@ -186,7 +186,7 @@ canvas.addEventListener('pointerup', (event) => {
   const pointer = new THREE.Vector2(((event.clientX - box.left) / box.width) * 2 - 1, -((event.clientY - box.top) / box.height) * 2 + 1);
   const ray = new THREE.Raycaster();
   ray.setFromCamera(pointer, camera);
-  const groups = [...world.views.values()].map((view) => view.group).filter((group) => group.visible);
+  const groups = [...world.views.values()].filter((view) => !view.unrecorded).map((view) => view.group);
   for (const hit of ray.intersectObjects(groups, true)) {
     let object = hit.object;
     while (object && object.userData.robot === undefined) object = object.parent;
@@ -243,7 +243,7 @@ window.arenaReplay = {
     if (!view) return null;
     const { group } = view;
     return {
-      visible: group.visible, x: group.position.x, y: group.position.y, z: group.position.z, yaw: group.rotation.z,
+      x: group.position.x, y: group.position.y, z: group.position.z, yaw: group.rotation.z,
       marker: name === selected && world.marker.visible ? { x: world.marker.position.x, y: world.marker.position.y } : null,
     };
   },

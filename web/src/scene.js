@@ -81,6 +81,16 @@ export function buildScene(sceneData, robots) {
     for (const line of robot.lines) bounds.expandByPoint(new THREE.Vector3(line.x, line.y, line.z));
   }
 
+  // A robot of the world that the recording never reached stays where it starts.
+  for (const [name, robot] of declared) {
+    if (views.has(name) || !robot.start) continue;
+    const group = new THREE.Group();
+    group.position.set(robot.start[0], robot.start[1], robot.start[2]);
+    group.rotation.set(0, 0, robot.start[3]);
+    scene.add(group);
+    views.set(name, { group, leds: [], declared: robot, unrecorded: true });
+  }
+
   for (const geom of sceneData?.geoms ?? []) {
     const geometry = geometryOf(geom, sceneData.meshes ?? []);
     if (!geometry) continue;
@@ -97,6 +107,7 @@ export function buildScene(sceneData, robots) {
 
   for (const [name, view] of views) {
     const robot = robots.get(name);
+    if (!robot) continue;
     if (view.group.children.length === 0) {
       const marker = new THREE.Mesh(new THREE.CylinderGeometry(markerRadius, markerRadius, 0.03, 24).rotateX(Math.PI / 2),
         new THREE.MeshLambertMaterial({ color: 0x3366cc }));
