@@ -36,11 +36,25 @@ function note(text, error = false) {
 }
 for (const text of data.notes ?? []) note(text);
 
+// A browser that draws WebGL in software (no GPU, or a headless one) smooths no edges: there,
+// multisampling costs several times the frame rate.
+function softwareRenderer() {
+  try {
+    const probe = document.createElement('canvas').getContext('webgl');
+    const info = probe?.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? String(probe.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    probe?.getExtension('WEBGL_lose_context')?.loseContext();
+    return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+  } catch {
+    return false;
+  }
+}
+
 // The 3D view. Without WebGL the page still plays its plots and lists.
 const canvas = element('scene');
 let renderer = null;
 try {
-  renderer = new THREE.WebGLRenderer({ canvas, antialias: true, preserveDrawingBuffer: true });
+  renderer = new THREE.WebGLRenderer({ canvas, antialias: !softwareRenderer(), preserveDrawingBuffer: true });
   renderer.setPixelRatio(Math.min(devicePixelRatio, 2));
 } catch (error) {
   note(`This browser cannot draw the world in 3D (${error.message}); the plots and lists still work.`, true);
