@@ -8,7 +8,7 @@
 // draws faster.
 
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -20,6 +20,7 @@ const { chromium } = createRequire(path.join(source, 'web/package.json'))('playw
 const folder = mkdtempSync(path.join(tmpdir(), 'arena-replay-bench-'));
 const seconds = 60;
 const playSeconds = 5;
+const load = () => readFileSync('/proc/loadavg', 'utf8').split(' ')[0];
 
 function page(world) {
   const html = path.join(folder, `${world}.html`);
@@ -31,6 +32,7 @@ function page(world) {
 
 const browser = await chromium.launch({ executablePath: '/usr/lib/chromium/chromium',
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] });
+console.log(`load average ${load()} at the start`);
 try {
   for (const world of ['bumper_escape', 'soccer']) {
     const html = page(world);
@@ -39,16 +41,24 @@ try {
     await tab.waitForFunction(() => window.arenaReplay && window.arenaReplay.frames() > 0);
     const first = await tab.evaluate(() => window.arenaReplay.firstFrameMs());
     // Frames drawn while it plays, counted by the page, over wall-clock time in the page.
-    const fps = await tab.evaluate((duration) => new Promise((done) => {
+    const script = await tab.evaluate(() => window.arenaReplay.scriptStartMs());
+    // Frames drawn while it plays, and the time each took to draw and to move the page on.
+    const { fps, render, update } = await tab.evaluate((duration) => new Promise((done) => {
       const replay = window.arenaReplay;
       replay.setTime(replay.start);
-      const frames = replay.frames(), began = performance.now();
+      const before = replay.costs(), began = performance.now();
       replay.play();
-      setTimeout(() => { replay.pause(); done((replay.frames() - frames) / ((performance.now() - began) / 1000)); }, duration * 1000);
+      setTimeout(() => {
+        replay.pause();
+        const after = replay.costs(), frames = after.frames - before.frames;
+        done({ fps: frames / ((performance.now() - began) / 1000), render: (after.renderMs - before.renderMs) / frames,
+          update: (after.updateMs - before.updateMs) / frames });
+      }, duration * 1000);
     }), playSeconds);
     const recording = statSync(path.join(folder, `${world}.jsonl`)).size;
     console.log(`${world}: page ${(statSync(html).size / 1e6).toFixed(2)} MB (recording ${(recording / 1e6).toFixed(2)} MB), `
-      + `first frame ${first.toFixed(0)} ms after navigation, ${fps.toFixed(1)} frames/s while playing`);
+      + `script started ${script.toFixed(0)} ms and first frame ${first.toFixed(0)} ms after navigation, `
+      + `${fps.toFixed(1)} frames/s while playing (per frame: ${render.toFixed(1)} ms drawing, ${update.toFixed(2)} ms moving the page on)`);
     await tab.close();
   }
 } finally {

@@ -76,6 +76,7 @@ if (renderer) {
 const plots = new Plots(element('plots'), 410);
 let time = start, playing = false, speed = 1, dirty = true, selected = null;
 let frames = 0, firstFrameMs = null;
+let renderMs = 0, updateMs = 0; // time spent drawing frames, and moving the page to a new time
 let consoleEntries = [], messageEntries = [];
 
 function fillList(list, entries) {
@@ -220,13 +221,17 @@ function resize() {
 let last = null;
 function frame(now) {
   if (playing && last !== null) {
+    const began = performance.now();
     setTime(time + ((now - last) / 1000) * speed);
+    updateMs += performance.now() - began;
     if (time >= end) setPlaying(false);
   }
   last = now;
   resize();
   if (renderer && dirty) {
+    const began = performance.now();
     renderer.render(world.scene, camera);
+    renderMs += performance.now() - began;
     dirty = false;
     frames += 1;
     if (firstFrameMs === null) firstFrameMs = performance.now();
@@ -275,5 +280,6 @@ window.arenaReplay = {
   frames: () => frames,
   firstFrameMs: () => firstFrameMs,
   scriptStartMs: () => scriptStartMs,
+  costs: () => ({ frames, renderMs, updateMs }),
   renders3d: () => renderer !== null,
 };
