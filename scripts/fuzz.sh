@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-12}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(link_frames_fuzz scenario_fuzz world_bindings_fuzz motion_file_fuzz trace_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(link_frames_fuzz scenario_fuzz world_bindings_fuzz motion_file_fuzz trace_fuzz
+                                   recording_fuzz)
 
 if ! command -v clang++ >/dev/null; then
   echo "arena fuzz: installing clang"

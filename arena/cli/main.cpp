@@ -1,7 +1,8 @@
 // arena: runs controller programs. `arena script SCENARIO.json` serves one program a scripted
 // scenario and writes the trace of its library calls; `arena run WORLD.xml` runs a physical world
 // with one controller process per robot (with --trace, each controller's trace);
-// `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it.
+// `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it;
+// `arena replay RECORDING [WORLD] -o PAGE` writes a run's recording as a page to open in a browser.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
 #include "arena/host/stop_request.h"
+#include "arena/replay/replay_page.h"
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
 #include "arena/script/trace_to_scenario.h"
@@ -112,6 +114,34 @@ CLI::Validator seconds_between(double lowest, double highest, bool zero_allowed)
       "SECONDS");
 }
 
+// A run that ends in a replay page: the page is made from the run's recording (a temporary one
+// when none is asked for), after the run, even one that failed part-way.
+int run_with_replay(arena::world::RunOptions options, const std::filesystem::path& page) {
+  std::filesystem::path temporary;
+  if (options.record.empty()) {
+    temporary = std::filesystem::temp_directory_path() /
+                fmt::format("arena-replay-{}-recording.jsonl", ::getpid());
+    options.record = temporary;
+  }
+  // The page's file is checked before the run, so that a bad path costs no run.
+  if (!std::ofstream(page, std::ios::binary)) {
+    std::cerr << "arena: cannot write the replay page to " << page.string() << '\n';
+    return exit_bad_input;
+  }
+  int status = arena::world::run_world(options, std::cout, std::cerr);
+  std::error_code error;
+  if (std::filesystem::exists(options.record, error) &&
+      std::filesystem::file_size(options.record, error) > 0) {
+    int page_status =
+        arena::replay::write_replay_page(options.record, options.world_file, page, std::cerr);
+    if (status == 0) status = page_status;
+  } else {
+    std::filesystem::remove(page, error);  // the run made no recording, so there is no page
+  }
+  if (!temporary.empty()) std::filesystem::remove(temporary, error);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +185,9 @@ int main(int argc, char** argv) {
                   "write each controller's call trace to DIR/<robot>.jsonl");
   run->add_option("--camera-dir", run_options.camera_dir,
                   "save every camera image as DIR/<robot>/<camera>/<ms>.png");
+  std::string replay_page;
+  run->add_option("--replay", replay_page,
+                  "write a replay page of the run (HTML, opens in a browser) to this file");
   run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
   run->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
       ->check(seconds_between(0.001, 1e6, true));
@@ -165,6 +198,16 @@ int main(int argc, char** argv) {
       "trace-to-scenario", "turn a controller's trace into a scenario that replays what it read");
   convert->add_option("trace", trace_file, "the trace (JSON Lines)")->required();
   convert->add_option("-o,--output", converted_file, "the scenario to write (JSON)")->required();
+
+  std::string recording_file;
+  std::string replay_world;
+  std::string page_file;
+  CLI::App* replay = app.add_subcommand(
+      "replay", "write a recording as one HTML page: the run in 3D, a time slider and plots");
+  replay->add_option("recording", recording_file, "the recording (JSON Lines, from --record)")
+      ->required();
+  replay->add_option("world", replay_world, "the world it was recorded in (its walls and robots)");
+  replay->add_option("-o,--output", page_file, "the page to write (HTML)")->required();
 
   try {
     app.parse(argc, argv);
@@ -180,6 +223,8 @@ int main(int argc, char** argv) {
   // second one ends arena at once, and its controllers with it.
   arena::host::install_stop_handlers();
   if (*convert) return trace_to_scenario(trace_file, converted_file);
+  if (*replay)
+    return arena::replay::write_replay_page(recording_file, replay_world, page_file, std::cerr);
   if (*script) return run_script(scenario_file, output_file, locations, script_options);
   if (*run) {
     if (run->count("--duration")) run_options.duration = duration;
@@ -192,7 +237,8 @@ int main(int argc, char** argv) {
     }
     run_options.locations = locations;
     run_options.progress = ::isatty(STDERR_FILENO);
-    return arena::world::run_world(run_options, std::cout, std::cerr);
+    if (replay_page.empty()) return arena::world::run_world(run_options, std::cout, std::cerr);
+    return run_with_replay(run_options, replay_page);
   }
   return exit_bad_input;
 }

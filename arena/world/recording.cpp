@@ -37,7 +37,7 @@ void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
 
 }  // namespace
 
-std::string recording_line(const World& world, int index) {
+std::string recording_line(const World& world, int index, const std::vector<std::string>& console) {
   const RobotBinding& binding = world.robot(index);
   const RobotRuntime& robot = world.runtime(index);
   const mjData* data = world.data();
@@ -60,6 +60,7 @@ std::string recording_line(const World& world, int index) {
   line["wheels"] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
   record_loose_bodies(world, line);
+  if (!console.empty()) line["console"] = console;
   line["contacts"] = world.contacts(index);
   if (robot.controller_ended) line["stopped"] = true;
   // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in

@@ -6,13 +6,16 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "world.h"
 
 namespace arena::world {
 
-// The line for the robot at this moment, without its line end.
-std::string recording_line(const World& world, int robot);
+// The line for the robot at this moment, without its line end; console holds what its controller
+// printed in answer to this step (and before, since its last line).
+std::string recording_line(const World& world, int robot,
+                           const std::vector<std::string>& console = {});
 
 }  // namespace arena::world
 

@@ -220,6 +220,7 @@ class Run {
     const std::filesystem::path world_folder =
         std::filesystem::absolute(options_.world_file).parent_path();
     controllers_.resize(static_cast<std::size_t>(world_.robot_count()));
+    recorded_console_.resize(controllers_.size());
     // Every program is checked before any starts, so a missing one costs no half-started world.
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
@@ -266,8 +267,11 @@ class Run {
         receive_step(i);
       else
         world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
-      if (record_ && world_.robot(i).body >= 0 && !record_->write_line(recording_line(world_, i)))
-        output_failed_ = true;
+      if (record_ && world_.robot(i).body >= 0) {
+        if (!record_->write_line(recording_line(world_, i, recorded_console_[i])))
+          output_failed_ = true;
+        recorded_console_[i].clear();
+      }
     }
   }
 
@@ -335,7 +339,12 @@ class Run {
 
   void take_calls(int i, const std::vector<link::Call>& calls) {
     traces_.calls(i, world_.runtime(i).steps, calls);
-    for (const link::Call& call : calls)
+    for (const link::Call& call : calls) {
+      // The recording keeps what a robot printed, quiet or not, for its next line.
+      if (record_ && world_.robot(i).body >= 0 &&
+          call.operation == link::Operation::robot_console_print && !call.arguments.empty())
+        if (const std::string* text = std::get_if<std::string>(&call.arguments[0]))
+          recorded_console_[i].push_back(*text);
       if (const std::string* text = console_text(call)) {
         // Console lines and the progress line may share a terminal: the progress line gives way
         // and comes back at its next update.
@@ -345,6 +354,7 @@ class Run {
         }
         console_printer_.print(world_.robot(i).name, *text);
       }
+    }
     world_.apply(i, calls);
   }
 
@@ -414,6 +424,7 @@ class Run {
   std::unique_ptr<VideoRecorder> video_;
   bool video_failed_ = false;  // reported as it happened
   std::vector<RobotController> controllers_;
+  std::vector<std::vector<std::string>> recorded_console_;  // per robot, until its next line
   bool failed_ = false;
   bool output_failed_ = false;  // the recording could not be written: the run ends
   bool progress_visible_ = false;

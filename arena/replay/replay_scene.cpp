@@ -1,0 +1,204 @@
+#include "replay_scene.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "arena/world/binding_keys.h"
+
+namespace arena::replay {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Geoms of these groups and up are hidden from MuJoCo's own renderer by default: the page hides
+// them too.
+constexpr int first_hidden_group = 3;
+// A plane of size 0 is endless; the page draws it this many metres across each way.
+constexpr double endless_plane_half = 5.0;
+// The default geom colour, which a material's colour replaces.
+constexpr float default_rgba[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+
+struct DataDeleter {
+  void operator()(mjData* data) const { mj_deleteData(data); }
+};
+
+const char* geom_type_name(int type) {
+  switch (type) {
+    case mjGEOM_PLANE:
+      return "plane";
+    case mjGEOM_SPHERE:
+      return "sphere";
+    case mjGEOM_CAPSULE:
+      return "capsule";
+    case mjGEOM_ELLIPSOID:
+      return "ellipsoid";
+    case mjGEOM_CYLINDER:
+      return "cylinder";
+    case mjGEOM_BOX:
+      return "box";
+    case mjGEOM_MESH:
+      return "mesh";
+    default:
+      return nullptr;  // height fields and anything newer are not drawn
+  }
+}
+
+double rounded(double value) {
+  return std::round(value * 1e6) / 1e6;
+}
+
+// A robot's frame: its body's position and heading about the world's vertical.
+struct Frame {
+  std::array<double, 3> origin{0, 0, 0};
+  double yaw = 0;
+};
+
+Frame body_frame(const mjData* data, int body) {
+  Frame frame;
+  for (int i = 0; i < 3; ++i) frame.origin[i] = data->xpos[3 * body + i];
+  const mjtNum* rotation = data->xmat + 9 * body;
+  frame.yaw = std::atan2(rotation[3], rotation[0]);
+  return frame;
+}
+
+// A pose in the world (position, rotation matrix) written in the frame: position and quaternion
+// (w, x, y, z).
+void write_pose(Json& out, const Frame& frame, const mjtNum* position, const mjtNum* rotation) {
+  double c = std::cos(frame.yaw), s = std::sin(frame.yaw);
+  double offset[3] = {position[0] - frame.origin[0], position[1] - frame.origin[1],
+                      position[2] - frame.origin[2]};
+  // The inverse of the frame's turn about z, applied to the offset and to the rotation.
+  mjtNum unturn[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
+  double local[3] = {c * offset[0] + s * offset[1], -s * offset[0] + c * offset[1], offset[2]};
+  mjtNum local_rotation[9];
+  mju_mulMatMat(local_rotation, unturn, rotation, 3, 3, 3);
+  mjtNum quaternion[4];
+  mju_mat2Quat(quaternion, local_rotation);
+  out["pos"] = {rounded(local[0]), rounded(local[1]), rounded(local[2])};
+  out["quat"] = {rounded(quaternion[0]), rounded(quaternion[1]), rounded(quaternion[2]),
+                 rounded(quaternion[3])};
+}
+
+std::array<float, 4> geom_colour(const mjModel* model, int geom) {
+  const float* rgba = model->geom_rgba + 4 * geom;
+  int material = model->geom_matid[geom];
+  bool is_default = true;
+  for (int i = 0; i < 4; ++i) is_default = is_default && rgba[i] == default_rgba[i];
+  if (material >= 0 && is_default) rgba = model->mat_rgba + 4 * material;
+  return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+Json mesh_json(const mjModel* model, int mesh) {
+  Json vertices = Json::array(), faces = Json::array();
+  int first_vertex = model->mesh_vertadr[mesh];
+  for (int v = 0; v < 3 * model->mesh_vertnum[mesh]; ++v)
+    vertices.push_back(rounded(model->mesh_vert[3 * first_vertex + v]));
+  int first_face = model->mesh_faceadr[mesh];
+  for (int f = 0; f < 3 * model->mesh_facenum[mesh]; ++f)
+    faces.push_back(model->mesh_face[3 * first_face + f]);
+  return Json{{"vertices", vertices}, {"faces", faces}};
+}
+
+std::string name_of(const mjModel* model, int type, int id) {
+  const char* name = mj_id2name(model, type, id);
+  return name ? name : "";
+}
+
+// Each robot's LEDs (device name to geom and colour) and pen, read from its device bindings,
+// which loading the world has already checked.
+void add_devices(const mjModel* model, const mjData* data, const std::string& file,
+                 const std::vector<Frame>& frames, const world::WorldFile& world, Json& robots) {
+  for (int t = 0; t < model->ntext; ++t) {
+    std::string element = model->names + model->name_textadr[t];
+    const std::string prefix = "device:";
+    if (element.rfind(prefix, 0) != 0) continue;
+    std::string rest = element.substr(prefix.size());
+    auto colon = rest.find(':');
+    std::string robot_name = rest.substr(0, colon), device = rest.substr(colon + 1);
+    std::size_t robot = 0;
+    while (robot < world.robots.size() && world.robots[robot].name != robot_name) ++robot;
+    if (robot == world.robots.size() || world.robots[robot].body < 0) continue;
+    world::BindingKeys keys(file, element, model->text_data + model->text_adr[t]);
+    std::string kind = keys.text("kind");
+    if (kind == "led") {
+      int geom = mj_name2id(model, mjOBJ_GEOM, keys.text("geom").c_str());
+      std::array<float, 4> colour = geom_colour(model, geom);
+      if (keys.has("color")) {
+        auto given = keys.numbers("color", 3, 0, 1);
+        colour = {given[0], given[1], given[2], 1};
+      }
+      robots[robot]["leds"][device] = {{"geom", geom},
+                                       {"color", {colour[0], colour[1], colour[2]}}};
+    } else if (kind == "pen" && !robots[robot].contains("pen")) {
+      // The recording holds the ink of a robot's first pen: that pen's tip draws the trail.
+      int site = mj_name2id(model, mjOBJ_SITE, keys.text("site").c_str());
+      Json pen;
+      write_pose(pen, frames[robot], data->site_xpos + 3 * site, data->site_xmat + 9 * site);
+      pen.erase("quat");
+      pen["width"] = keys.positive("width", 0.006);
+      robots[robot]["pen"] = pen;
+    }
+  }
+}
+
+}  // namespace
+
+Json replay_scene(const world::WorldFile& world, const std::string& file) {
+  const mjModel* model = world.model.get();
+  std::unique_ptr<mjData, DataDeleter> data(mj_makeData(model));
+  mj_forward(model, data.get());
+
+  // Which robot each top-level body is, and the frames its geoms are written in.
+  std::vector<int> robot_of_body(model->nbody, -1);
+  std::vector<Frame> frames(world.robots.size());
+  Json robots = Json::array();
+  for (std::size_t r = 0; r < world.robots.size(); ++r) {
+    const world::RobotBinding& robot = world.robots[r];
+    Json entry{{"name", robot.name},
+               {"program", robot.program},
+               {"supervisor", robot.supervisor},
+               {"body", robot.body >= 0 ? Json(name_of(model, mjOBJ_BODY, robot.body)) : Json()},
+               {"path_color", {robot.path_color[0], robot.path_color[1], robot.path_color[2]}}};
+    if (robot.body >= 0) {
+      robot_of_body[robot.body] = static_cast<int>(r);
+      frames[r] = body_frame(data.get(), robot.body);
+      // Where the robot starts: the page keeps it there when the recording has no line of it.
+      entry["start"] = {rounded(frames[r].origin[0]), rounded(frames[r].origin[1]),
+                        rounded(frames[r].origin[2]), rounded(frames[r].yaw)};
+    }
+    robots.push_back(entry);
+  }
+  add_devices(model, data.get(), file, frames, world, robots);
+
+  Json geoms = Json::array();
+  for (int g = 0; g < model->ngeom; ++g) {
+    const char* type = geom_type_name(model->geom_type[g]);
+    std::array<float, 4> colour = geom_colour(model, g);
+    if (!type || model->geom_group[g] >= first_hidden_group || colour[3] <= 0) continue;
+    int robot = robot_of_body[model->body_rootid[model->geom_bodyid[g]]];
+    Json geom{{"id", g}, {"name", name_of(model, mjOBJ_GEOM, g)}, {"type", type}};
+    const mjtNum* size = model->geom_size + 3 * g;
+    geom["size"] = {rounded(size[0]), rounded(size[1]), rounded(size[2])};
+    if (model->geom_type[g] == mjGEOM_PLANE && (size[0] <= 0 || size[1] <= 0))
+      geom["size"] = {endless_plane_half, endless_plane_half, rounded(size[2])};
+    geom["rgba"] = {colour[0], colour[1], colour[2], colour[3]};
+    if (model->geom_type[g] == mjGEOM_MESH) geom["mesh"] = model->geom_dataid[g];
+    // A geom of a body that is no robot's (a loose object) is drawn where the model starts it:
+    // the recording follows robots only.
+    geom["robot"] = robot >= 0 ? Json(world.robots[robot].name) : Json();
+    write_pose(geom, robot >= 0 ? frames[robot] : Frame{}, data->geom_xpos + 3 * g,
+               data->geom_xmat + 9 * g);
+    geoms.push_back(geom);
+  }
+
+  Json meshes = Json::array();
+  for (int m = 0; m < model->nmesh; ++m) meshes.push_back(mesh_json(model, m));
+
+  return Json{{"model", std::string(model->names)},
+              {"robots", robots},
+              {"geoms", geoms},
+              {"meshes", meshes}};
+}
+
+}  // namespace arena::replay

@@ -1,0 +1,22 @@
+// What a replay page draws of a world: every visible geom of the compiled model with its shape,
+// colour and pose, the robot whose body it moves with (none: it stays where the model puts it),
+// meshes, and per robot its LEDs' geoms and its pen's tip. Poses of a robot's geoms are relative
+// to the robot's frame: its body's position and heading, so that a recorded x, y, z and yaw
+// place them.
+
+#ifndef ARENA_REPLAY_REPLAY_SCENE_H
+#define ARENA_REPLAY_REPLAY_SCENE_H
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "arena/world/world_file.h"
+
+namespace arena::replay {
+
+// The scene of a loaded world, as JSON for the page; `file` names the world in messages.
+nlohmann::ordered_json replay_scene(const world::WorldFile& world, const std::string& file);
+
+}  // namespace arena::replay
+
+#endif  // ARENA_REPLAY_REPLAY_SCENE_H

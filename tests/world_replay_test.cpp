@@ -1,0 +1,296 @@
+// The replay page's inputs: the recording as the page reads it (and what it says of one cut
+// short or of an older form), the scene exported from a world's compiled model, the page that
+// `arena replay` writes and its refusals. The page itself is tested in a browser (web/test).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "arena/replay/replay_recording.h"
+#include "arena/replay/replay_scene.h"
+#include "arena/world/world_file.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::source_directory;
+using arena::testing::write_temporary;
+using Json = nlohmann::ordered_json;
+
+const std::string first_line =
+    R"({"time":0.064,"robot":"r","step":1,"x":0.1,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"contacts":[]})";
+const std::string second_line =
+    R"({"time":0.128,"robot":"r","step":2,"x":0.11,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"contacts":[],"grip":{"force":0.5}})";
+
+struct Result {
+  int exit_code;
+  std::string errors;
+};
+
+Result run_arena(const std::string& arguments) {
+  auto errors = arena::testing::fresh_directory("arena-replay-test") / "errors.txt";
+  int status = std::system(
+      (std::string("'") + ARENA_BINARY + "' " + arguments + " 2> '" + errors.string() + "'")
+          .c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, arena::testing::read_file(errors)};
+}
+
+std::string world(const std::string& name) {
+  return (source_directory() / "worlds" / name).string();
+}
+
+// The data the page holds, read back from the page.
+Json page_data(const std::filesystem::path& page) {
+  std::string html = arena::testing::read_file(page);
+  const std::string opening = R"(<script id="arena-data" type="application/json">)";
+  auto from = html.find(opening);
+  EXPECT_NE(from, std::string::npos);
+  from += opening.size();
+  return Json::parse(html.substr(from, html.find("</script>", from) - from));
+}
+
+// Recordings as the page reads them: the lines kept and the notes given, or the error.
+struct RecordingCase {
+  const char* what;
+  std::string text;
+  std::size_t lines;  // lines kept, when read
+  std::string note;   // a note expected among the notes; empty: no note at all
+  std::string error;  // the error expected instead of a recording
+};
+
+TEST(ReplayRecording, ReadsWhatThereIsAndSaysWhatIsMissing) {
+  const RecordingCase cases[] = {
+      {"two whole lines, a field of a later form kept", first_line + "\n" + second_line + "\n", 2,
+       "", ""},
+      {"the last line cut short", first_line + "\n" + second_line.substr(0, 50), 1, "cut short",
+       ""},
+      {"a last line without its line end is still whole", first_line + "\n" + second_line, 2, "",
+       ""},
+      {"an older form without contacts or tilt",
+       R"({"time":0.064,"robot":"r","step":1,"x":0,"y":0,"z":0,"yaw":0,"wheels":[0,0]})"
+       "\n",
+       1, "\"contacts\"", ""},
+      {"a robot that stops early",
+       first_line + "\n" +
+           R"({"time":0.064,"robot":"s","step":1,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"contacts":[]})" +
+           "\n" + second_line + "\n" +
+           R"({"time":2.0,"robot":"r","step":3,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"contacts":[]})" +
+           "\n",
+       4, "Robot 's' is recorded only until 0.064 s", ""},
+      {"an empty file", "", 0, "", "holds no line"},
+      {"text that is no JSON", "hello\n", 0, "",
+       ":1: not a recording of a run: the line is not JSON"},
+      {"JSON of something else",
+       R"({"name":"x"})"
+       "\n",
+       0, "", "has no \"robot\" name"},
+      {"a line without its pose",
+       R"({"time":1,"robot":"r","step":1,"x":0,"y":0})"
+       "\n",
+       0, "", "has no number \"z\""},
+      {"a broken line in the middle", first_line + "\n{\"time\n" + second_line + "\n", 0, "",
+       ":2: the line is not JSON"},
+  };
+  for (const RecordingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto file = write_temporary("recording.jsonl", c.text);
+    if (!c.error.empty()) {
+      try {
+        arena::replay::read_recording(file);
+        ADD_FAILURE() << "read as a recording";
+      } catch (const arena::replay::RecordingError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+      }
+      continue;
+    }
+    auto recording = arena::replay::read_recording(file);
+    EXPECT_EQ(recording.lines.size(), c.lines);
+    if (c.note.empty()) {
+      EXPECT_TRUE(recording.notes.empty()) << recording.notes.front();
+    } else {
+      bool found = false;
+      for (const std::string& note : recording.notes)
+        found = found || note.find(c.note) != std::string::npos;
+      EXPECT_TRUE(found) << (recording.notes.empty() ? "no notes" : recording.notes.front());
+    }
+  }
+}
+
+TEST(ReplayRecording, KeepsFieldsItDoesNotKnow) {
+  auto recording = arena::replay::read_recording(
+      write_temporary("recording.jsonl", first_line + "\n" + second_line + "\n"));
+  ASSERT_EQ(recording.lines.size(), 2u);
+  EXPECT_EQ(recording.lines[1]["grip"]["force"], 0.5);
+}
+
+const Json* geom_named(const Json& scene, const std::string& name) {
+  for (const Json& geom : scene["geoms"])
+    if (geom["name"] == name) return &geom;
+  return nullptr;
+}
+
+void expect_near(const Json& values, std::initializer_list<double> expected) {
+  ASSERT_EQ(values.size(), expected.size()) << values;
+  std::size_t i = 0;
+  for (double value : expected) EXPECT_NEAR(values[i++].get<double>(), value, 1e-6) << values;
+}
+
+TEST(ReplayScene, ShapesColoursAndPosesOfTheModelsGeoms) {
+  auto file = source_directory() / "tests/worlds/replay_shapes.xml";
+  auto scene = arena::replay::replay_scene(arena::world::load_world(file), file.string());
+
+  // The world's own geoms stand where the model puts them; the floor, endless, gets a size.
+  const Json* floor = geom_named(scene, "floor");
+  ASSERT_TRUE(floor);
+  EXPECT_EQ((*floor)["type"], "plane");
+  EXPECT_TRUE((*floor)["robot"].is_null());
+  EXPECT_GT((*floor)["size"][0].get<double>(), 1.0);
+  const Json* ramp = geom_named(scene, "ramp");
+  ASSERT_TRUE(ramp);
+  EXPECT_EQ((*ramp)["type"], "mesh");
+  const Json& mesh = scene["meshes"][(*ramp)["mesh"].get<int>()];
+  EXPECT_EQ(mesh["vertices"].size(), 3 * 4u);
+  EXPECT_EQ(mesh["faces"].size(), 3 * 4u);  // the tetrahedron's hull
+  expect_near((*ramp)["rgba"], {0.2, 0.7, 0.2, 1});
+
+  // Hidden geoms are left out; a loose body's geom stays where it starts.
+  EXPECT_FALSE(geom_named(scene, "hidden"));
+  EXPECT_FALSE(geom_named(scene, "clear"));
+  const Json* block = geom_named(scene, "block");
+  ASSERT_TRUE(block);
+  EXPECT_TRUE((*block)["robot"].is_null());
+  expect_near((*block)["pos"], {-0.5, 0, 0.05});
+
+  // A robot's geoms are in its frame: its body turned by 90 degrees puts the lamp 0.03 m ahead
+  // along the robot's own x axis, whatever its heading in the world.
+  const Json* lamp = geom_named(scene, "lamp");
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ((*lamp)["robot"], "rover");
+  expect_near((*lamp)["pos"], {0.03, 0, 0.02});
+  expect_near((*lamp)["quat"], {1, 0, 0, 0});
+
+  const Json& rover = scene["robots"][0];
+  EXPECT_EQ(rover["name"], "rover");
+  EXPECT_EQ(rover["body"], "ROBOT");
+  expect_near(rover["start"], {0.2, 0.3, 0.04, M_PI / 2});
+  EXPECT_EQ(rover["leds"]["lamp"]["geom"], (*lamp)["id"]);
+  expect_near(rover["leds"]["lamp"]["color"], {1, 0.5, 0});
+  expect_near(rover["pen"]["pos"], {-0.02, 0, -0.03});
+  EXPECT_DOUBLE_EQ(rover["pen"]["width"].get<double>(), 0.01);
+}
+
+TEST(ReplayScene, TurnedObstaclesKeepTheirTurn) {
+  auto file = source_directory() / "worlds/bumper_escape.xml";
+  auto scene = arena::replay::replay_scene(arena::world::load_world(file), file.string());
+  const Json* pillar = geom_named(scene, "pillar_b");
+  ASSERT_TRUE(pillar);
+  // euler="0 0 30": a turn of 30 degrees about z.
+  double half = 15 * M_PI / 180;
+  expect_near((*pillar)["quat"], {std::cos(half), 0, 0, std::sin(half)});
+  expect_near((*pillar)["size"], {0.1, 0.06, 0.05});
+  const Json* chassis = geom_named(scene, "robot_chassis");
+  ASSERT_TRUE(chassis);
+  EXPECT_EQ((*chassis)["robot"], "robot");
+  expect_near((*chassis)["pos"], {0, 0, 0});
+}
+
+TEST(ReplayCommand, WritesThePageOfARunWithItsRecordingAndScene) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto run = arena::testing::run_world(world("beacon_emitter.xml"), 1.0, false,
+                                       "--replay '" + (folder / "run.html").string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  Json data = page_data(folder / "run.html");
+  ASSERT_EQ(data["lines"].size(), run.records.size());
+  for (std::size_t i = 0; i < run.records.size(); ++i)
+    EXPECT_EQ(nlohmann::json::parse(data["lines"][i].dump()), run.records[i]) << "line " << i;
+  EXPECT_EQ(data["world"], "beacon_emitter.xml");
+  EXPECT_EQ(data["scene"]["model"], "beacon_emitter");
+  EXPECT_TRUE(data["notes"].empty()) << data["notes"];
+
+  // The same page from the recording afterwards.
+  std::ofstream(folder / "run.jsonl") << run.recording;
+  auto made =
+      run_arena("replay '" + (folder / "run.jsonl").string() + "' '" + world("beacon_emitter.xml") +
+                "' -o '" + (folder / "later.html").string() + "'");
+  ASSERT_EQ(made.exit_code, 0) << made.errors;
+  EXPECT_EQ(page_data(folder / "later.html")["lines"], data["lines"]);
+}
+
+TEST(ReplayCommand, RecordsWhatEachRobotPrinted) {
+  auto run = arena::testing::run_world(world("beacon_emitter.xml"), 1.0, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  // Every console line of a robot with a body is in its recording, in order.
+  for (const std::string robot : {"listener", "beacon"}) {
+    std::vector<std::string> recorded;
+    for (const auto& line : run.robot(robot))
+      if (line.contains("console"))
+        for (const auto& text : line["console"]) recorded.push_back(text.get<std::string>());
+    std::string joined;
+    for (const std::string& text : recorded) joined += text;
+    std::string printed;
+    for (const std::string& text : run.console_lines(robot)) printed += text + "\n";
+    EXPECT_EQ(joined, printed) << robot;
+  }
+  EXPECT_FALSE(run.console_lines("listener").empty());
+}
+
+TEST(ReplayCommand, RefusesWhatIsNoRecordingOfTheWorld) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto page = (folder / "page.html").string();
+  struct Refusal {
+    const char* what;
+    std::string arguments;
+    std::string said;
+  } refusals[] = {
+      {"a world file given as the recording",
+       "replay '" + world("bumper_escape.xml") + "' -o '" + page + "'", "not a recording of a run"},
+      {"a recording of robots the world lacks",
+       "replay '" + write_temporary("r.jsonl", first_line + "\n").string() + "' '" +
+           world("bumper_escape.xml") + "' -o '" + page + "'",
+       "robot 'r' is recorded but the world"},
+      {"a missing recording", "replay '" + (folder / "none.jsonl").string() + "' -o '" + page + "'",
+       "cannot read the recording"},
+      {"a page that cannot be written",
+       "replay '" + write_temporary("r.jsonl", first_line + "\n").string() + "' -o '" +
+           (folder / "no/such/folder/page.html").string() + "'",
+       "cannot write the replay page"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    auto result = run_arena(refusal.arguments);
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.errors.find(refusal.said), std::string::npos) << result.errors;
+    // One clear line.
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+  }
+  EXPECT_FALSE(std::filesystem::exists(page));
+}
+
+TEST(ReplayCommand, APageWithoutItsWorldSaysSo) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto made = run_arena("replay '" + write_temporary("r.jsonl", first_line + "\n").string() +
+                        "' -o '" + (folder / "page.html").string() + "'");
+  ASSERT_EQ(made.exit_code, 0) << made.errors;
+  Json data = page_data(folder / "page.html");
+  EXPECT_TRUE(data["scene"].is_null());
+  ASSERT_EQ(data["notes"].size(), 1u);
+  EXPECT_NE(data["notes"][0].get<std::string>().find("No world"), std::string::npos);
+}
+
+TEST(ReplayCommand, TextThatWouldEndTheDataScriptIsEscaped) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  std::string line = first_line;
+  line.insert(line.size() - 1, R"(,"console":["</script><b>bold</b>"])");
+  auto made = run_arena("replay '" + write_temporary("r.jsonl", line + "\n").string() + "' -o '" +
+                        (folder / "page.html").string() + "'");
+  ASSERT_EQ(made.exit_code, 0) << made.errors;
+  EXPECT_EQ(page_data(folder / "page.html")["lines"][0]["console"][0], "</script><b>bold</b>");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The selected robot's signals over time, one uPlot chart per kind, each with a line at the
+// slider's time: an element over the chart that moves, so that playing redraws no chart.
+
+import uPlot from 'uplot';
+
+const palette = ['#2b6cb0', '#dd6b20', '#38a169', '#805ad5', '#d53f8c', '#319795', '#b7791f', '#e53e3e'];
+
+export class Plots {
+  constructor(container, width) {
+    this.container = container;
+    this.width = width;
+    this.charts = [];
+    this.time = 0;
+  }
+
+  show(robot, plots) {
+    for (const { chart } of this.charts) chart.destroy();
+    this.container.replaceChildren();
+    this.charts = [];
+    for (const plot of plots) {
+      const box = document.createElement('div');
+      box.className = 'plot';
+      const title = document.createElement('div');
+      title.className = 'title';
+      title.textContent = plot.title;
+      box.append(title);
+      this.container.append(box);
+      const options = {
+        width: this.width,
+        height: 110,
+        legend: { show: true },
+        scales: { x: { time: false } },
+        axes: [{ size: 28 }, { size: 44 }],
+        // The chart knows where a time is only once drawn: its line is placed then, too.
+        hooks: { draw: [(drawn) => this.place(drawn)] },
+        series: [{ label: 't (s)' }, ...plot.labels.map((label, i) => ({
+          label, stroke: palette[i % palette.length], width: 1.25, points: { show: false },
+        }))],
+      };
+      const chart = new uPlot(options, [robot.times, ...plot.columns], box);
+      this.charts.push({ title: plot.title, chart });
+      this.place(chart);
+    }
+  }
+
+  setTime(time) {
+    this.time = time;
+    for (const { chart } of this.charts) this.place(chart);
+  }
+
+  // Puts the chart's line at the current time.
+  place(chart) {
+    let line = chart.over.querySelector('.now');
+    if (!line) {
+      line = document.createElement('div');
+      line.className = 'now';
+      chart.over.append(line);
+    }
+    const x = chart.valToPos(this.time, 'x');
+    line.style.left = `${Number.isFinite(x) ? x : 0}px`;
+  }
+
+  // The number of points each series of the plot has, by title.
+  points(title) {
+    const found = this.charts.find((entry) => entry.title === title);
+    return found ? found.chart.data.slice(1).map((series) => series.length) : null;
+  }
+
+  titles() {
+    return this.charts.map((entry) => entry.title);
+  }
+}
