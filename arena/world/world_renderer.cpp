@@ -212,34 +212,6 @@ mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& v
   return camera;
 }
 
-// Each robot's devices' drawings (pen trails, lit LEDs), then its path from a dot where it
-// started; each robot with a body in the legend.
-void draw_robots(const World& world, mjvScene& scene, double pixel, std::string& legend_names,
-                 std::string& legend_values) {
-  SceneCanvas canvas(scene, pixel);
-  for (int i = 0; i < world.robot_count(); ++i) {
-    const RobotBinding& robot = world.robot(i);
-    const RobotRuntime& runtime = world.runtime(i);
-    for (const auto& device : robot.devices) device->draw(canvas);
-    float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
-    for (std::size_t k = 1; k < runtime.path.size(); ++k)
-      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
-                  color);
-    if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
-      mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
-      mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
-      mjv_initGeom(scene.geoms + scene.ngeom, mjGEOM_CYLINDER, dot, at, nullptr, color);
-      scene.geoms[scene.ngeom].emission = trail_glow;
-      scene.geoms[scene.ngeom].category = mjCAT_DECOR;
-      ++scene.ngeom;
-    }
-    if (robot.body >= 0) {
-      legend_names += robot.name + "\n";
-      legend_values += fmt::format("{} steps\n", runtime.steps);
-    }
-  }
-}
-
 }  // namespace
 
 // An OSMesa context rendering into a buffer of its own, current while it lives.
@@ -271,6 +243,56 @@ class OffscreenContext {
   osmesa_context* context_ = nullptr;
   std::vector<unsigned char> buffer_;
 };
+
+void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
+                        std::string& legend_names, std::string& legend_values) {
+  SceneCanvas canvas(scene, pixel);
+  for (int i = 0; i < world.robot_count(); ++i) {
+    const RobotBinding& robot = world.robot(i);
+    const RobotRuntime& runtime = world.runtime(i);
+    for (const auto& device : robot.devices) device->draw(canvas);
+    float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
+    for (std::size_t k = 1; k < runtime.path.size(); ++k)
+      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
+                  color);
+    if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
+      mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
+      mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
+      mjv_initGeom(scene.geoms + scene.ngeom, mjGEOM_CYLINDER, dot, at, nullptr, color);
+      scene.geoms[scene.ngeom].emission = trail_glow;
+      scene.geoms[scene.ngeom].category = mjCAT_DECOR;
+      ++scene.ngeom;
+    }
+    if (robot.body >= 0) {
+      legend_names += robot.name + "\n";
+      legend_values += fmt::format("{} steps\n", runtime.steps);
+    }
+  }
+}
+
+std::size_t robot_drawing_geoms(const World& world) {
+  Bounds bounds;
+  MeasuringCanvas canvas(bounds);
+  for (int i = 0; i < world.robot_count(); ++i) {
+    canvas.geoms += world.runtime(i).path.size() + 1;
+    for (const auto& device : world.robot(i).devices) device->draw(canvas);
+  }
+  return canvas.geoms;
+}
+
+void show_state(const World& world, mjModel* shown_model, mjData* shown) {
+  const mjData* source = world.data();
+  const mjModel* model = world.model();
+  mju_copy(shown->qpos, source->qpos, model->nq);
+  mju_copy(shown->qvel, source->qvel, model->nv);
+  mju_copy(shown->act, source->act, model->na);
+  mju_copy(shown->mocap_pos, source->mocap_pos, 3 * model->nmocap);
+  mju_copy(shown->mocap_quat, source->mocap_quat, 4 * model->nmocap);
+  shown->time = source->time;
+  // Lit LEDs change their geom's colour in the world's model.
+  std::copy_n(model->geom_rgba, 4 * model->ngeom, shown_model->geom_rgba);
+  mj_fwdPosition(shown_model, shown);
+}
 
 bool is_picture_view(const mjModel* model, const std::string& view) {
   return view == top_view || view == side_view ||
@@ -316,17 +338,7 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   // The world's own data is left as the physics has it (its positions may be a step ahead of
   // where its bodies were placed, or not yet placed at all before the first step): the frame is
   // drawn from a copy of its state, placed here.
-  const mjData* source = world.data();
-  const mjModel* model = world.model();
-  mju_copy(shown_->qpos, source->qpos, model->nq);
-  mju_copy(shown_->qvel, source->qvel, model->nv);
-  mju_copy(shown_->act, source->act, model->na);
-  mju_copy(shown_->mocap_pos, source->mocap_pos, 3 * model->nmocap);
-  mju_copy(shown_->mocap_quat, source->mocap_quat, 4 * model->nmocap);
-  shown_->time = source->time;
-  // Lit LEDs change their geom's colour in the world's model.
-  std::copy_n(model->geom_rgba, 4 * model->ngeom, model_->geom_rgba);
-  mj_fwdPosition(model_, shown_);
+  show_state(world, model_, shown_);
 
   Bounds bounds;
   std::size_t geoms_needed = model_->ngeom + measure(world, shown_, framing_, bounds) + 100;
@@ -345,7 +357,7 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   std::string legend_names, legend_values;
-  draw_robots(world, scene_, pixel_, legend_names, legend_values);
+  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values);
 
   mjrRect viewport = {0, 0, width_, height_};
   mjr_render(viewport, &scene_, &render_);

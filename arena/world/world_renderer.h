@@ -30,6 +30,19 @@ bool is_picture_view(const mjModel* model, const std::string& view);
 // jump from frame to frame, frames the whole floor (and every thing) as it was at its first frame.
 enum class Framing { what_happened, whole_floor };
 
+// Each robot's devices' drawings (pen trails, lit LEDs) added to the scene, then its path from a
+// dot where it started, trails and paths at least a few pixels of pixel metres wide; each robot
+// with a body in the legend (names and steps, a line each).
+void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
+                        std::string& legend_names, std::string& legend_values);
+// The scene geoms that add_robot_drawings needs at most now.
+std::size_t robot_drawing_geoms(const World& world);
+
+// Places the world's state as it is now in shown (data of shown_model, a copy of the world's
+// model), with the LEDs' colours, leaving the world's own data as the physics has it (its
+// positions may be a step ahead of where its bodies were placed).
+void show_state(const World& world, mjModel* shown_model, mjData* shown);
+
 class OffscreenContext;
 
 class WorldRenderer {
