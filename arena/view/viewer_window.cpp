@@ -159,6 +159,8 @@ bool ViewerWindow::close_requested() const {
 
 void ViewerWindow::follow(int body) {
   if (body >= 0) {
+    // The camera looks at the body from where it is, and then moves with it.
+    if (shown_) mju_copy3(camera_.lookat, shown_->xpos + 3 * body);
     camera_.type = mjCAMERA_TRACKING;
     camera_.trackbodyid = body;
   } else {

@@ -224,35 +224,39 @@ class WorldViewer : public world::RunWatcher {
       overlay.top_left_names += "\n";
       overlay.top_left_values += control_.held() ? "PAUSED\n" : "pausing\n";
     }
-    if (followed_ >= 0 && followed_ < world.robot_count()) {
+    // The keys take the place of the robots' panel while they are shown.
+    if (help_) {
+      for (const KeyBinding& binding : key_bindings())
+        if (*binding.key_name) {
+          overlay.top_right_names += std::string(binding.key_name) + "\n";
+          overlay.top_right_values += std::string(binding.what) + "\n";
+        }
+      overlay.top_right_names += "Left drag\nRight drag\nScroll, middle drag\nClick\n";
+      overlay.top_right_values +=
+          "orbit (Shift: about the vertical)\npan (Shift: level)\nzoom\nfollow the robot "
+          "clicked (or none)\n";
+    } else if (followed_ >= 0 && followed_ < world.robot_count()) {
       robot_panel(world, followed_, watch(followed_), overlay.top_right_names,
                   overlay.top_right_values);
-      for (const std::string& line : watch(followed_).lines) overlay.bottom_left += line + "\n";
     } else {
       for (int robot = 0; robot < world.robot_count(); ++robot)
         if (world.robot(robot).body >= 0) {
           overlay.top_right_names += world.robot(robot).name + "\n";
           overlay.top_right_values += fmt::format("{} steps\n", world.runtime(robot).steps);
         }
-      if (!overlay.top_right_names.empty()) overlay.top_right_names += "\nTab, click\n";
-      if (!overlay.top_right_values.empty()) overlay.top_right_values += "\nfollow a robot\n";
+      if (!overlay.top_right_names.empty()) {
+        overlay.top_right_names += "\nTab, click\n";
+        overlay.top_right_values += "\nfollow a robot\n";
+      }
+    }
+    if (followed_ >= 0 && followed_ < world.robot_count()) {
+      for (const std::string& line : watch(followed_).lines) overlay.bottom_left += line + "\n";
+    } else {
       for (const auto& [robot, line] : recent_lines_)
         overlay.bottom_left += "[" + world.robot(robot).name + "] " + line + "\n";
     }
-    if (help_) {
-      for (const KeyBinding& binding : key_bindings())
-        if (*binding.key_name) {
-          overlay.bottom_right_names += std::string(binding.key_name) + "\n";
-          overlay.bottom_right_values += std::string(binding.what) + "\n";
-        }
-      overlay.bottom_right_names += "Left drag\nRight drag\nScroll, middle drag\nClick\n";
-      overlay.bottom_right_values +=
-          "orbit (Shift: about the vertical)\npan (Shift: level)\nzoom\nfollow the robot clicked "
-          "(or none)\n";
-    } else {
-      overlay.bottom_right_names = "H\n";
-      overlay.bottom_right_values = "keys and mouse\n";
-    }
+    overlay.bottom_right_names = "H\n";
+    overlay.bottom_right_values = help_ ? "hide the keys\n" : "keys and mouse\n";
     return overlay;
   }
 
