@@ -224,6 +224,25 @@ TEST_F(ViewerWindow, WatchedAtFullSpeedTheRecordingIsTheUnwatchedOne) {
   EXPECT_EQ(read_file(record), unwatched.recording);
 }
 
+// One process cannot drive OSMesa beside a window's OpenGL: a watched run renders its video and
+// its picture in the window's context, and both come out as from arena run.
+TEST_F(ViewerWindow, AWatchedRunWritesItsVideoAndPicture) {
+  auto video = folder_ / "watched.mp4";
+  auto picture = folder_ / "watched.png";
+  auto arena = start(write_temporary("two.xml", two_robot_world),
+                     {"--duration", "1", "--speed", "max", "--video", video.string(),
+                      "--video-size", "160x120", "--picture", picture.string()});
+  EXPECT_EQ(arena->wait_for_exit(std::chrono::seconds(60)), 0) << read_file(output_);
+  auto report = folder_ / "probe.txt";
+  std::string command =
+      "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+      "stream=codec_name,width,height,nb_read_frames -of default=noprint_wrappers=1 '" +
+      video.string() + "' > '" + report.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(read_file(report), "codec_name=h264\nwidth=160\nheight=120\nnb_read_frames=30\n");
+  EXPECT_EQ(read_file(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
 // Backspace ends the run (die functions run) and starts it anew: new controllers, time from 0.
 TEST_F(ViewerWindow, ResetStartsACleanNewRun) {
   auto arena = start(write_temporary("two.xml", two_robot_world));

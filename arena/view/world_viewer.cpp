@@ -322,6 +322,7 @@ int view_world(const world::RunOptions& options, const ViewSettings& settings,
   WorldViewer viewer(*window, settings);
   world::RunOptions watched = options;
   watched.watcher = &viewer;
+  watched.rendering = world::RenderContext::current;
   for (;;) {
     viewer.new_run();
     int status = world::run_world(watched, console, errors);

@@ -300,7 +300,8 @@ bool is_picture_view(const mjModel* model, const std::string& view) {
 }
 
 WorldRenderer::WorldRenderer(const World& world, int width, int height, const std::string& view,
-                             Framing framing, const std::filesystem::path& file)
+                             Framing framing, const std::filesystem::path& file,
+                             RenderContext context)
     : width_(width),
       height_(height),
       view_(view),
@@ -309,8 +310,10 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
       rows_(upside_down_.size()) {
   if (!is_picture_view(world.model(), view))
     throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
-  context_ = std::make_unique<OffscreenContext>(width, height);
-  context_->open(file);
+  if (context == RenderContext::own_offscreen) {
+    context_ = std::make_unique<OffscreenContext>(width, height);
+    context_->open(file);
+  }
 
   // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
   model_ = mj_copyModel(nullptr, world.model());
@@ -360,6 +363,8 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   add_robot_drawings(world, scene_, pixel_, legend_names, legend_values);
 
   mjrRect viewport = {0, 0, width_, height_};
+  // A context shared with a window draws there too: the frame goes to this renderer's buffer.
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
   mjr_render(viewport, &scene_, &render_);
   std::string time = fmt::format("t = {:.1f} s", world.time());
   mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render_);

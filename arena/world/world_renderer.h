@@ -43,6 +43,11 @@ std::size_t robot_drawing_geoms(const World& world);
 // positions may be a step ahead of where its bodies were placed).
 void show_state(const World& world, mjModel* shown_model, mjData* shown);
 
+// Where a renderer draws: in an OSMesa context of its own (a run without a window), or in the
+// OpenGL context current on the calling thread (the viewer's window: one process cannot drive
+// OSMesa and a window's OpenGL side by side), into MuJoCo's offscreen buffer either way.
+enum class RenderContext { own_offscreen, current };
+
 class OffscreenContext;
 
 class WorldRenderer {
@@ -50,7 +55,8 @@ class WorldRenderer {
   // A renderer of frames width x height pixels for file (named in its errors). Throws PictureError
   // when the view is none of the model's or there is no offscreen renderer.
   WorldRenderer(const World& world, int width, int height, const std::string& view, Framing framing,
-                const std::filesystem::path& file);
+                const std::filesystem::path& file,
+                RenderContext context = RenderContext::own_offscreen);
   ~WorldRenderer();
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;

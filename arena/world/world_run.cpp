@@ -117,7 +117,7 @@ class Run {
     int status = failed_ ? exit_run_failed : exit_ok;
     if (!options_.picture.empty()) {
       try {
-        render_picture(world_, options_.picture, options_.view);
+        render_picture(world_, options_.picture, options_.view, options_.rendering);
       } catch (const PictureError& error) {
         errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
@@ -178,7 +178,9 @@ class Run {
   // unwritable file costs no half-started world.
   bool open_video() {
     if (options_.video.file.empty()) return true;
-    video_ = std::make_unique<VideoRecorder>(options_.video);
+    VideoSettings settings = options_.video;
+    settings.context = options_.rendering;
+    video_ = std::make_unique<VideoRecorder>(settings);
     std::string problem = video_->prepare();
     if (problem.empty()) problem = video_->start(world_, options_.view, options_.duration);
     if (problem.empty()) return true;

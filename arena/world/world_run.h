@@ -32,6 +32,8 @@ struct RunOptions {
   PhysicsObserver* observer = nullptr;
   // When set, watches the run as it goes (the live viewer).
   RunWatcher* watcher = nullptr;
+  // Where the picture and the video are rendered (the viewer's window has the OpenGL context).
+  RenderContext rendering = RenderContext::own_offscreen;
 };
 
 inline constexpr int exit_ok = 0;
