@@ -16,6 +16,8 @@ constexpr double click_slack = 4;      // pixels the mouse may move and still cl
 constexpr double scroll_zoom = -0.05;  // zoom per notch of the wheel, as a fraction of the height
 constexpr int spare_geoms = 200;       // room in the scene beyond what it holds now
 constexpr double closer_camera = 0.6;  // the first view's distance, of MuJoCo's default one
+constexpr int window_shadow_size = 2048;  // texels
+constexpr double joined_pixels = 3;  // path and trail stretches shorter than this join the next
 
 std::string last_glfw_error;
 
@@ -84,6 +86,9 @@ void ViewerWindow::show_world(const world::World& world) {
       model_ && model_->nbody == world.model()->nbody && model_->ngeom == world.model()->ngeom;
   free_scene();
   model_ = mj_copyModel(nullptr, world.model());
+  // A window is drawn again and again: shadows from a smaller map cost a software renderer (a
+  // virtual display, a machine without a GPU) a quarter of the time, and look alike at its size.
+  model_->vis.quality.shadowsize = std::min(model_->vis.quality.shadowsize, window_shadow_size);
   shown_ = mj_makeData(model_);
   mjv_makeScene(model_, &scene_, model_->ngeom + spare_geoms);
   mjr_makeContext(model_, &context_, mjFONTSCALE_150);
@@ -113,7 +118,8 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   // Trails and paths are at least a few pixels wide where the camera looks.
   double pixel = 2 * camera_.distance * std::tan(model_->vis.global.fovy * M_PI / 360) / height;
   std::string legend_names, legend_values;
-  world::add_robot_drawings(world, scene_, pixel, legend_names, legend_values);
+  world::add_robot_drawings(world, scene_, pixel, legend_names, legend_values,
+                            joined_pixels * pixel);
 
   mjrRect viewport = {0, 0, width, height};
   mjr_setBuffer(mjFB_WINDOW, &context_);

@@ -66,15 +66,27 @@ bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, doub
 // What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
 class SceneCanvas : public PictureCanvas {
  public:
-  SceneCanvas(mjvScene& scene, double pixel) : scene_(scene), pixel_(pixel) {}
+  SceneCanvas(mjvScene& scene, double pixel, double shortest)
+      : scene_(scene), pixel_(pixel), shortest_(shortest) {}
   void trail(const std::vector<TrailPoint>& points, double width) override {
     width = std::max(width, trail_pixels * pixel_);
+    std::size_t from = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
       const TrailPoint& to = points[k];
-      if (to.ink[3] <= 0) continue;  // no ink, no trail
+      if (to.ink[3] <= 0) {  // no ink, no trail
+        from = k;
+        continue;
+      }
+      // A short stretch in the same ink as the next joins it.
+      bool last = k + 1 == points.size();
+      if (!last && points[k + 1].ink == to.ink && near(points[from], to)) continue;
       float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
-      add_segment(&scene_, points[k - 1], to, width, trail_height, rgba);
+      add_segment(&scene_, points[from], to, width, trail_height, rgba);
+      from = k;
     }
+  }
+  bool near(const TrailPoint& a, const TrailPoint& b) const {
+    return std::hypot(a.x - b.x, a.y - b.y) < shortest_;
   }
   void glow(int geom) override {
     for (int g = 0; g < scene_.ngeom; ++g)
@@ -85,6 +97,7 @@ class SceneCanvas : public PictureCanvas {
  private:
   mjvScene& scene_;
   double pixel_;
+  double shortest_;
 };
 
 // What the view must show: every geom but the floor, every path and every trail; for a whole-floor
@@ -245,16 +258,20 @@ class OffscreenContext {
 };
 
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
-                        std::string& legend_names, std::string& legend_values) {
-  SceneCanvas canvas(scene, pixel);
+                        std::string& legend_names, std::string& legend_values, double shortest) {
+  SceneCanvas canvas(scene, pixel, shortest);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
     for (const auto& device : robot.devices) device->draw(canvas);
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
-    for (std::size_t k = 1; k < runtime.path.size(); ++k)
-      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
+    std::size_t from = 0;
+    for (std::size_t k = 1; k < runtime.path.size(); ++k) {
+      if (k + 1 < runtime.path.size() && canvas.near(runtime.path[from], runtime.path[k])) continue;
+      add_segment(&scene, runtime.path[from], runtime.path[k], path_pixels * pixel, path_height,
                   color);
+      from = k;
+    }
     if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
       mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
       mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};

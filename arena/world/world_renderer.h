@@ -32,9 +32,11 @@ enum class Framing { what_happened, whole_floor };
 
 // Each robot's devices' drawings (pen trails, lit LEDs) added to the scene, then its path from a
 // dot where it started, trails and paths at least a few pixels of pixel metres wide; each robot
-// with a body in the legend (names and steps, a line each).
+// with a body in the legend (names and steps, a line each). Stretches shorter than shortest
+// metres join the next (in the same ink): a frame drawn again and again costs only as many geoms
+// as it can tell apart, not one per control step of a long run.
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
-                        std::string& legend_names, std::string& legend_values);
+                        std::string& legend_names, std::string& legend_values, double shortest = 0);
 // The scene geoms that add_robot_drawings needs at most now.
 std::size_t robot_drawing_geoms(const World& world);
 
