@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "support/processes.h"
 #include "support/script_run.h"
@@ -256,10 +255,13 @@ TEST_F(ViewerWindow, ResetStartsACleanNewRun) {
   EXPECT_TRUE(eventually([&] { return process_gone(first); }));
   std::string text = read_file(output_);
   EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
-  std::smatch pids;
-  std::regex second_pid("\\[pid\\] pid (\\d+)[^]*\\[pid\\] pid (\\d+)");
-  ASSERT_TRUE(std::regex_search(text, pids, second_pid)) << text;
-  EXPECT_NE(pids[1], pids[2]);
+  // Each run's "pid" controller said its process id: two, and not the same.
+  std::vector<std::string> pids;
+  for (auto at = text.find("[pid] pid "); at != std::string::npos;
+       at = text.find("[pid] pid ", at + 1))
+    pids.push_back(text.substr(at + 10, text.find('\n', at) - at - 10));
+  ASSERT_EQ(pids.size(), 2u) << text;
+  EXPECT_NE(pids[0], pids[1]);
 
   ASSERT_TRUE(press("Escape"));
   EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
