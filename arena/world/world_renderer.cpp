@@ -405,6 +405,7 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
 // told so, and still watches everything else.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libOSMesa.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
-         "leak:libglfw.so\nleak:libX11.so\nleak:libxcb\nleak:libGLX.so\nleak:libGLdispatch.so\n";
+         "leak:libglfw.so\nleak:libX11.so\nleak:libxcb\nleak:libGLX.so\nleak:libGLdispatch.so\n"
+         "leak:libubsan.so\n";
 }
 #endif
