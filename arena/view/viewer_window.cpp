@@ -66,7 +66,11 @@ ViewerWindow::ViewerWindow(const std::string& title) {
 ViewerWindow::~ViewerWindow() {
   free_scene();
   glfwDestroyWindow(window_);
+#if !defined(__SANITIZE_ADDRESS__)
   glfwTerminate();
+#endif
+  // In sanitizer builds the OpenGL driver stays loaded to the end, so that the leak checker can
+  // name it (and leave its own allocations aside) rather than report an unknown module.
 }
 
 void ViewerWindow::free_scene() {
