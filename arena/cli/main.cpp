@@ -1,6 +1,7 @@
 // arena: runs controller programs. `arena script SCENARIO.json` serves one program a scripted
 // scenario and writes the trace of its library calls; `arena run WORLD.xml` runs a physical world
-// with one controller process per robot (with --trace, each controller's trace);
+// with one controller process per robot (with --trace, each controller's trace), and `arena view
+// WORLD.xml` shows such a run live in a window;
 // `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it;
 // `arena replay RECORDING [WORLD] -o PAGE` writes a run's recording as a page to open in a browser.
 
@@ -9,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
 #include "arena/script/trace_to_scenario.h"
+#include "arena/view/world_viewer.h"
 #include "arena/world/world_run.h"
 
 namespace {
@@ -163,34 +166,58 @@ int main(int argc, char** argv) {
 
   arena::world::RunOptions run_options;
   double duration = 0;
-  CLI::App* run = app.add_subcommand("run", "run a world: one controller process per robot");
-  run->add_option("world", run_options.world_file, "the world (MJCF with robot bindings)")
-      ->required();
-  run->add_option("--duration", duration, "seconds of simulated time (default: until Ctrl-C)")
-      ->check(seconds_between(0.000001, 1e9, false));
-  run->add_option("--picture", run_options.picture, "render the world at the end into this PNG");
-  run->add_option("--view", run_options.view,
-                  "where the picture and video are seen from: top (default), side or a <camera> of "
-                  "the world");
-  run->add_option("--video", run_options.video.file,
-                  "render a video of the run into this MP4 (H.264, by the ffmpeg program)");
   std::string video_size;
-  run->add_option("--video-size", video_size,
-                  "WxH: the video's width and height in pixels, both even (default 1280x720)");
-  run->add_option("--video-fps", run_options.video.fps,
-                  "frames of the video per second of simulated time (default 30)")
-      ->check(CLI::Range(1.0, 240.0));
-  run->add_option("--record", run_options.record, "write a JSON line per robot per control step");
-  run->add_option("--trace", run_options.trace,
-                  "write each controller's call trace to DIR/<robot>.jsonl");
-  run->add_option("--camera-dir", run_options.camera_dir,
-                  "save every camera image as DIR/<robot>/<camera>/<ms>.png");
   std::string replay_page;
+  // `arena view` runs a world as `arena run` does, with the same options, and shows it.
+  auto add_world_options = [&](CLI::App* command) {
+    command->add_option("world", run_options.world_file, "the world (MJCF with robot bindings)")
+        ->required();
+    command->add_option("--duration", duration, "seconds of simulated time (default: until Ctrl-C)")
+        ->check(seconds_between(0.000001, 1e9, false));
+    command->add_option("--picture", run_options.picture,
+                        "render the world at the end into this PNG");
+    command->add_option("--view", run_options.view,
+                        "where the picture and video are seen from: top (default), side or a "
+                        "<camera> of the world");
+    command->add_option("--video", run_options.video.file,
+                        "render a video of the run into this MP4 (H.264, by the ffmpeg program)");
+    command->add_option(
+        "--video-size", video_size,
+        "WxH: the video's width and height in pixels, both even (default 1280x720)");
+    command
+        ->add_option("--video-fps", run_options.video.fps,
+                     "frames of the video per second of simulated time (default 30)")
+        ->check(CLI::Range(1.0, 240.0));
+    command->add_option("--record", run_options.record,
+                        "write a JSON line per robot per control step");
+    command->add_option("--trace", run_options.trace,
+                        "write each controller's call trace to DIR/<robot>.jsonl");
+    command->add_option("--camera-dir", run_options.camera_dir,
+                        "save every camera image as DIR/<robot>/<camera>/<ms>.png");
+    command->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
+    command->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
+        ->check(seconds_between(0.001, 1e6, true));
+  };
+  CLI::App* run = app.add_subcommand("run", "run a world: one controller process per robot");
+  add_world_options(run);
   run->add_option("--replay", replay_page,
                   "write a replay page of the run (HTML, opens in a browser) to this file");
-  run->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
-  run->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
-      ->check(seconds_between(0.001, 1e6, true));
+  CLI::App* view = app.add_subcommand("view", "run a world and watch it live in a window");
+  add_world_options(view);
+  arena::view::ViewSettings view_settings;
+  view->add_option("--speed", view_settings.speed,
+                   "the speed to start at: x0.25, x0.5, x1 (real time, the default), x2 .. x16, "
+                   "or max (as fast as it goes)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return arena::view::is_speed(text) ? ""
+                                               : "'" + text +
+                                                     "' is not a speed: x0.25 .. x16 "
+                                                     "or max";
+          },
+          "SPEED"));
+  view->add_flag("--paused", view_settings.paused,
+                 "start paused at time 0 (Space runs, Right steps)");
 
   std::string trace_file;
   std::string converted_file;
@@ -226,8 +253,8 @@ int main(int argc, char** argv) {
   if (*replay)
     return arena::replay::write_replay_page(recording_file, replay_world, page_file, std::cerr);
   if (*script) return run_script(scenario_file, output_file, locations, script_options);
-  if (*run) {
-    if (run->count("--duration")) run_options.duration = duration;
+  if (*run || *view) {
+    if ((*run ? run : view)->count("--duration")) run_options.duration = duration;
     if (!video_size.empty()) {
       std::string problem = arena::world::parse_video_size(video_size, run_options.video);
       if (!problem.empty()) {
@@ -237,8 +264,13 @@ int main(int argc, char** argv) {
     }
     run_options.locations = locations;
     run_options.progress = ::isatty(STDERR_FILENO);
-    if (replay_page.empty()) return arena::world::run_world(run_options, std::cout, std::cerr);
-    return run_with_replay(run_options, replay_page);
+    if (*run) {
+      if (replay_page.empty()) return arena::world::run_world(run_options, std::cout, std::cerr);
+      return run_with_replay(run_options, replay_page);
+    }
+    // A file that scripts and tests read to follow what the viewer does.
+    if (const char* status = std::getenv("ARENA_VIEW_STATUS")) view_settings.status = status;
+    return arena::view::view_world(run_options, view_settings, std::cout, std::cerr);
   }
   return exit_bad_input;
 }

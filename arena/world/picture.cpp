@@ -4,9 +4,10 @@
 
 namespace arena::world {
 
-void render_picture(const World& world, const std::filesystem::path& file,
-                    const std::string& view) {
-  WorldRenderer renderer(world, picture_size, picture_size, view, Framing::what_happened, file);
+void render_picture(const World& world, const std::filesystem::path& file, const std::string& view,
+                    RenderContext context) {
+  WorldRenderer renderer(world, picture_size, picture_size, view, Framing::what_happened, file,
+                         context);
   write_png(file, picture_size, picture_size, renderer.render(world));
 }
 

@@ -18,7 +18,8 @@ inline constexpr int picture_size = 1024;  // pixels, width and height
 // Writes the picture, seen from the view, as a PNG. Throws PictureError (png_writer.h), also for a
 // view that is none of the model's.
 void render_picture(const World& world, const std::filesystem::path& file,
-                    const std::string& view = top_view);
+                    const std::string& view = top_view,
+                    RenderContext context = RenderContext::own_offscreen);
 
 }  // namespace arena::world
 

@@ -85,8 +85,9 @@ std::string VideoRecorder::prepare() {
 std::string VideoRecorder::start(const World& world, const std::string& view,
                                  std::optional<double> duration) {
   try {
-    renderer_ = std::make_unique<WorldRenderer>(world, settings_.width, settings_.height, view,
-                                                Framing::whole_floor, settings_.file);
+    renderer_ =
+        std::make_unique<WorldRenderer>(world, settings_.width, settings_.height, view,
+                                        Framing::whole_floor, settings_.file, settings_.context);
   } catch (const PictureError& error) {
     return error.what();
   }

@@ -22,6 +22,7 @@ struct VideoSettings {
   int width = 1280;            // pixels, even
   int height = 720;            // pixels, even
   double fps = 30;             // frames per second of simulated time
+  RenderContext context = RenderContext::own_offscreen;
 };
 
 // Reads "WxH" (both even, from 16 to 8192) into the settings; the problem otherwise.

@@ -66,15 +66,27 @@ bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, doub
 // What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
 class SceneCanvas : public PictureCanvas {
  public:
-  SceneCanvas(mjvScene& scene, double pixel) : scene_(scene), pixel_(pixel) {}
+  SceneCanvas(mjvScene& scene, double pixel, double shortest)
+      : scene_(scene), pixel_(pixel), shortest_(shortest) {}
   void trail(const std::vector<TrailPoint>& points, double width) override {
     width = std::max(width, trail_pixels * pixel_);
+    std::size_t from = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
       const TrailPoint& to = points[k];
-      if (to.ink[3] <= 0) continue;  // no ink, no trail
+      if (to.ink[3] <= 0) {  // no ink, no trail
+        from = k;
+        continue;
+      }
+      // A short stretch in the same ink as the next joins it.
+      bool last = k + 1 == points.size();
+      if (!last && points[k + 1].ink == to.ink && near(points[from], to)) continue;
       float rgba[4] = {to.ink[0], to.ink[1], to.ink[2], to.ink[3]};
-      add_segment(&scene_, points[k - 1], to, width, trail_height, rgba);
+      add_segment(&scene_, points[from], to, width, trail_height, rgba);
+      from = k;
     }
+  }
+  bool near(const TrailPoint& a, const TrailPoint& b) const {
+    return std::hypot(a.x - b.x, a.y - b.y) < shortest_;
   }
   void glow(int geom) override {
     for (int g = 0; g < scene_.ngeom; ++g)
@@ -85,6 +97,7 @@ class SceneCanvas : public PictureCanvas {
  private:
   mjvScene& scene_;
   double pixel_;
+  double shortest_;
 };
 
 // What the view must show: every geom but the floor, every path and every trail; for a whole-floor
@@ -183,19 +196,23 @@ mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& v
   return camera;
 }
 
-// Each robot's devices' drawings (pen trails, lit LEDs), then its path from a dot where it
-// started; each robot with a body in the legend.
-void draw_robots(const World& world, mjvScene& scene, double pixel, std::string& legend_names,
-                 std::string& legend_values) {
-  SceneCanvas canvas(scene, pixel);
+}  // namespace
+
+void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
+                        std::string& legend_names, std::string& legend_values, double shortest) {
+  SceneCanvas canvas(scene, pixel, shortest);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
     for (const auto& device : robot.devices) device->draw(canvas);
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
-    for (std::size_t k = 1; k < runtime.path.size(); ++k)
-      add_segment(&scene, runtime.path[k - 1], runtime.path[k], path_pixels * pixel, path_height,
+    std::size_t from = 0;
+    for (std::size_t k = 1; k < runtime.path.size(); ++k) {
+      if (k + 1 < runtime.path.size() && canvas.near(runtime.path[from], runtime.path[k])) continue;
+      add_segment(&scene, runtime.path[from], runtime.path[k], path_pixels * pixel, path_height,
                   color);
+      from = k;
+    }
     if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
       mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
       mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
@@ -211,7 +228,22 @@ void draw_robots(const World& world, mjvScene& scene, double pixel, std::string&
   }
 }
 
-}  // namespace
+std::size_t robot_drawing_geoms(const World& world) {
+  Bounds bounds;
+  MeasuringCanvas canvas(bounds);
+  for (int i = 0; i < world.robot_count(); ++i) {
+    canvas.geoms += world.runtime(i).path.size() + 1;
+    for (const auto& device : world.robot(i).devices) device->draw(canvas);
+  }
+  return canvas.geoms;
+}
+
+void show_state(const World& world, mjModel* shown_model, mjData* shown) {
+  const mjModel* model = world.model();
+  // Lit LEDs change their geom's colour in the world's model.
+  std::copy_n(model->geom_rgba, 4 * model->ngeom, shown_model->geom_rgba);
+  copy_shown_state(model, world.data(), shown_model, shown);
+}
 
 bool is_picture_view(const mjModel* model, const std::string& view) {
   return view == top_view || view == side_view ||
@@ -219,7 +251,8 @@ bool is_picture_view(const mjModel* model, const std::string& view) {
 }
 
 WorldRenderer::WorldRenderer(const World& world, int width, int height, const std::string& view,
-                             Framing framing, const std::filesystem::path& file)
+                             Framing framing, const std::filesystem::path& file,
+                             RenderContext context)
     : width_(width),
       height_(height),
       view_(view),
@@ -228,8 +261,10 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
       rows_(upside_down_.size()) {
   if (!is_picture_view(world.model(), view))
     throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
-  context_ = std::make_unique<OffscreenContext>(width, height);
-  if (std::string problem = context_->open(); !problem.empty()) throw PictureError(file, problem);
+  if (context == RenderContext::own_offscreen) {
+    context_ = std::make_unique<OffscreenContext>(width, height);
+    if (std::string problem = context_->open(); !problem.empty()) throw PictureError(file, problem);
+  }
 
   // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
   model_ = mj_copyModel(nullptr, world.model());
@@ -259,12 +294,9 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   // The world's own data is left as the physics has it (its positions may be a step ahead of
   // where its bodies were placed, or not yet placed at all before the first step): the frame is
   // drawn from a copy of its state, placed here.
-  const mjModel* model = world.model();
-  // Lit LEDs change their geom's colour in the world's model.
-  std::copy_n(model->geom_rgba, 4 * model->ngeom, model_->geom_rgba);
-  copy_shown_state(model, world.data(), model_, shown_);
+  show_state(world, model_, shown_);
   // The world's cameras may have drawn since the last frame, in a context of their own.
-  context_->make_current();
+  if (context_) context_->make_current();
 
   Bounds bounds;
   std::size_t geoms_needed = model_->ngeom + measure(world, shown_, framing_, bounds) + 100;
@@ -283,9 +315,11 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   std::string legend_names, legend_values;
-  draw_robots(world, scene_, pixel_, legend_names, legend_values);
+  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values);
 
   mjrRect viewport = {0, 0, width_, height_};
+  // A context shared with a window draws there too: the frame goes to this renderer's buffer.
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
   mjr_render(viewport, &scene_, &render_);
   std::string time = fmt::format("t = {:.1f} s", world.time());
   mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render_);
@@ -298,3 +332,14 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
 }
 
 }  // namespace arena::world
+
+#if defined(__SANITIZE_ADDRESS__)
+// OSMesa keeps a few hundred bytes of its own after its context is destroyed, and so do the
+// window's OpenGL, its X connection and GLFW (arena view); the leak checker of sanitizer builds is
+// told so, and still watches everything else.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libOSMesa.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
+         "leak:libglfw.so\nleak:libX11.so\nleak:libxcb\nleak:libGLX.so\nleak:libGLdispatch.so\n"
+         "leak:libubsan.so\n";
+}
+#endif

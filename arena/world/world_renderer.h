@@ -30,6 +30,26 @@ bool is_picture_view(const mjModel* model, const std::string& view);
 // jump from frame to frame, frames the whole floor (and every thing) as it was at its first frame.
 enum class Framing { what_happened, whole_floor };
 
+// Each robot's devices' drawings (pen trails, lit LEDs) added to the scene, then its path from a
+// dot where it started, trails and paths at least a few pixels of pixel metres wide; each robot
+// with a body in the legend (names and steps, a line each). Stretches shorter than shortest
+// metres join the next (in the same ink): a frame drawn again and again costs only as many geoms
+// as it can tell apart, not one per control step of a long run.
+void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
+                        std::string& legend_names, std::string& legend_values, double shortest = 0);
+// The scene geoms that add_robot_drawings needs at most now.
+std::size_t robot_drawing_geoms(const World& world);
+
+// Places the world's state as it is now in shown (data of shown_model, a copy of the world's
+// model), with the LEDs' colours, leaving the world's own data as the physics has it (its
+// positions may be a step ahead of where its bodies were placed).
+void show_state(const World& world, mjModel* shown_model, mjData* shown);
+
+// Where a renderer draws: in an OSMesa context of its own (a run without a window), or in the
+// OpenGL context current on the calling thread (the viewer's window: one process cannot drive
+// OSMesa and a window's OpenGL side by side), into MuJoCo's offscreen buffer either way.
+enum class RenderContext { own_offscreen, current };
+
 class OffscreenContext;
 
 class WorldRenderer {
@@ -37,7 +57,8 @@ class WorldRenderer {
   // A renderer of frames width x height pixels for file (named in its errors). Throws PictureError
   // when the view is none of the model's or there is no offscreen renderer.
   WorldRenderer(const World& world, int width, int height, const std::string& view, Framing framing,
-                const std::filesystem::path& file);
+                const std::filesystem::path& file,
+                RenderContext context = RenderContext::own_offscreen);
   ~WorldRenderer();
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;

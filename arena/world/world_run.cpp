@@ -61,6 +61,7 @@ class Run {
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
     capture_frames();
+    watch();
 
     // The physics may go unstable, or MuJoCo meet an error: the run stops there, and ends the
     // controllers, writes the recording's lines and the closing line as always.
@@ -75,6 +76,7 @@ class Run {
         if (record_ && !record_->flush_if_due()) output_failed_ = true;
         if (!traces_.flush_if_due()) output_failed_ = true;
         capture_frames();
+        watch();
 
         if (show_progress && (world_.physics_step() & 255) == 0) {
           auto wall_now = std::chrono::steady_clock::now();
@@ -115,7 +117,7 @@ class Run {
     int status = failed_ ? exit_run_failed : exit_ok;
     if (!options_.picture.empty()) {
       try {
-        render_picture(world_, options_.picture, options_.view);
+        render_picture(world_, options_.picture, options_.view, options_.rendering);
       } catch (const PictureError& error) {
         errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
@@ -129,6 +131,10 @@ class Run {
   }
 
  private:
+  void watch() {
+    if (options_.watcher) options_.watcher->between_steps(world_);
+  }
+
   bool any_alive() const {
     for (const RobotController& controller : controllers_)
       if (controller.alive) return true;
@@ -198,7 +204,9 @@ class Run {
   // unwritable file costs no half-started world.
   bool open_video() {
     if (options_.video.file.empty()) return true;
-    video_ = std::make_unique<VideoRecorder>(options_.video);
+    VideoSettings settings = options_.video;
+    settings.context = options_.rendering;
+    video_ = std::make_unique<VideoRecorder>(settings);
     std::string problem = video_->prepare();
     if (problem.empty()) problem = video_->start(world_, options_.view, options_.duration);
     if (problem.empty()) return true;
@@ -260,6 +268,7 @@ class Run {
   void serve(const std::vector<int>& due) {
     for (int i : due) {
       link::StepState state = world_.state_for(i);
+      if (options_.watcher) options_.watcher->served(i, state);
       if (controllers_[i].alive) controllers_[i].process->send_state(state);
     }
     for (int i : due) {
@@ -331,14 +340,25 @@ class Run {
   std::function<void(const host::ControllerMessage&)> console_taker(int i) {
     return [this, i](const host::ControllerMessage& message) {
       traces_.calls(i, world_.runtime(i).steps, message.calls);
+      watch_console(i, message.calls);
       for (const link::Call& call : message.calls)
         if (const std::string* text = console_text(call))
           console_printer_.print(world_.robot(i).name, *text);
     };
   }
 
+  // The watcher sees every console print, also in a quiet run.
+  void watch_console(int i, const std::vector<link::Call>& calls) {
+    if (!options_.watcher) return;
+    for (const link::Call& call : calls)
+      if (call.operation == link::Operation::robot_console_print && !call.arguments.empty())
+        if (const std::string* text = std::get_if<std::string>(&call.arguments[0]))
+          options_.watcher->printed(i, *text);
+  }
+
   void take_calls(int i, const std::vector<link::Call>& calls) {
     traces_.calls(i, world_.runtime(i).steps, calls);
+    watch_console(i, calls);
     for (const link::Call& call : calls) {
       // The recording keeps what a robot printed, quiet or not, for its next line.
       if (record_ && world_.robot(i).body >= 0 &&

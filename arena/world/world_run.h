@@ -10,6 +10,7 @@
 #include <string>
 
 #include "arena/host/program_locations.h"
+#include "run_watcher.h"
 #include "video.h"
 #include "world.h"
 
@@ -30,6 +31,10 @@ struct RunOptions {
   host::ProgramLocations locations;
   // When set, is told of every wheel control and supervisor move (see World::observe).
   PhysicsObserver* observer = nullptr;
+  // When set, watches the run as it goes (the live viewer).
+  RunWatcher* watcher = nullptr;
+  // Where the picture and the video are rendered (the viewer's window has the OpenGL context).
+  RenderContext rendering = RenderContext::own_offscreen;
 };
 
 inline constexpr int exit_ok = 0;

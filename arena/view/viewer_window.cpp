@@ -1,0 +1,246 @@
+#include "viewer_window.h"
+
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "arena/world/world_renderer.h"
+
+namespace arena::view {
+namespace {
+
+constexpr int initial_width = 1280;
+constexpr int initial_height = 800;
+constexpr double click_slack = 4;      // pixels the mouse may move and still click
+constexpr double scroll_zoom = -0.05;  // zoom per notch of the wheel, as a fraction of the height
+constexpr int spare_geoms = 200;       // room in the scene beyond what it holds now
+constexpr double closer_camera = 0.6;  // the first view's distance, of MuJoCo's default one
+constexpr int window_shadow_size = 2048;  // texels
+constexpr double joined_pixels = 3;  // path and trail stretches shorter than this join the next
+
+std::string last_glfw_error;
+
+void remember_error(int, const char* description) {
+  last_glfw_error = description ? description : "unknown";
+}
+
+ViewerWindow* owner(GLFWwindow* window) {
+  return static_cast<ViewerWindow*>(glfwGetWindowUserPointer(window));
+}
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(const std::string& title) {
+  glfwSetErrorCallback(remember_error);
+  if (!glfwInit()) throw WindowError("cannot open a window: " + last_glfw_error);
+  // Multisampling smooths the edges where the display offers it; a display without it (a
+  // virtual one) still gets a window.
+  glfwWindowHint(GLFW_SAMPLES, 4);
+  window_ = glfwCreateWindow(initial_width, initial_height, title.c_str(), nullptr, nullptr);
+  if (!window_) {
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    window_ = glfwCreateWindow(initial_width, initial_height, title.c_str(), nullptr, nullptr);
+  }
+  if (!window_) {
+    std::string reason = last_glfw_error;
+    glfwTerminate();
+    throw WindowError("cannot open a window: " + reason);
+  }
+  glfwMakeContextCurrent(window_);
+  // Showing a frame never waits for the display's refresh: the run does not wait for drawing.
+  glfwSwapInterval(0);
+  glfwSetWindowUserPointer(window_, this);
+  glfwSetKeyCallback(window_, on_key);
+  glfwSetMouseButtonCallback(window_, on_button);
+  glfwSetCursorPosCallback(window_, on_cursor);
+  glfwSetScrollCallback(window_, on_scroll);
+
+  mjv_defaultScene(&scene_);
+  mjr_defaultContext(&context_);
+  mjv_defaultOption(&options_);
+  options_.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
+  mjv_defaultCamera(&camera_);
+}
+
+ViewerWindow::~ViewerWindow() {
+  free_scene();
+  glfwDestroyWindow(window_);
+#if !defined(__SANITIZE_ADDRESS__)
+  glfwTerminate();
+#endif
+  // In sanitizer builds the OpenGL driver stays loaded to the end, so that the leak checker can
+  // name it (and leave its own allocations aside) rather than report an unknown module.
+}
+
+void ViewerWindow::free_scene() {
+  if (scene_made_) {
+    mjr_freeContext(&context_);
+    mjv_freeScene(&scene_);
+    scene_made_ = false;
+  }
+  if (shown_) mj_deleteData(shown_);
+  if (model_) mj_deleteModel(model_);
+  shown_ = nullptr;
+  model_ = nullptr;
+}
+
+void ViewerWindow::show_world(const world::World& world) {
+  bool same_world =
+      model_ && model_->nbody == world.model()->nbody && model_->ngeom == world.model()->ngeom;
+  free_scene();
+  model_ = mj_copyModel(nullptr, world.model());
+  // A window is drawn again and again: shadows from a smaller map cost a software renderer (a
+  // virtual display, a machine without a GPU) a quarter of the time, and look alike at its size.
+  model_->vis.quality.shadowsize = std::min(model_->vis.quality.shadowsize, window_shadow_size);
+  shown_ = mj_makeData(model_);
+  mjv_makeScene(model_, &scene_, model_->ngeom + spare_geoms);
+  mjr_makeContext(model_, &context_, mjFONTSCALE_150);
+  scene_made_ = true;
+  if (!same_world) {
+    // From above at an angle, looking at the world's middle from near enough that what is in
+    // it fills most of the window (MuJoCo's own distance keeps it small in the middle).
+    mjv_defaultFreeCamera(model_, &camera_);
+    camera_.elevation = -50;
+    camera_.distance *= closer_camera;
+  }
+}
+
+void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
+  world::show_state(world, model_, shown_);
+  std::size_t needed = model_->ngeom + world::robot_drawing_geoms(world) + spare_geoms;
+  if (static_cast<std::size_t>(scene_.maxgeom) < needed) {
+    // Paths and trails grow as the run goes on: the scene grows by half again at least.
+    mjv_freeScene(&scene_);
+    mjv_makeScene(model_, &scene_, static_cast<int>(needed + needed / 2));
+  }
+  mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
+
+  int width = 0, height = 0;
+  glfwGetFramebufferSize(window_, &width, &height);
+  height = std::max(height, 1);
+  // Trails and paths are at least a few pixels wide where the camera looks.
+  double pixel = 2 * camera_.distance * std::tan(model_->vis.global.fovy * M_PI / 360) / height;
+  std::string legend_names, legend_values;
+  world::add_robot_drawings(world, scene_, pixel, legend_names, legend_values,
+                            joined_pixels * pixel);
+
+  mjrRect viewport = {0, 0, width, height};
+  mjr_setBuffer(mjFB_WINDOW, &context_);
+  mjr_render(viewport, &scene_, &context_);
+  auto corner = [&](int where, const std::string& names, const std::string& values) {
+    if (!names.empty())
+      mjr_overlay(mjFONT_SHADOW, where, viewport, names.c_str(),
+                  values.empty() ? nullptr : values.c_str(), &context_);
+  };
+  corner(mjGRID_TOPLEFT, overlay.top_left_names, overlay.top_left_values);
+  corner(mjGRID_TOPRIGHT, overlay.top_right_names, overlay.top_right_values);
+  corner(mjGRID_BOTTOMLEFT, overlay.bottom_left, "");
+  corner(mjGRID_BOTTOMRIGHT, overlay.bottom_right_names, overlay.bottom_right_values);
+  glfwSwapBuffers(window_);
+}
+
+void ViewerWindow::poll() {
+  glfwPollEvents();
+}
+
+void ViewerWindow::wait(double seconds) {
+  if (seconds > 0)
+    glfwWaitEventsTimeout(seconds);
+  else
+    glfwPollEvents();
+}
+
+std::vector<ViewCommand> ViewerWindow::take_commands() {
+  std::vector<ViewCommand> taken;
+  taken.swap(commands_);
+  return taken;
+}
+
+int ViewerWindow::take_clicked_body() {
+  int body = clicked_body_;
+  clicked_body_ = -1;
+  return body;
+}
+
+bool ViewerWindow::close_requested() const {
+  return glfwWindowShouldClose(window_);
+}
+
+void ViewerWindow::follow(int body) {
+  if (body >= 0) {
+    // The camera looks at the body from where it is, and then moves with it.
+    if (shown_) mju_copy3(camera_.lookat, shown_->xpos + 3 * body);
+    camera_.type = mjCAMERA_TRACKING;
+    camera_.trackbodyid = body;
+  } else {
+    camera_.type = mjCAMERA_FREE;
+    camera_.trackbodyid = -1;
+  }
+}
+
+void ViewerWindow::on_key(GLFWwindow* window, int key, int, int action, int mods) {
+  if (action == GLFW_RELEASE) return;
+  ViewCommand command = command_for_key(key, mods);
+  // Held down, only the keys that repeat sensibly repeat: stepping and the speed.
+  if (action == GLFW_REPEAT && command != ViewCommand::step && command != ViewCommand::faster &&
+      command != ViewCommand::slower)
+    return;
+  if (command != ViewCommand::none) owner(window)->commands_.push_back(command);
+}
+
+void ViewerWindow::on_button(GLFWwindow* window, int button, int action, int) {
+  ViewerWindow* self = owner(window);
+  if (action == GLFW_PRESS) {
+    self->button_ = button;
+    self->pressed_x_ = self->cursor_x_;
+    self->pressed_y_ = self->cursor_y_;
+    return;
+  }
+  // A left click that did not drag picks what is under it.
+  if (button == GLFW_MOUSE_BUTTON_LEFT && self->button_ == button &&
+      std::hypot(self->cursor_x_ - self->pressed_x_, self->cursor_y_ - self->pressed_y_) <
+          click_slack)
+    self->pick(self->cursor_x_, self->cursor_y_);
+  self->button_ = -1;
+}
+
+// Dragging moves the camera as MuJoCo's own viewer does: the left button orbits, the right one
+// pans, the middle one zooms; with shift, orbiting and panning keep to the horizontal plane.
+void ViewerWindow::on_cursor(GLFWwindow* window, double x, double y) {
+  ViewerWindow* self = owner(window);
+  double dx = x - self->cursor_x_, dy = y - self->cursor_y_;
+  self->cursor_x_ = x;
+  self->cursor_y_ = y;
+  if (self->button_ < 0 || !self->model_) return;
+  bool shift = glfwGetKey(window, GLFW_KEY_LEFT_SHIFT) == GLFW_PRESS ||
+               glfwGetKey(window, GLFW_KEY_RIGHT_SHIFT) == GLFW_PRESS;
+  int action = mjMOUSE_ZOOM;
+  if (self->button_ == GLFW_MOUSE_BUTTON_LEFT) action = shift ? mjMOUSE_ROTATE_H : mjMOUSE_ROTATE_V;
+  if (self->button_ == GLFW_MOUSE_BUTTON_RIGHT) action = shift ? mjMOUSE_MOVE_H : mjMOUSE_MOVE_V;
+  int width = 0, height = 0;
+  glfwGetWindowSize(window, &width, &height);
+  height = std::max(height, 1);
+  mjv_moveCamera(self->model_, action, dx / height, dy / height, &self->scene_, &self->camera_);
+}
+
+void ViewerWindow::on_scroll(GLFWwindow* window, double, double y) {
+  ViewerWindow* self = owner(window);
+  if (!self->model_) return;
+  mjv_moveCamera(self->model_, mjMOUSE_ZOOM, 0, scroll_zoom * y, &self->scene_, &self->camera_);
+}
+
+// What is under the window's point (x, y), in the scene last drawn.
+void ViewerWindow::pick(double x, double y) {
+  if (!model_) return;
+  int width = 0, height = 0;
+  glfwGetWindowSize(window_, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  mjtNum point[3];
+  int geom = -1, skin = -1;
+  mjv_select(model_, shown_, &options_, static_cast<mjtNum>(width) / height, x / width,
+             (height - y) / height, &scene_, point, &geom, &skin);
+  clicked_body_ = geom >= 0 ? model_->geom_bodyid[geom] : 0;
+}
+
+}  // namespace arena::view

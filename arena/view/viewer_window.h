@@ -1,0 +1,92 @@
+// The viewer's window: a GLFW window whose OpenGL context MuJoCo's renderer draws the world in,
+// with pen trails, paths and lit LEDs as pictures show them, and text overlays in its corners.
+// The mouse moves the camera (orbit, pan, zoom), a click picks a body, keys become commands.
+
+#ifndef ARENA_VIEW_VIEWER_WINDOW_H
+#define ARENA_VIEW_VIEWER_WINDOW_H
+
+#include <mujoco/mujoco.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "arena/world/world.h"
+#include "view_keys.h"
+
+struct GLFWwindow;
+
+namespace arena::view {
+
+// The window cannot be opened: no display, no OpenGL.
+class WindowError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Text in the window's corners, each a column of names and a column of values, a line each.
+struct Overlay {
+  std::string top_left_names, top_left_values;
+  std::string top_right_names, top_right_values;
+  std::string bottom_left;  // one column
+  std::string bottom_right_names, bottom_right_values;
+};
+
+class ViewerWindow {
+ public:
+  // Opens a window titled title. Throws WindowError with the reason.
+  explicit ViewerWindow(const std::string& title);
+  ~ViewerWindow();
+  ViewerWindow(const ViewerWindow&) = delete;
+  ViewerWindow& operator=(const ViewerWindow&) = delete;
+
+  // The world a new run shows. The camera stays where the user put it when the world's model
+  // is the same size as the last one's (a reset), else it looks at the whole world.
+  void show_world(const world::World& world);
+
+  // Draws the world as it is now, with the overlay, and shows it.
+  void draw(const world::World& world, const Overlay& overlay);
+
+  // Takes the window's events now, or waits for one for at most seconds.
+  void poll();
+  void wait(double seconds);
+
+  // The commands of the keys pressed since the last call, in order.
+  std::vector<ViewCommand> take_commands();
+  // The body clicked since the last call (the world's own body 0 for a click on nothing); -1 for
+  // no click.
+  int take_clicked_body();
+  // The user closed the window.
+  bool close_requested() const;
+
+  // The camera follows the body (it keeps its distance and angle as the body moves); -1 frees it
+  // where it is.
+  void follow(int body);
+
+ private:
+  static void on_key(GLFWwindow* window, int key, int scancode, int action, int mods);
+  static void on_button(GLFWwindow* window, int button, int action, int mods);
+  static void on_cursor(GLFWwindow* window, double x, double y);
+  static void on_scroll(GLFWwindow* window, double x, double y);
+  void pick(double x, double y);
+  void free_scene();
+
+  GLFWwindow* window_ = nullptr;
+  mjModel* model_ = nullptr;  // a copy of the world's model, which the viewer may change
+  mjData* shown_ = nullptr;   // the state drawn
+  mjvScene scene_;
+  mjrContext context_;
+  mjvOption options_;
+  mjvCamera camera_;
+  bool scene_made_ = false;
+  std::vector<ViewCommand> commands_;
+  int clicked_body_ = -1;
+  // The mouse: where it was, which button is down and whether it moved since it went down.
+  double cursor_x_ = 0, cursor_y_ = 0;
+  double pressed_x_ = 0, pressed_y_ = 0;
+  int button_ = -1;
+};
+
+}  // namespace arena::view
+
+#endif  // ARENA_VIEW_VIEWER_WINDOW_H

@@ -1,0 +1,176 @@
+// The viewer's logic without a window: pausing and stepping, the pace of each speed, the keys,
+// and the console lines kept for a followed robot.
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arena/view/robot_panel.h"
+#include "arena/view/run_control.h"
+#include "arena/view/run_pace.h"
+#include "arena/view/view_keys.h"
+
+namespace {
+
+using arena::view::RunControl;
+using arena::view::RunPace;
+using arena::view::ViewCommand;
+
+// A run whose controllers are served every length physics steps, asked to hold between steps
+// as the run loop asks: it goes on from physics step from until it is held; where it is held,
+// or -1 when it is not held within limit steps.
+std::int64_t run_until_held(RunControl& control, std::int64_t from, int length,
+                            std::int64_t limit = 1000) {
+  for (std::int64_t step = from; step < from + limit; ++step)
+    if (control.hold(step % length == 0)) return step;
+  return -1;
+}
+
+class ControlSteps : public ::testing::TestWithParam<int> {};
+
+TEST_P(ControlSteps, PauseWaitsForTheNextControlStepAndAStepGoesOnByOne) {
+  const int length = GetParam();
+  RunControl control;
+  EXPECT_EQ(run_until_held(control, 1, length), -1) << "a running run is never held";
+  control.toggle_pause();
+  std::int64_t paused = run_until_held(control, 1, length);
+  EXPECT_EQ(paused, length) << "paused at the first boundary after physics step 1";
+  EXPECT_TRUE(control.held());
+  // Held, it stays held however often it is asked.
+  for (int ask = 0; ask < 5; ++ask) EXPECT_TRUE(control.hold(true));
+
+  control.step();
+  EXPECT_EQ(run_until_held(control, paused, length), paused + length);
+  control.step();
+  control.step();  // a second press before the first step is done: two steps
+  EXPECT_EQ(run_until_held(control, paused + length, length), paused + 3 * length);
+
+  control.toggle_pause();
+  EXPECT_FALSE(control.paused());
+  EXPECT_EQ(run_until_held(control, paused + 3 * length, length), -1);
+}
+
+TEST_P(ControlSteps, AStepWhileRunningPausesAtTheNextControlStep) {
+  const int length = GetParam();
+  RunControl control;
+  EXPECT_FALSE(control.hold(false));
+  control.step();
+  EXPECT_TRUE(control.paused());
+  EXPECT_FALSE(control.held());
+  EXPECT_EQ(run_until_held(control, 2 * length + 1, length), 3 * length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ControlSteps, ::testing::Values(1, 2, 16));
+
+TEST(RunControl, PauseAgainBeforeTheBoundaryRunsOn) {
+  RunControl control;
+  control.toggle_pause();
+  EXPECT_FALSE(control.hold(false));
+  control.toggle_pause();
+  EXPECT_FALSE(control.hold(true));
+  EXPECT_FALSE(control.paused());
+}
+
+TEST(RunPace, LadderGoesFromAQuarterToSixteenTimesThenUnlimited) {
+  RunPace pace;
+  EXPECT_EQ(pace.label(), "x1");
+  std::vector<std::string> up;
+  for (int press = 0; press < 6; ++press) {
+    pace.faster();
+    up.push_back(pace.label());
+  }
+  EXPECT_EQ(up, (std::vector<std::string>{"x2", "x4", "x8", "x16", "unlimited", "unlimited"}));
+  EXPECT_TRUE(pace.unlimited());
+  std::vector<std::string> down;
+  for (int press = 0; press < 8; ++press) {
+    pace.slower();
+    down.push_back(pace.label());
+  }
+  EXPECT_EQ(down,
+            (std::vector<std::string>{"x16", "x8", "x4", "x2", "x1", "x0.5", "x0.25", "x0.25"}));
+  pace.real_time();
+  EXPECT_EQ(pace.factor(), 1);
+}
+
+TEST(RunPace, ChoosesASpeedByItsLabel) {
+  struct Case {
+    const char* label;
+    bool valid;
+    double factor;
+  };
+  for (const Case& c : {Case{"x2", true, 2}, Case{"16", true, 16}, Case{"x0.25", true, 0.25},
+                        Case{"0.5", true, 0.5}, Case{"max", true, 0}, Case{"x3", false, 1},
+                        Case{"fast", false, 1}, Case{"", false, 1}, Case{"x", false, 1}}) {
+    RunPace pace;
+    EXPECT_EQ(pace.choose(c.label), c.valid) << c.label;
+    EXPECT_EQ(pace.factor(), c.factor) << c.label;
+  }
+}
+
+TEST(RunPace, WaitsUntilTheWallClockCatchesUpWithSimulatedTime) {
+  struct Case {
+    const char* speed;
+    double sim, wall, wait;
+  };
+  // Anchored at simulated time 2 at wall time 100.
+  for (const Case& c : {Case{"x1", 3, 100, 1}, Case{"x1", 3, 100.4, 0.6}, Case{"x2", 3, 100, 0.5},
+                        Case{"x0.25", 2.5, 100, 2}, Case{"x16", 18, 100.5, 0.5},
+                        Case{"max", 1000, 100, 0}, Case{"x1", 2, 100.1, 0}}) {
+    RunPace pace;
+    ASSERT_TRUE(pace.choose(c.speed));
+    pace.anchor(2, 100);
+    EXPECT_NEAR(pace.wait(c.sim, c.wall), c.wait, 1e-9) << c.speed << " " << c.sim;
+  }
+}
+
+TEST(RunPace, ARunFarBehindTakesUpThePaceFromWhereItIs) {
+  RunPace pace;
+  pace.anchor(0, 100);
+  // A little behind: it catches up (does not wait) and the pace holds.
+  EXPECT_EQ(pace.wait(1, 101.2), 0);
+  EXPECT_NEAR(pace.wait(1.5, 101.2), 0.3, 1e-9);
+  // Far behind (a controller took a second): the pace counts from here.
+  EXPECT_EQ(pace.wait(2, 103), 0);
+  EXPECT_NEAR(pace.wait(2.5, 103), 0.5, 1e-9);
+}
+
+TEST(ViewKeys, EachKeyHasItsCommand) {
+  struct Case {
+    int key, mods;
+    ViewCommand command;
+  };
+  for (const Case& c :
+       {Case{GLFW_KEY_SPACE, 0, ViewCommand::pause}, Case{GLFW_KEY_RIGHT, 0, ViewCommand::step},
+        Case{GLFW_KEY_BACKSPACE, 0, ViewCommand::reset},
+        Case{GLFW_KEY_EQUAL, GLFW_MOD_SHIFT, ViewCommand::faster},
+        Case{GLFW_KEY_KP_ADD, 0, ViewCommand::faster}, Case{GLFW_KEY_MINUS, 0, ViewCommand::slower},
+        Case{GLFW_KEY_1, 0, ViewCommand::real_time},
+        Case{GLFW_KEY_TAB, 0, ViewCommand::follow_next},
+        Case{GLFW_KEY_TAB, GLFW_MOD_SHIFT, ViewCommand::follow_previous},
+        Case{GLFW_KEY_H, 0, ViewCommand::help}, Case{GLFW_KEY_ESCAPE, 0, ViewCommand::quit},
+        Case{GLFW_KEY_A, 0, ViewCommand::none}, Case{GLFW_KEY_LEFT, 0, ViewCommand::none}})
+    EXPECT_EQ(arena::view::command_for_key(c.key, c.mods), c.command) << "key " << c.key;
+}
+
+TEST(ViewKeys, EveryNamedKeySaysWhatItDoes) {
+  for (const auto& binding : arena::view::key_bindings())
+    if (*binding.key_name) {
+      EXPECT_STRNE(binding.what, "") << binding.key_name;
+    }
+}
+
+TEST(RobotPanel, KeepsTheLastLinesPrintedAndWaitsForAnUnfinishedOne) {
+  arena::view::RobotWatch watch;
+  arena::view::add_console_text(watch, "one\ntw", 3);
+  EXPECT_EQ(watch.lines, (std::deque<std::string>{"one"}));
+  EXPECT_EQ(watch.partial, "tw");
+  arena::view::add_console_text(watch, "o\nthree\nfour\n", 3);
+  EXPECT_EQ(watch.lines, (std::deque<std::string>{"two", "three", "four"}));
+  EXPECT_EQ(watch.partial, "");
+  arena::view::add_console_text(watch, "\n", 3);
+  EXPECT_EQ(watch.lines, (std::deque<std::string>{"three", "four", ""}));
+}
+
+}  // namespace

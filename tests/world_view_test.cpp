@@ -1,0 +1,270 @@
+// `arena view`: the run shown live in a window, on a virtual display. What a user sees (the
+// window's pixels) and does (keys), and that watching changes nothing of the run.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "support/processes.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/virtual_display.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::ArenaJob;
+using arena::testing::eventually;
+using arena::testing::fresh_directory;
+using arena::testing::process_gone;
+using arena::testing::read_file;
+using arena::testing::write_temporary;
+
+// A white floor with two robots on it: "callback" (red) runs a die function that prints, "pid"
+// (blue) prints its process id. Both take 64 ms control steps.
+constexpr const char* two_robot_world = R"(<mujoco>
+  <option timestep="0.004" integrator="implicit"/>
+  <visual><headlight ambient="0.5 0.5 0.5"/></visual>
+  <worldbody>
+    <light directional="true" pos="0 0 3" dir="0 0 -1"/>
+    <geom name="floor" type="plane" size="0.5 0.5 0.1" rgba="1 1 1 1"/>
+    <body name="RED" pos="-0.2 0 0.03">
+      <freejoint/>
+      <geom type="cylinder" size="0.09 0.02" mass="0.15" rgba="0.9 0 0 1"/>
+    </body>
+    <body name="BLUE" pos="0.25 0 0.03">
+      <freejoint/>
+      <geom type="cylinder" size="0.05 0.02" mass="0.15" rgba="0 0 0.9 1"/>
+    </body>
+  </worldbody>
+  <custom>
+    <text name="robot:callback" data="program=lifecycle_probe body=RED"/>
+    <text name="robot:pid" data="program=lifecycle_probe body=BLUE"/>
+  </custom>
+</mujoco>
+)";
+
+// What the viewer says of itself in its status file.
+nlohmann::json status_of(const std::filesystem::path& file) {
+  std::string text = read_file(file);
+  if (text.empty()) return {};
+  return nlohmann::json::parse(text, nullptr, false);
+}
+
+class ViewerWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = std::make_unique<arena::testing::VirtualDisplay>(); }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    ASSERT_FALSE(display_->name().empty()) << display_->problem();
+    folder_ = fresh_directory("arena-view-test");
+    status_ = folder_ / "status.json";
+    output_ = folder_ / "out.txt";
+    ::setenv("DISPLAY", display_->name().c_str(), 1);
+    ::setenv("ARENA_VIEW_STATUS", status_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("ARENA_VIEW_STATUS");
+    ::unsetenv("DISPLAY");
+  }
+
+  // Starts arena view on the world with more arguments; waits for its window.
+  std::unique_ptr<ArenaJob> start(const std::filesystem::path& world,
+                                  std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), {"view", world.string()});
+    auto job = std::make_unique<ArenaJob>(arguments, output_);
+    EXPECT_TRUE(eventually([&] {
+      window_ = arena::testing::find_window(display_->name(), "arena view: ");
+      return !window_.empty();
+    })) << read_file(output_);
+    return job;
+  }
+
+  // Waits until the viewer's status satisfies the condition; the status then.
+  nlohmann::json wait_for(const std::function<bool(const nlohmann::json&)>& condition) {
+    nlohmann::json status;
+    bool met = eventually(
+        [&] {
+          status = status_of(status_);
+          return status.is_object() && condition(status);
+        },
+        std::chrono::seconds(60));
+    EXPECT_TRUE(met) << "the viewer's status stays " << status.dump() << "\n" << read_file(output_);
+    return status;
+  }
+
+  bool press(const std::string& key) {
+    return arena::testing::press_key(display_->name(), window_, key);
+  }
+
+  static std::unique_ptr<arena::testing::VirtualDisplay> display_;
+  std::filesystem::path folder_, status_, output_;
+  std::string window_;
+};
+
+std::unique_ptr<arena::testing::VirtualDisplay> ViewerWindow::display_;
+
+TEST(ViewerWithoutDisplay, SaysSoInOneLineAndSuggestsAVideo) {
+  auto output = write_temporary("out.txt", "");
+  std::string world =
+      (arena::testing::source_directory() / "worlds/braitenberg_scout.xml").string();
+  ::unsetenv("DISPLAY");
+  ArenaJob arena({"view", world}, output);
+  EXPECT_EQ(arena.wait_for_exit(), 2);
+  std::string text = read_file(output);
+  EXPECT_NE(text.find("DISPLAY is not set"), std::string::npos) << text;
+  EXPECT_NE(text.find("arena run " + world + " --video"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+}
+
+TEST_F(ViewerWindow, DrawsTheFloorAndTheRobotsAndEscEndsEveryControllerCleanly) {
+  auto arena = start(write_temporary("two.xml", two_robot_world));
+  // The first frames: the world at rest after a few control steps.
+  wait_for([](const nlohmann::json& status) { return status["frames"].get<int>() >= 2; });
+  auto shot = arena::testing::take_screenshot(display_->name(), window_);
+  ASSERT_GT(shot.width, 0);
+  std::size_t floor = 0, red = 0, blue = 0;
+  for (std::size_t k = 0; k + 2 < shot.rgb.size(); k += 3) {
+    int r = shot.rgb[k], g = shot.rgb[k + 1], b = shot.rgb[k + 2];
+    if (r > 120 && std::abs(r - g) < 25 && std::abs(g - b) < 25) ++floor;
+    if (r > 100 && r > 3 * g && r > 3 * b) ++red;
+    if (b > 100 && b > 3 * r && b > 3 * g) ++blue;
+  }
+  std::size_t pixels = shot.rgb.size() / 3;
+  // The floor fills much of the window; each robot shows, the red one the larger.
+  EXPECT_GT(floor, pixels / 10) << "floor " << floor << " of " << pixels;
+  EXPECT_GT(red, 200u);
+  EXPECT_GT(blue, 50u);
+  EXPECT_GT(red, blue);
+
+  std::string text = read_file(output_);
+  auto found = text.find("[pid] pid ");
+  ASSERT_NE(found, std::string::npos) << text;
+  pid_t controller = std::stoi(text.substr(found + 10));
+  ASSERT_FALSE(process_gone(controller));
+
+  ASSERT_TRUE(press("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0);
+  text = read_file(output_);
+  EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
+  EXPECT_NE(text.find("arena: stopped: "), std::string::npos) << text;
+  EXPECT_TRUE(process_gone(controller)) << "controller " << controller << " outlived the viewer";
+}
+
+// Paused at a moment the controllers are served, the run stays there; a step goes on to the next
+// such moment, 64 ms later. A run paused and stepped on the way records what an unwatched run
+// does.
+TEST_F(ViewerWindow, PauseHoldsTheRunAndAStepAdvancesOneControlStep) {
+  auto world = write_temporary("two.xml", two_robot_world);
+  auto record = folder_ / "watched.jsonl";
+  auto arena = start(world, {"--paused", "--duration", "60", "--record", record.string()});
+  auto held = [](const nlohmann::json& status) { return status["held"] == true; };
+  auto start = wait_for(held);
+  EXPECT_EQ(start["physics_step"], 0);
+
+  ASSERT_TRUE(press("Right"));
+  auto stepped = wait_for([&](const nlohmann::json& status) {
+    return status["held"] == true && status["physics_step"] != 0;
+  });
+  EXPECT_EQ(stepped["physics_step"], 16);
+  EXPECT_NEAR(stepped["time"].get<double>(), 0.064, 1e-9);
+  ASSERT_TRUE(press("Right"));
+  stepped = wait_for([&](const nlohmann::json& status) {
+    return status["held"] == true && status["physics_step"] != 16;
+  });
+  EXPECT_EQ(stepped["physics_step"], 32);
+
+  // Running again, then paused: it stops where controllers are served, and stays there while
+  // frames are drawn.
+  ASSERT_TRUE(press("space"));
+  wait_for([](const nlohmann::json& status) {
+    return status["held"] == false && status["time"].get<double>() > 0.2;
+  });
+  ASSERT_TRUE(press("space"));
+  auto paused = wait_for(held);
+  std::int64_t at = paused["physics_step"];
+  EXPECT_EQ(at % 16, 0) << "paused between two control steps, at physics step " << at;
+  std::int64_t frames = paused["frames"];
+  auto later =
+      wait_for([&](const nlohmann::json& status) { return status["frames"] > frames + 1; });
+  EXPECT_EQ(later["physics_step"], at);
+  EXPECT_EQ(later["held"], true);
+
+  // Tab follows the first robot, and the next.
+  ASSERT_TRUE(press("Tab"));
+  wait_for([](const nlohmann::json& status) { return status["following"] == "callback"; });
+  ASSERT_TRUE(press("Tab"));
+  wait_for([](const nlohmann::json& status) { return status["following"] == "pid"; });
+
+  ASSERT_TRUE(press("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+  auto unwatched = arena::testing::run_world(world, paused["time"].get<double>());
+  ASSERT_EQ(unwatched.exit_code, 0) << unwatched.errors;
+  // Both robots, at each control step after the first (at time 0) and before the pause.
+  EXPECT_EQ(unwatched.records.size(), 2 * (at / 16 - 1));
+  EXPECT_EQ(read_file(record), unwatched.recording);
+}
+
+TEST_F(ViewerWindow, WatchedAtFullSpeedTheRecordingIsTheUnwatchedOne) {
+  auto world = arena::testing::source_directory() / "worlds/braitenberg_scout.xml";
+  auto record = folder_ / "watched.jsonl";
+  auto arena =
+      start(world, {"--duration", "4", "--speed", "max", "--quiet", "--record", record.string()});
+  EXPECT_EQ(arena->wait_for_exit(std::chrono::seconds(60)), 0) << read_file(output_);
+  auto unwatched = arena::testing::run_world(world, 4);
+  ASSERT_EQ(unwatched.exit_code, 0) << unwatched.errors;
+  EXPECT_EQ(unwatched.records.size(), 62u);  // 4 s of 64 ms steps, and the step at 0
+  EXPECT_EQ(read_file(record), unwatched.recording);
+}
+
+// One process cannot drive OSMesa beside a window's OpenGL: a watched run renders its video and
+// its picture in the window's context, and both come out as from arena run.
+TEST_F(ViewerWindow, AWatchedRunWritesItsVideoAndPicture) {
+  auto video = folder_ / "watched.mp4";
+  auto picture = folder_ / "watched.png";
+  auto arena = start(write_temporary("two.xml", two_robot_world),
+                     {"--duration", "1", "--speed", "max", "--video", video.string(),
+                      "--video-size", "160x120", "--picture", picture.string()});
+  EXPECT_EQ(arena->wait_for_exit(std::chrono::seconds(60)), 0) << read_file(output_);
+  auto report = folder_ / "probe.txt";
+  std::string command =
+      "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+      "stream=codec_name,width,height,nb_read_frames -of default=noprint_wrappers=1 '" +
+      video.string() + "' > '" + report.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(read_file(report), "codec_name=h264\nwidth=160\nheight=120\nnb_read_frames=30\n");
+  EXPECT_EQ(read_file(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// Backspace ends the run (die functions run) and starts it anew: new controllers, time from 0.
+TEST_F(ViewerWindow, ResetStartsACleanNewRun) {
+  auto arena = start(write_temporary("two.xml", two_robot_world));
+  wait_for([](const nlohmann::json& status) { return status["time"].get<double>() > 0.3; });
+  std::string before = read_file(output_);
+  pid_t first = std::stoi(before.substr(before.find("[pid] pid ") + 10));
+
+  ASSERT_TRUE(press("BackSpace"));
+  auto again = wait_for([](const nlohmann::json& status) { return status["run"] == 2; });
+  EXPECT_LT(again["time"].get<double>(), 0.3);
+  EXPECT_TRUE(eventually([&] { return process_gone(first); }));
+  std::string text = read_file(output_);
+  EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
+  // Each run's "pid" controller said its process id: two, and not the same.
+  std::vector<std::string> pids;
+  for (auto at = text.find("[pid] pid "); at != std::string::npos;
+       at = text.find("[pid] pid ", at + 1))
+    pids.push_back(text.substr(at + 10, text.find('\n', at) - at - 10));
+  ASSERT_EQ(pids.size(), 2u) << text;
+  EXPECT_NE(pids[0], pids[1]);
+
+  ASSERT_TRUE(press("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
+}  // namespace
