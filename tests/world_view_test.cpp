@@ -18,6 +18,23 @@
 
 namespace {
 
+// A recording without what the controllers printed: a program that prints its process id prints
+// something else in every run.
+std::string without_console(const std::string& recording) {
+  std::string kept;
+  std::size_t start = 0;
+  while (start < recording.size()) {
+    std::size_t end = recording.find('\n', start);
+    if (end == std::string::npos) end = recording.size();
+    nlohmann::ordered_json line =
+        nlohmann::ordered_json::parse(recording.substr(start, end - start));
+    line.erase("console");
+    kept += line.dump() + "\n";
+    start = end + 1;
+  }
+  return kept;
+}
+
 using arena::testing::ArenaJob;
 using arena::testing::eventually;
 using arena::testing::fresh_directory;
@@ -208,7 +225,7 @@ TEST_F(ViewerWindow, PauseHoldsTheRunAndAStepAdvancesOneControlStep) {
   ASSERT_EQ(unwatched.exit_code, 0) << unwatched.errors;
   // Both robots, at each control step after the first (at time 0) and before the pause.
   EXPECT_EQ(unwatched.records.size(), 2 * (at / 16 - 1));
-  EXPECT_EQ(read_file(record), unwatched.recording);
+  EXPECT_EQ(without_console(read_file(record)), without_console(unwatched.recording));
 }
 
 TEST_F(ViewerWindow, WatchedAtFullSpeedTheRecordingIsTheUnwatchedOne) {

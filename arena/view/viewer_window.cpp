@@ -107,6 +107,7 @@ void ViewerWindow::show_world(const world::World& world) {
 }
 
 void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
+  glfwMakeContextCurrent(window_);
   world::show_state(world, model_, shown_);
   std::size_t needed = model_->ngeom + world::robot_drawing_geoms(world) + spare_geoms;
   if (static_cast<std::size_t>(scene_.maxgeom) < needed) {

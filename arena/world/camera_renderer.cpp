@@ -27,9 +27,12 @@ int camera_shadow_map(const mjModel* model, int width, int height) {
 
 }  // namespace
 
-CameraRenderer::CameraRenderer(const mjModel* model, int width, int height) : world_model_(model) {
-  context_ = std::make_unique<OffscreenContext>(width, height);
-  if (std::string problem = context_->open(); !problem.empty()) throw std::runtime_error(problem);
+CameraRenderer::CameraRenderer(const mjModel* model, int width, int height, RenderContext context)
+    : world_model_(model) {
+  if (context == RenderContext::own_offscreen) {
+    context_ = std::make_unique<OffscreenContext>(width, height);
+    if (std::string problem = context_->open(); !problem.empty()) throw std::runtime_error(problem);
+  }
   // The renderer's offscreen buffer takes its size from the model, made before the context: a
   // copy gets the largest camera's.
   model_ = mj_copyModel(nullptr, model);
@@ -49,7 +52,7 @@ CameraRenderer::CameraRenderer(const mjModel* model, int width, int height) : wo
 
 CameraRenderer::~CameraRenderer() {
   // OpenGL frees what the current context holds: this renderer's own.
-  context_->make_current();
+  if (context_) context_->make_current();
   mjr_freeContext(&render_);
   mjv_freeScene(&scene_);
   mj_deleteData(shown_);
@@ -61,7 +64,9 @@ const std::vector<unsigned char>& CameraRenderer::render(const mjData* data, int
   // Lit LEDs change their geom's colour in the world's model.
   std::copy_n(world_model_->geom_rgba, 4 * world_model_->ngeom, model_->geom_rgba);
   copy_shown_state(world_model_, data, model_, shown_);
-  context_->make_current();
+  // A shared context (a window's) may have drawn elsewhere since.
+  if (context_) context_->make_current();
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
 
   mjvCamera view;
   mjv_defaultCamera(&view);

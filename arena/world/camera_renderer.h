@@ -11,15 +11,18 @@
 #include <memory>
 #include <vector>
 
+#include "offscreen_context.h"
+
 namespace arena::world {
 
 class OffscreenContext;
 
 class CameraRenderer {
  public:
-  // Draws the model's cameras, whose images are at most width x height. Throws
+  // Draws the model's cameras, whose images are at most width x height, in an OSMesa context of
+  // its own or in the context current when it is made and draws (a window's). Throws
   // std::runtime_error, saying why, when there is no offscreen renderer.
-  CameraRenderer(const mjModel* model, int width, int height);
+  CameraRenderer(const mjModel* model, int width, int height, RenderContext context);
   ~CameraRenderer();
   CameraRenderer(const CameraRenderer&) = delete;
   CameraRenderer& operator=(const CameraRenderer&) = delete;

@@ -15,6 +15,11 @@ namespace arena::world {
 
 struct Osmesa;
 
+// Where a renderer draws: in an OSMesa context of its own (a run without a window), or in the
+// OpenGL context current on the calling thread (the viewer's window: one process cannot drive
+// OSMesa and a window's OpenGL side by side), into MuJoCo's offscreen buffer either way.
+enum class RenderContext { own_offscreen, current };
+
 // An OSMesa context rendering into a buffer of its own. Several may live at once (a video's and
 // the cameras'): each is made current before it draws.
 class OffscreenContext {

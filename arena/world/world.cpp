@@ -71,7 +71,8 @@ bool World::take_image(int robot, const std::string& device, int camera, int wid
         largest_width = std::max(largest_width, static_cast<int>(shape.width));
         largest_height = std::max(largest_height, static_cast<int>(shape.height));
       }
-      camera_renderer_ = std::make_unique<CameraRenderer>(model_, largest_width, largest_height);
+      camera_renderer_ = std::make_unique<CameraRenderer>(model_, largest_width, largest_height,
+                                                          camera_rendering_);
     } catch (const std::runtime_error& error) {
       camera_problem_ = error.what();
     }

@@ -26,6 +26,7 @@
 
 #include "device.h"
 #include "link/wire.h"
+#include "offscreen_context.h"
 #include "scheduler.h"
 #include "supervisor_access.h"
 #include "world_file.h"
@@ -114,6 +115,8 @@ class World {
   using ImageSink = std::function<void(int robot, const std::string& device, int width, int height,
                                        const std::string& pixels)>;
   void on_camera_image(ImageSink sink) { image_sink_ = std::move(sink); }
+  // Where cameras draw: a window's context when the run is watched.
+  void render_cameras_in(RenderContext context) { camera_rendering_ = context; }
   bool take_image(int robot, const std::string& device, int camera, int width, int height,
                   std::string& pixels);
 
@@ -144,6 +147,7 @@ class World {
   std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
   std::unique_ptr<CameraRenderer> camera_renderer_;
+  RenderContext camera_rendering_ = RenderContext::own_offscreen;
   std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works
   ImageSink image_sink_;
   struct SoundState {

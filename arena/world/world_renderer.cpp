@@ -283,7 +283,7 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
 
 WorldRenderer::~WorldRenderer() {
   // OpenGL frees what the current context holds: this renderer's own.
-  context_->make_current();
+  if (context_) context_->make_current();
   mjr_freeContext(&render_);
   mjv_freeScene(&scene_);
   mj_deleteData(shown_);

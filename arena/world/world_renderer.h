@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_context.h"
 #include "png_writer.h"
 #include "world.h"
 
@@ -44,11 +45,6 @@ std::size_t robot_drawing_geoms(const World& world);
 // model), with the LEDs' colours, leaving the world's own data as the physics has it (its
 // positions may be a step ahead of where its bodies were placed).
 void show_state(const World& world, mjModel* shown_model, mjData* shown);
-
-// Where a renderer draws: in an OSMesa context of its own (a run without a window), or in the
-// OpenGL context current on the calling thread (the viewer's window: one process cannot drive
-// OSMesa and a window's OpenGL side by side), into MuJoCo's offscreen buffer either way.
-enum class RenderContext { own_offscreen, current };
 
 class OffscreenContext;
 

@@ -467,6 +467,7 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
       errors << "arena: robot '" << names[robot] << "': " << text << '\n';
     });
     world.observe(options.observer);
+    world.render_cameras_in(options.rendering);
     Run run(options, world, console, errors);
     return run.run();
   } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
