@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -159,13 +160,9 @@ TEST(ReplayScene, ShapesColoursAndPosesOfTheModelsGeoms) {
   EXPECT_EQ(mesh["faces"].size(), 3 * 4u);  // the tetrahedron's hull
   expect_near((*ramp)["rgba"], {0.2, 0.7, 0.2, 1});
 
-  // Hidden geoms are left out; a loose body's geom stays where it starts.
+  // Hidden geoms are left out.
   EXPECT_FALSE(geom_named(scene, "hidden"));
   EXPECT_FALSE(geom_named(scene, "clear"));
-  const Json* block = geom_named(scene, "block");
-  ASSERT_TRUE(block);
-  EXPECT_TRUE((*block)["robot"].is_null());
-  expect_near((*block)["pos"], {-0.5, 0, 0.05});
 
   // A robot's geoms are in its frame: its body turned by 90 degrees puts the lamp 0.03 m ahead
   // along the robot's own x axis, whatever its heading in the world.
@@ -183,6 +180,49 @@ TEST(ReplayScene, ShapesColoursAndPosesOfTheModelsGeoms) {
   expect_near(rover["leds"]["lamp"]["color"], {1, 0.5, 0});
   expect_near(rover["pen"]["pos"], {-0.02, 0, -0.03});
   EXPECT_DOUBLE_EQ(rover["pen"]["width"].get<double>(), 0.01);
+}
+
+TEST(ReplayScene, LooseBodiesGeomsAreMarkedAndPlacedFromWhereTheBodyStarts) {
+  auto file = source_directory() / "tests/worlds/replay_shapes.xml";
+  auto scene = arena::replay::replay_scene(arena::world::load_world(file), file.string());
+
+  // The loose bodies by the labels the recording uses: the unnamed one by its index in the model.
+  // The post has no free joint and the robot's body is the robot's: neither is loose.
+  ASSERT_EQ(scene["bodies"].size(), 2u) << scene["bodies"];
+  EXPECT_EQ(scene["bodies"][0]["name"], "BLOCK");
+  expect_near(scene["bodies"][0]["start"], {-0.5, 0, 0.05});
+  EXPECT_EQ(scene["bodies"][1]["name"], "#3");
+  expect_near(scene["bodies"][1]["start"], {0, -0.5, 0.02});
+
+  // A loose body's geoms (its child bodies' too) are written relative to where the body starts,
+  // in the world's axes, with the turn they start with: the block stands turned by 90 degrees.
+  const double turned[4] = {std::cos(M_PI / 4), 0, 0, std::sin(M_PI / 4)};
+  struct Placed {
+    const char* geom;
+    const char* body;  // nullptr: it moves with no loose body
+    std::array<double, 3> pos;
+    std::array<double, 4> quat;
+  } cases[] = {
+      {"block", "BLOCK", {0, 0, 0}, {turned[0], 0, 0, turned[3]}},
+      {"handle", "BLOCK", {0, 0.06, 0}, {turned[0], 0, 0, turned[3]}},
+      {"lid", "BLOCK", {0, 0, 0.06}, {turned[0], 0, 0, turned[3]}},
+      {"pebble", "#3", {0, 0, 0}, {1, 0, 0, 0}},
+      {"post", nullptr, {1, 1, 0.1}, {1, 0, 0, 0}},
+      {"chassis", nullptr, {0, 0, 0}, {1, 0, 0, 0}},
+  };
+  for (const Placed& c : cases) {
+    SCOPED_TRACE(c.geom);
+    const Json* geom = geom_named(scene, c.geom);
+    ASSERT_TRUE(geom);
+    if (c.body) {
+      EXPECT_EQ((*geom)["body"], c.body);
+      EXPECT_TRUE((*geom)["robot"].is_null());
+    } else {
+      EXPECT_TRUE((*geom)["body"].is_null()) << (*geom)["body"];
+    }
+    expect_near((*geom)["pos"], {c.pos[0], c.pos[1], c.pos[2]});
+    expect_near((*geom)["quat"], {c.quat[0], c.quat[1], c.quat[2], c.quat[3]});
+  }
 }
 
 TEST(ReplayScene, TurnedObstaclesKeepTheirTurn) {
@@ -220,6 +260,30 @@ TEST(ReplayCommand, WritesThePageOfARunWithItsRecordingAndScene) {
                 "' -o '" + (folder / "later.html").string() + "'");
   ASSERT_EQ(made.exit_code, 0) << made.errors;
   EXPECT_EQ(page_data(folder / "later.html")["lines"], data["lines"]);
+}
+
+TEST(ReplayCommand, ThePageNamesLooseBodiesAsTheRecordingDoes) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto run = arena::testing::run_world(world("gripper_routine.xml"), 0.5, false,
+                                       "--replay '" + (folder / "run.html").string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  Json scene = page_data(folder / "run.html")["scene"];
+  ASSERT_EQ(scene["bodies"].size(), 1u) << scene["bodies"];
+  const Json& block = scene["bodies"][0];
+  ASSERT_FALSE(run.records.empty());
+  for (const auto& line : run.records) {
+    ASSERT_TRUE(line.contains("bodies")) << line;
+    ASSERT_EQ(line["bodies"].size(), 1u) << line;
+    EXPECT_TRUE(line["bodies"].contains(block["name"].get<std::string>())) << line;
+  }
+  // The block rests where the model starts it: the first recorded position is that start but for
+  // the settling of its contact with the floor.
+  const auto& first = run.records.front()["bodies"][block["name"].get<std::string>()];
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(first[i].get<double>(), block["start"][i].get<double>(), 1e-3) << first;
+  std::size_t marked = 0;
+  for (const Json& geom : scene["geoms"]) marked += geom["body"] == block["name"];
+  EXPECT_GT(marked, 0u);
 }
 
 TEST(ReplayCommand, RecordsWhatEachRobotPrinted) {

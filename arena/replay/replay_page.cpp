@@ -80,7 +80,8 @@ int write_replay_page(const std::filesystem::path& recording_file,
     }
   } else {
     recording.notes.push_back(
-        "No world was given: robots are drawn as plain markers, without walls or obstacles.");
+        "No world was given: robots and loose bodies are drawn as plain markers, without walls or "
+        "obstacles.");
   }
 
   Json data{{"recording", recording_file.filename().string()},

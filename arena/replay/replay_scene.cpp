@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "arena/world/binding_keys.h"
+#include "arena/world/loose_bodies.h"
 
 namespace arena::replay {
 namespace {
@@ -142,6 +143,33 @@ void add_devices(const mjModel* model, const mjData* data, const std::string& fi
   }
 }
 
+// Loose bodies, by the label the recording follows them by, and where each starts. The recording
+// gives their position only, so their geoms are written relative to where the body starts, in the
+// world's axes: moved to a recorded position they keep the turn the model starts them with.
+struct LooseBodies {
+  std::vector<int> index_of_body;  // per body of the model, -1 for one that is not loose
+  std::vector<Frame> frames;
+  Json json = Json::array();  // {name, start} of each
+};
+
+LooseBodies find_loose_bodies(const mjModel* model, const mjData* data,
+                              const world::WorldFile& world) {
+  LooseBodies loose;
+  loose.index_of_body.assign(model->nbody, -1);
+  for (int body = 1; body < model->nbody; ++body) {
+    if (!world::is_loose_body(model, world.robots, body)) continue;
+    Frame frame;
+    for (int i = 0; i < 3; ++i) frame.origin[i] = data->xpos[3 * body + i];
+    loose.index_of_body[body] = static_cast<int>(loose.frames.size());
+    loose.frames.push_back(frame);
+    loose.json.push_back(
+        {{"name", world::loose_body_label(model, body)},
+         {"start",
+          {rounded(frame.origin[0]), rounded(frame.origin[1]), rounded(frame.origin[2])}}});
+  }
+  return loose;
+}
+
 }  // namespace
 
 Json replay_scene(const world::WorldFile& world, const std::string& file) {
@@ -171,12 +199,15 @@ Json replay_scene(const world::WorldFile& world, const std::string& file) {
   }
   add_devices(model, data.get(), file, frames, world, robots);
 
+  LooseBodies loose_bodies = find_loose_bodies(model, data.get(), world);
+
   Json geoms = Json::array();
   for (int g = 0; g < model->ngeom; ++g) {
     const char* type = geom_type_name(model->geom_type[g]);
     std::array<float, 4> colour = geom_colour(model, g);
     if (!type || model->geom_group[g] >= first_hidden_group || colour[3] <= 0) continue;
-    int robot = robot_of_body[model->body_rootid[model->geom_bodyid[g]]];
+    int root = model->body_rootid[model->geom_bodyid[g]];
+    int robot = robot_of_body[root], loose = loose_bodies.index_of_body[root];
     Json geom{{"id", g}, {"name", name_of(model, mjOBJ_GEOM, g)}, {"type", type}};
     const mjtNum* size = model->geom_size + 3 * g;
     geom["size"] = {rounded(size[0]), rounded(size[1]), rounded(size[2])};
@@ -184,11 +215,12 @@ Json replay_scene(const world::WorldFile& world, const std::string& file) {
       geom["size"] = {endless_plane_half, endless_plane_half, rounded(size[2])};
     geom["rgba"] = {colour[0], colour[1], colour[2], colour[3]};
     if (model->geom_type[g] == mjGEOM_MESH) geom["mesh"] = model->geom_dataid[g];
-    // A geom of a body that is no robot's (a loose object) is drawn where the model starts it:
-    // the recording follows robots only.
+    // A geom of neither a robot nor a loose body (a wall, the floor) stays where the model puts
+    // it, in world coordinates.
     geom["robot"] = robot >= 0 ? Json(world.robots[robot].name) : Json();
-    write_pose(geom, robot >= 0 ? frames[robot] : Frame{}, data->geom_xpos + 3 * g,
-               data->geom_xmat + 9 * g);
+    geom["body"] = loose >= 0 ? loose_bodies.json[loose]["name"] : Json();
+    Frame frame = robot >= 0 ? frames[robot] : loose >= 0 ? loose_bodies.frames[loose] : Frame{};
+    write_pose(geom, frame, data->geom_xpos + 3 * g, data->geom_xmat + 9 * g);
     geoms.push_back(geom);
   }
 
@@ -197,6 +229,7 @@ Json replay_scene(const world::WorldFile& world, const std::string& file) {
 
   return Json{{"model", std::string(model->names)},
               {"robots", robots},
+              {"bodies", loose_bodies.json},
               {"geoms", geoms},
               {"meshes", meshes}};
 }

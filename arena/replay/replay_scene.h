@@ -1,8 +1,9 @@
 // What a replay page draws of a world: every visible geom of the compiled model with its shape,
-// colour and pose, the robot whose body it moves with (none: it stays where the model puts it),
-// meshes, and per robot its LEDs' geoms and its pen's tip. Poses of a robot's geoms are relative
-// to the robot's frame: its body's position and heading, so that a recorded x, y, z and yaw
-// place them.
+// colour and pose, the robot or loose body whose body it moves with (neither: it stays where the
+// model puts it), meshes, the loose bodies with where they start, and per robot its LEDs' geoms
+// and its pen's tip. Poses of a robot's geoms are relative to the robot's frame: its body's
+// position and heading, so that a recorded x, y, z and yaw place them; a loose body's are relative
+// to where the body starts, so that a recorded position places them.
 
 #ifndef ARENA_REPLAY_REPLAY_SCENE_H
 #define ARENA_REPLAY_REPLAY_SCENE_H

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "loose_bodies.h"
+
 namespace arena::world {
 namespace {
 
@@ -12,26 +14,14 @@ double rounded(double value) {
   return std::round(value * 1e6) / 1e6;
 }
 
-// Loose bodies: top-level bodies with a free joint that are no robot's body (a ball, a block),
-// so that tools can follow what the robots push and carry.
-bool is_loose(const World& world, int body) {
-  const mjModel* model = world.model();
-  if (model->body_parentid[body] != 0 || model->body_jntnum[body] < 1 ||
-      model->jnt_type[model->body_jntadr[body]] != mjJNT_FREE)
-    return false;
-  for (int i = 0; i < world.robot_count(); ++i)
-    if (world.robot(i).body == body) return false;
-  return true;
-}
-
+// Loose bodies by their label, so that tools can follow what the robots push and carry.
 void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
   const mjModel* model = world.model();
   for (int body = 1; body < model->nbody; ++body) {
-    if (!is_loose(world, body)) continue;
-    const char* name = model->names + model->name_bodyadr[body];
-    std::string label = *name ? name : "#" + std::to_string(body);
+    if (!is_loose_body(model, world.robots(), body)) continue;
     const mjtNum* position = world.data()->xpos + 3 * body;
-    line["bodies"][label] = {rounded(position[0]), rounded(position[1]), rounded(position[2])};
+    line["bodies"][loose_body_label(model, body)] = {rounded(position[0]), rounded(position[1]),
+                                                     rounded(position[2])};
   }
 }
 

@@ -73,6 +73,7 @@ class World {
   const mjData* data() const { return data_; }
   int robot_count() const { return static_cast<int>(file_.robots.size()); }
   const RobotBinding& robot(int index) const { return file_.robots[index]; }
+  const std::vector<RobotBinding>& robots() const { return file_.robots; }
   const RobotRuntime& runtime(int index) const { return runtime_[index]; }
 
   std::int64_t physics_step() const { return physics_step_; }  // physics steps since the start

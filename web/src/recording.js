@@ -3,7 +3,7 @@
 // number, a list of numbers or a map of names to numbers.
 
 const knownFields = new Set(['time', 'robot', 'step', 'x', 'y', 'z', 'yaw', 'tilt', 'wheels', 'leds',
-  'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'console']);
+  'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'console', 'bodies']);
 
 export function groupByRobot(lines) {
   const robots = new Map();
@@ -17,6 +17,24 @@ export function groupByRobot(lines) {
     robot.times.push(line.time);
   }
   return robots;
+}
+
+// The loose bodies' recorded positions: body name -> {times, positions}, in time order. Every
+// robot's line holds them, so lines of several robots at one time say the same: one is kept.
+export function bodyTracks(lines) {
+  const tracks = new Map();
+  const ordered = lines.filter((line) => line.bodies && typeof line.bodies === 'object')
+    .map((line, k) => [line, k]).sort(([a, j], [b, k]) => a.time - b.time || j - k);
+  for (const [line] of ordered) {
+    for (const [name, position] of Object.entries(line.bodies)) {
+      if (!Array.isArray(position) || position.length !== 3 || !position.every(Number.isFinite)) continue;
+      let track = tracks.get(name);
+      if (!track) tracks.set(name, track = { times: [], positions: [] });
+      if (track.times.at(-1) === line.time) track.positions[track.positions.length - 1] = position;
+      else { track.times.push(line.time); track.positions.push(position); }
+    }
+  }
+  return tracks;
 }
 
 // The index of the last time at or before t, -1 when all come later.
@@ -70,6 +88,8 @@ export function signalsOf(robot) {
   add('Contacts', [['touching', column((l) => (Array.isArray(l.contacts) ? l.contacts.length : null))]]);
   add('Position (m)', [['x', column((l) => l.x)], ['y', column((l) => l.y)], ['z', column((l) => l.z)]]);
   add('Heading and tilt (rad)', [['yaw', column((l) => l.yaw)], ['tilt', column((l) => l.tilt)]]);
+  add('Loose bodies (m)', keysOf(lines, 'bodies').flatMap((name) =>
+    ['x', 'y', 'z'].map((axis, i) => [`${name} ${axis}`, column((l) => l.bodies?.[name]?.[i])])));
 
   // Fields of later recordings (a gripper's readings, a touch sensor's): plotted by their name.
   const extra = [];

@@ -6,13 +6,14 @@ import * as THREE from 'three';
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 import 'uplot/dist/uPlot.min.css';
 import './style.css';
-import { consoleOf, groupByRobot, indexAt, messagesOf, signalsOf } from './recording.js';
+import { bodyTracks, consoleOf, groupByRobot, indexAt, messagesOf, signalsOf } from './recording.js';
 import { Plots } from './plots.js';
-import { buildScene, showRobot } from './scene.js';
+import { buildScene, showBody, showRobot } from './scene.js';
 
 const scriptStartMs = performance.now();
 const data = JSON.parse(document.getElementById('arena-data').textContent);
 const robots = groupByRobot(data.lines);
+const bodies = bodyTracks(data.lines);
 const names = [...robots.keys()];
 let start = Infinity, end = 0;
 for (const line of data.lines) { start = Math.min(start, line.time); end = Math.max(end, line.time); }
@@ -59,7 +60,7 @@ try {
 } catch (error) {
   note(`This browser cannot draw the world in 3D (${error.message}); the plots and lists still work.`, true);
 }
-const world = buildScene(data.scene, robots);
+const world = buildScene(data.scene, robots, bodies);
 const camera = new THREE.PerspectiveCamera(40, 1, 0.01, 200);
 camera.up.set(0, 0, 1);
 const centre = world.bounds.getCenter(new THREE.Vector3());
@@ -143,6 +144,7 @@ function robotList() {
 
 function update() {
   for (const [name, robot] of robots) showRobot(world.views.get(name), robot, indexAt(robot.times, time));
+  for (const [name, track] of bodies) showBody(world.bodyViews.get(name), track, indexAt(track.times, time));
   if (selected) {
     const group = world.views.get(selected).group;
     world.marker.visible = true;
@@ -265,6 +267,16 @@ window.arenaReplay = {
       x: group.position.x, y: group.position.y, z: group.position.z, yaw: group.rotation.z,
       marker: name === selected && world.marker.visible ? { x: world.marker.position.x, y: world.marker.position.y } : null,
     };
+  },
+  // Where a loose body is drawn now (its group of geoms, or its marker without the world).
+  bodies: () => [...world.bodyViews.keys()],
+  bodyAt: (name) => {
+    const view = world.bodyViews.get(name);
+    if (!view) return null;
+    const { position } = view.group;
+    // The model's geoms the group holds, by id (none when only a marker stands for the body).
+    const geoms = view.group.children.map((child) => child.userData.geom).filter((id) => id !== undefined);
+    return { x: position.x, y: position.y, z: position.z, geoms };
   },
   // Where the robot's body is on the canvas, in CSS pixels from its top left corner.
   screenPosition: (name) => {

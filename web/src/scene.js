@@ -1,6 +1,8 @@
 // The world in three.js: the model's geoms (z is up, as in the model), each robot's geoms in a
 // group that its recorded pose moves rigidly (joints within a robot, a servo's, stay as the model
 // starts them), its path and pen trail drawn up to the current time, and its LEDs lit as recorded.
+// Each loose body's geoms are a group that its recorded position moves; the recording has no
+// orientation for them, so they keep the turn the model starts them with.
 
 import * as THREE from 'three';
 
@@ -8,6 +10,7 @@ const pathHeight = 0.0015; // metres above the floor, under any pen trail
 const trailHeight = 0.003;
 const ledOffBrightness = 0.25; // an LED that is off shows a dim version of its colour
 const markerRadius = 0.04; // a robot drawn without its world's geoms
+const bodyMarkerRadius = 0.02; // a loose body drawn without its world's geoms
 const checkerSquare = 0.15; // metres: the floor's squares
 
 function geometryOf(geom, meshes) {
@@ -61,8 +64,9 @@ function tipAt(line, tip) {
   return [line.x + c * tip[0] - s * tip[1], line.y + s * tip[0] + c * tip[1]];
 }
 
-// The scene of the replay: robots maps a robot's name to its recorded lines (recording.js).
-export function buildScene(sceneData, robots) {
+// The scene of the replay: robots maps a robot's name to its recorded lines, bodies a loose body's
+// name to its recorded positions (recording.js).
+export function buildScene(sceneData, robots, bodies) {
   const scene = new THREE.Scene();
   scene.background = new THREE.Color(0xdfe6ee);
   scene.add(new THREE.HemisphereLight(0xffffff, 0x888888, 1.6));
@@ -91,14 +95,36 @@ export function buildScene(sceneData, robots) {
     views.set(name, { group, leds: [], declared: robot, unrecorded: true });
   }
 
+  // Loose bodies: the world's, placed where they start, and any the recording follows that the
+  // world lacks (no world given), placed at their first recorded position.
+  const bodyViews = new Map(); // body name -> {group, start}
+  for (const body of sceneData?.bodies ?? []) {
+    const group = new THREE.Group();
+    group.position.set(...body.start);
+    scene.add(group);
+    bodyViews.set(body.name, { group, start: body.start });
+  }
+  for (const [name, track] of bodies) {
+    for (const position of track.positions) bounds.expandByPoint(new THREE.Vector3(...position));
+    if (bodyViews.has(name)) continue;
+    const group = new THREE.Group();
+    group.position.set(...track.positions[0]);
+    scene.add(group);
+    bodyViews.set(name, { group, start: null });
+  }
+
   for (const geom of sceneData?.geoms ?? []) {
     const geometry = geometryOf(geom, sceneData.meshes ?? []);
     if (!geometry) continue;
     const mesh = placed(new THREE.Mesh(geometry, materialOf(geom)), geom);
     mesh.userData.geom = geom.id;
     const view = geom.robot !== null ? views.get(geom.robot) : undefined;
+    const body = geom.body ? bodyViews.get(geom.body) : undefined;
     if (view) {
       view.group.add(mesh);
+    } else if (body) {
+      body.group.add(mesh);
+      bounds.expandByObject(mesh);
     } else {
       scene.add(mesh);
       if (geom.type !== 'plane') bounds.expandByObject(mesh);
@@ -149,12 +175,18 @@ export function buildScene(sceneData, robots) {
     }
   }
 
+  for (const body of bodyViews.values()) {
+    if (body.group.children.length > 0) continue;
+    body.group.add(new THREE.Mesh(new THREE.SphereGeometry(bodyMarkerRadius, 16, 12),
+      new THREE.MeshLambertMaterial({ color: 0xcc7a1f })));
+  }
+
   const marker = new THREE.Mesh(new THREE.RingGeometry(0.07, 0.085, 48),
     new THREE.MeshBasicMaterial({ color: 0xff2d55, side: THREE.DoubleSide }));
   marker.visible = false;
   scene.add(marker);
   if (bounds.isEmpty()) bounds.set(new THREE.Vector3(-1, -1, 0), new THREE.Vector3(1, 1, 0.1));
-  return { scene, views, marker, bounds };
+  return { scene, views, bodyViews, marker, bounds };
 }
 
 // Puts each robot where its line at index shows it; before its first line (index -1), where that
@@ -170,4 +202,11 @@ export function showRobot(view, robot, index) {
     led.mesh.material.color.copy(led.color).multiplyScalar(on ? 1 : ledOffBrightness);
     led.mesh.material.emissive.copy(led.color).multiplyScalar(on ? 0.8 : 0);
   }
+}
+
+// Puts a loose body at its recorded position at index; before its first (index -1), where the
+// model starts it (or, without the world, at its first recorded position).
+export function showBody(view, track, index) {
+  const position = index < 0 && view.start ? view.start : track.positions[Math.max(index, 0)];
+  view.group.position.set(position[0], position[1], position[2]);
 }

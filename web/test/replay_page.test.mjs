@@ -1,5 +1,5 @@
 // The replay page in a real browser (Debian's Chromium, driven by playwright-core): pages made by
-// arena from runs of the bumper and beacon worlds, and from a recording cut short.
+// arena from runs of the bumper, beacon and gripper worlds, and from a recording cut short.
 //
 //   node web/test/replay_page.test.mjs     (ARENA_BINARY: the arena to run; CHROMIUM: the browser)
 //
@@ -40,6 +40,9 @@ runArena('run', path.join(source, 'worlds/bumper_escape.xml'), '--duration', '12
 runArena('replay', file('bumper.jsonl'), path.join(source, 'worlds/bumper_escape.xml'), '-o', file('bumper.html'));
 runArena('run', path.join(source, 'worlds/beacon_emitter.xml'), '--duration', '4', '--quiet', '--record', file('beacon.jsonl'),
   '--replay', file('beacon.html'));
+// The gripper world lifts its loose block and carries it off: a run until it is carried.
+runArena('run', path.join(source, 'worlds/gripper_routine.xml'), '--duration', '7', '--quiet', '--record', file('gripper.jsonl'),
+  '--replay', file('gripper.html'));
 // A run killed while writing: the last line stops half-way.
 const bumperText = readFileSync(file('bumper.jsonl'), 'utf8');
 const cut = bumperText.lastIndexOf('\n', bumperText.length / 2) + 40;
@@ -173,6 +176,41 @@ describe('a replay of the beacon world', () => {
     await page.evaluate((name) => window.arenaReplay.select(name), printed.robot);
     const consoleLines = await page.evaluate(() => window.arenaReplay.consoleLines());
     assert.ok(consoleLines.some((entry) => entry.time === printed.time && entry.text === printed.console[0].replace(/\n$/, '')));
+  });
+
+  test('loads without errors and fetches nothing', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of the gripper world', () => {
+  const lines = readLines('gripper.jsonl');
+  let page, problems;
+  before(async () => ({ page, problems } = await open('gripper.html')));
+
+  test('the slider moves the loose block, its geoms with it, where the recording has it', async () => {
+    const { start, geoms } = await page.evaluate(() => {
+      const scene = JSON.parse(document.getElementById('arena-data').textContent).scene;
+      const block = scene.bodies.find((body) => body.name === 'block');
+      return { start: block.start, geoms: scene.geoms.filter((geom) => geom.body === 'block').map((geom) => geom.id) };
+    });
+    assert.ok(geoms.length > 0, 'the scene marks no geom of the block');
+    const carried = lines.findIndex((line) => line.bodies.block[2] > start[2] + 0.05);
+    assert.ok(carried > 0, 'the block is never lifted');
+    // Resting, lifted, between two lines while carried, and at the end.
+    const times = [lines[3].time, lines[carried].time, (lines.at(-3).time + lines.at(-2).time) / 2, lines.at(-1).time];
+    for (const t of times) {
+      await page.locator('#slider').fill(String(t));
+      const shown = await page.evaluate(() => window.arenaReplay.bodyAt('block'));
+      const expected = lineAt(lines, 'robot', t).bodies.block;
+      ['x', 'y', 'z'].forEach((axis, i) =>
+        assert.ok(Math.abs(shown[axis] - expected[i]) < 1e-6, `at ${t} s the block's ${axis} is ${shown[axis]}, recorded ${expected[i]}`));
+      assert.deepEqual(shown.geoms, geoms);
+    }
+    // Before the first line, where the model starts it.
+    await page.locator('#slider').fill('0');
+    const first = await page.evaluate(() => window.arenaReplay.bodyAt('block'));
+    assert.deepEqual([first.x, first.y, first.z], start);
   });
 
   test('loads without errors and fetches nothing', () => {
