@@ -332,14 +332,3 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
 }
 
 }  // namespace arena::world
-
-#if defined(__SANITIZE_ADDRESS__)
-// OSMesa keeps a few hundred bytes of its own after its context is destroyed, and so do the
-// window's OpenGL, its X connection and GLFW (arena view); the leak checker of sanitizer builds is
-// told so, and still watches everything else.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libOSMesa.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
-         "leak:libglfw.so\nleak:libX11.so\nleak:libxcb\nleak:libGLX.so\nleak:libGLdispatch.so\n"
-         "leak:libubsan.so\n";
-}
-#endif
