@@ -2,6 +2,8 @@
 // controllers, the link and the devices add to the physics.
 //
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
+//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,4,16,64,256,1000
+//                                                                    robots, 20 s; world_scale.cpp)
 //
 // For each world: the wall time of the physics alone for the simulated duration (mj_step1 and
 // mj_step2, as the run calls them, with the controls and supervisor moves that the
@@ -11,6 +13,7 @@
 // per wall second). Each figure is the best of three.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,11 +24,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "arena/world/supervisor_access.h"
 #include "arena/world/world_file.h"
 #include "arena/world/world_run.h"
+#include "world_scale.h"
 
 namespace {
 
@@ -109,15 +114,31 @@ double with_controllers(const std::filesystem::path& world_file, double duration
 
 }  // namespace
 
+// "1,4,16" as numbers.
+std::vector<int> robot_counts(const std::string& list) {
+  std::vector<int> counts;
+  std::stringstream items(list);
+  for (std::string item; std::getline(items, item, ',');) counts.push_back(std::stoi(item));
+  return counts;
+}
+
 int main(int argc, char** argv) {
-  double duration = 60;
+  double duration = NAN;
+  bool scale = false;
+  std::vector<int> counts{1, 4, 16, 64, 256, 1000};
   std::vector<std::filesystem::path> worlds;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--duration") == 0 && i + 1 < argc)
       duration = std::atof(argv[++i]);
-    else
+    else if (std::strcmp(argv[i], "--scale") == 0) {
+      scale = true;
+      if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0])))
+        counts = robot_counts(argv[++i]);
+    } else
       worlds.emplace_back(argv[i]);
   }
+  if (scale) return run_scale_bench(counts, std::isnan(duration) ? 20 : duration);
+  if (std::isnan(duration)) duration = 60;
   if (worlds.empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(ARENA_WORLDS_DIR))
       if (entry.path().extension() == ".xml") worlds.push_back(entry.path());

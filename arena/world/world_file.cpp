@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "arena/host/program_locations.h"
 #include "device_kinds.h"
 #include "engine_hooks.h"
+#include "physics_buffers.h"
 
 namespace arena::world {
 namespace {
@@ -180,6 +183,14 @@ WorldFile load_world(const std::filesystem::path& file) {
   if (!std::isfinite(timestep) || timestep <= 0)
     throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
                                      file.string(), timestep));
+  try {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    size_physics_buffers(world.model.get(), own_buffer_sizes(text.str()));
+  } catch (const std::runtime_error& error) {
+    throw WorldFileError(file.string() + ": " + error.what());
+  }
   world.robots = read_bindings(file.string(), world.model.get());
   for (const RobotBinding& robot : world.robots)
     for (const auto& device : robot.devices) device->prepare(world.model.get());

@@ -1,0 +1,122 @@
+// Worlds of N copies of bumper_escape's robot (tests/support/robot_grid.h), each run by the
+// `arena` program as a child process for the simulated duration, beside the same model stepped
+// alone in this process for as long with every robot driving straight ahead. Per N: the run's wall
+// time, its speed factor (simulated / wall), the wall time per robot per physics step, the child's
+// peak memory (getrusage), its start-up time (a run of a single physics step: loading, sizing,
+// starting every controller and ending them) and the same for the physics alone.
+
+#include "world_scale.h"
+
+#include <mujoco/mujoco.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "arena/world/world_file.h"
+#include "support/robot_grid.h"
+
+namespace {
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct ChildRun {
+  double wall = NAN;     // seconds
+  double peak_mb = NAN;  // the child's maximum resident set
+  bool succeeded = false;
+};
+
+// `arena run WORLD --duration D --quiet`, its console thrown away and its reports kept in
+// `errors`.
+ChildRun run_arena(const std::filesystem::path& world, double duration,
+                   const std::filesystem::path& errors) {
+  std::string seconds = std::to_string(duration);
+  std::fflush(stdout);
+  auto start = std::chrono::steady_clock::now();
+  pid_t child = fork();
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen(errors.c_str(), "w", stderr);
+    execl(ARENA_BINARY, ARENA_BINARY, "run", world.c_str(), "--duration", seconds.c_str(),
+          "--quiet", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ChildRun run;
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child) return run;
+  run.wall = seconds_since(start);
+  run.peak_mb = usage.ru_maxrss / 1024.0;
+  run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// The same model stepped alone, every robot's wheels turning forward at 10 rad/s.
+double physics_alone(const std::filesystem::path& world_file, double duration) {
+  arena::world::WorldFile world = arena::world::load_world(world_file);
+  mjModel* model = world.model.get();
+  mjData* data = mj_makeData(model);
+  for (const arena::world::RobotBinding& robot : world.robots)
+    if (robot.left_wheel >= 0) data->ctrl[robot.left_wheel] = data->ctrl[robot.right_wheel] = 10;
+  auto steps = static_cast<long>(std::llround(duration / model->opt.timestep));
+  auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < steps; ++i) mj_step(model, data);
+  double wall = seconds_since(start);
+  mj_deleteData(data);
+  return wall;
+}
+
+}  // namespace
+
+int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("arena_scale_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::printf("bumper_escape robots on a 0.3 m grid, %.0f s simulated\n", duration);
+  std::printf("%6s %9s %8s %11s %9s %9s | %12s %8s %11s\n", "robots", "wall (s)", "speed",
+              "us/robot-st", "peak (MB)", "start (s)", "physics (s)", "speed", "us/robot-st");
+  int status = 0;
+  for (int robots : robot_counts) {
+    std::filesystem::path world = folder / ("grid_" + std::to_string(robots) + ".xml");
+    std::ofstream(world) << arena::testing::robot_grid_world(
+        std::filesystem::path(ARENA_WORLDS_DIR) / "bumper_escape.xml", robots);
+    double timestep = 0;
+    double alone = NAN;
+    try {
+      arena::world::WorldFile file = arena::world::load_world(world);
+      timestep = file.model->opt.timestep;
+      alone = physics_alone(world, duration);
+    } catch (const std::exception& error) {
+      std::printf("%6d  %s\n", robots, error.what());
+      status = 1;
+      continue;
+    }
+    std::filesystem::path errors = folder / "errors.txt";
+    ChildRun start = run_arena(world, timestep, errors);
+    ChildRun run = start.succeeded ? run_arena(world, duration, errors) : start;
+    if (!run.succeeded) {
+      std::ifstream in(errors);
+      std::string first_line;
+      std::getline(in, first_line);
+      std::printf("%6d  arena failed: %s\n", robots, first_line.c_str());
+      status = 1;
+      continue;
+    }
+    double robot_steps = robots * std::round(duration / timestep);
+    std::printf("%6d %9.2f %7.1fx %11.1f %9.0f %9.2f | %12.2f %7.1fx %11.1f\n", robots, run.wall,
+                duration / run.wall, run.wall / robot_steps * 1e6, run.peak_mb, start.wall, alone,
+                duration / alone, alone / robot_steps * 1e6);
+    std::fflush(stdout);
+  }
+  std::filesystem::remove_all(folder);
+  return status;
+}
