@@ -20,9 +20,10 @@ using link::Operation;
 
 // MuJoCo's warnings that mean the physics is wrong. On the first three MuJoCo resets the
 // simulation (time back to 0, every body at its start) and steps on as if nothing happened; the
-// others drop contacts or constraints, or a control.
+// others drop contacts or constraints, or a control, or divide by an inertia of nearly nothing.
 constexpr mjtWarning unsound_physics[] = {mjWARN_BADQPOS, mjWARN_BADQVEL,     mjWARN_BADQACC,
-                                          mjWARN_BADCTRL, mjWARN_CONTACTFULL, mjWARN_CNSTRFULL};
+                                          mjWARN_BADCTRL, mjWARN_CONTACTFULL, mjWARN_CNSTRFULL,
+                                          mjWARN_INERTIA};
 
 bool is_finite(const Pose& pose) {
   return std::all_of(pose.begin(), pose.end(), [](float value) { return std::isfinite(value); });
@@ -340,8 +341,11 @@ std::string World::unsound_physics_text(int warning, int info) const {
     }
     case mjWARN_CONTACTFULL:
       return fmt::format("more contacts than MuJoCo holds (nconmax {})", model_->nconmax);
+    case mjWARN_CNSTRFULL:
+      return fmt::format("more constraint rows than MuJoCo holds (njmax {})", model_->njmax);
     default:
-      return fmt::format("more constraints than MuJoCo's memory holds (nstack {})", model_->nstack);
+      return "a mass matrix that is (nearly) singular, at " +
+             body_text(model_->dof_bodyid[std::clamp(info, 0, model_->nv - 1)]);
   }
 }
 
