@@ -3,7 +3,8 @@
 // alone in this process for as long with every robot driving straight ahead. Per N: the run's wall
 // time, its speed factor (simulated / wall), the wall time per robot per physics step, the child's
 // peak memory (getrusage), its start-up time (a run of a single physics step: loading, sizing,
-// starting every controller and ending them) and the same for the physics alone.
+// starting every controller and ending them) and the same for the physics alone; and, since the
+// machine may be shared, the processor time per robot-step of each (arena's with its controllers').
 
 #include "world_scale.h"
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -31,6 +33,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 
 struct ChildRun {
   double wall = NAN;     // seconds
+  double cpu = NAN;      // seconds of processor time of arena and the controllers it reaped
   double peak_mb = NAN;  // the child's maximum resident set
   bool succeeded = false;
 };
@@ -55,13 +58,26 @@ ChildRun run_arena(const std::filesystem::path& world, double duration,
   rusage usage{};
   if (child < 0 || wait4(child, &status, 0, &usage) != child) return run;
   run.wall = seconds_since(start);
+  run.cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
+            usage.ru_stime.tv_usec * 1e-6;
   run.peak_mb = usage.ru_maxrss / 1024.0;
   run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
 
+double thread_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+struct Timing {
+  double wall = NAN;
+  double cpu = NAN;
+};
+
 // The same model stepped alone, every robot's wheels turning forward at 10 rad/s.
-double physics_alone(const std::filesystem::path& world_file, double duration) {
+Timing physics_alone(const std::filesystem::path& world_file, double duration) {
   arena::world::WorldFile world = arena::world::load_world(world_file);
   mjModel* model = world.model.get();
   mjData* data = mj_makeData(model);
@@ -69,10 +85,11 @@ double physics_alone(const std::filesystem::path& world_file, double duration) {
     if (robot.left_wheel >= 0) data->ctrl[robot.left_wheel] = data->ctrl[robot.right_wheel] = 10;
   auto steps = static_cast<long>(std::llround(duration / model->opt.timestep));
   auto start = std::chrono::steady_clock::now();
+  double cpu_start = thread_seconds();
   for (long i = 0; i < steps; ++i) mj_step(model, data);
-  double wall = seconds_since(start);
+  Timing timing{seconds_since(start), thread_seconds() - cpu_start};
   mj_deleteData(data);
-  return wall;
+  return timing;
 }
 
 }  // namespace
@@ -82,15 +99,17 @@ int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
       std::filesystem::temp_directory_path() / ("arena_scale_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::printf("bumper_escape robots on a 0.3 m grid, %.0f s simulated\n", duration);
-  std::printf("%6s %9s %8s %11s %9s %9s | %12s %8s %11s\n", "robots", "wall (s)", "speed",
-              "us/robot-st", "peak (MB)", "start (s)", "physics (s)", "speed", "us/robot-st");
+  // Processor time per robot-step beside the wall time: the machine may be busy with other work.
+  std::printf("%6s %9s %8s %11s %9s %9s %9s | %12s %8s %11s %9s\n", "robots", "wall (s)", "speed",
+              "us/robot-st", "cpu us/rs", "peak (MB)", "start (s)", "physics (s)", "speed",
+              "us/robot-st", "cpu us/rs");
   int status = 0;
   for (int robots : robot_counts) {
     std::filesystem::path world = folder / ("grid_" + std::to_string(robots) + ".xml");
     std::ofstream(world) << arena::testing::robot_grid_world(
         std::filesystem::path(ARENA_WORLDS_DIR) / "bumper_escape.xml", robots);
     double timestep = 0;
-    double alone = NAN;
+    Timing alone;
     try {
       arena::world::WorldFile file = arena::world::load_world(world);
       timestep = file.model->opt.timestep;
@@ -112,9 +131,11 @@ int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
       continue;
     }
     double robot_steps = robots * std::round(duration / timestep);
-    std::printf("%6d %9.2f %7.1fx %11.1f %9.0f %9.2f | %12.2f %7.1fx %11.1f\n", robots, run.wall,
-                duration / run.wall, run.wall / robot_steps * 1e6, run.peak_mb, start.wall, alone,
-                duration / alone, alone / robot_steps * 1e6);
+    std::printf("%6d %9.2f %7.1fx %11.1f %9.1f %9.0f %9.2f | %12.2f %7.1fx %11.1f %9.1f\n", robots,
+                run.wall, duration / run.wall, run.wall / robot_steps * 1e6,
+                run.cpu / robot_steps * 1e6, run.peak_mb, start.wall, alone.wall,
+                duration / alone.wall, alone.wall / robot_steps * 1e6,
+                alone.cpu / robot_steps * 1e6);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(folder);
