@@ -183,6 +183,11 @@ BufferSizes needed_buffer_sizes(const mjModel* model) {
     total.contacts += demand.contacts;
     total.rows += demand.rows;
   }
+  // Pairs that the world names in <contact>, whatever their collision bits.
+  for (int pair = 0; pair < model->npair; ++pair) {
+    total.contacts += 4;
+    total.rows += 4 * rows_per_contact(model->pair_dim[pair], model->opt.cone);
+  }
   BufferSizes sizes;
   sizes.nconmax = clamp_to_int(std::max<double>(default_nconmax, total.contacts));
   double rows = std::max<double>(default_njmax, total.rows + other_rows(model));
