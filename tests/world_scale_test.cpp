@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "arena/world/physics_buffers.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -148,5 +149,35 @@ TEST(WorldScale, AWorldTooBigForMuJoCoIsRefusedNamingItsSize) {
   EXPECT_NE(run.errors.find("with 6006 degrees of freedom"), std::string::npos) << run.errors;
   EXPECT_TRUE(run.console.empty()) << run.console;
 }
+
+struct OwnSizes {
+  const char* name;
+  const char* text;
+  bool nconmax, njmax, nstack;
+  friend void PrintTo(const OwnSizes& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldsOwnSizes : public ::testing::TestWithParam<OwnSizes> {};
+
+// Only what a <size> element of the file sets stands; one in a comment sets nothing.
+TEST_P(WorldsOwnSizes, AreReadFromTheSizeElement) {
+  const OwnSizes& c = GetParam();
+  arena::world::OwnBufferSizes own = arena::world::own_buffer_sizes(c.text);
+  EXPECT_EQ(own.nconmax, c.nconmax);
+  EXPECT_EQ(own.njmax, c.njmax);
+  EXPECT_EQ(own.nstack, c.nstack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WorldsOwnSizes,
+    ::testing::Values(
+        OwnSizes{"none", "<mujoco><option timestep=\"0.004\"/></mujoco>", false, false, false},
+        OwnSizes{"all", "<mujoco><size nconmax=\"5\" njmax = \"7\"\n nstack=\"9\"/></mujoco>", true,
+                 true, true},
+        OwnSizes{"commented", "<mujoco><!-- <size nconmax=\"5\"/> --><size njmax=\"7\"/></mujoco>",
+                 false, true, false},
+        OwnSizes{"other_attributes", "<mujoco><size nuserdata=\"5\" nkey=\"1\"/></mujoco>", false,
+                 false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
