@@ -55,6 +55,10 @@ std::filesystem::path write_world(int robots, const std::filesystem::path& folde
   std::ostringstream world;
   world << "<mujoco model='many_bumpers'>\n"
         << "<option timestep='0.004' integrator='implicit' cone='elliptic'/>\n"
+        // MuJoCo's default sizes are for a few bodies: each robot brings its contacts and
+        // constraint rows, and the solver's stack grows with rows times degrees of freedom.
+        << "<size nconmax='" << 8 * robots << "' njmax='" << 30 * robots << "' nstack='"
+        << 8 * (30 * robots) * (8 * robots) + 1000000 << "'/>\n"
         << "<default><default class='caster'><geom type='sphere' size='0.01' condim='1'"
         << " priority='1' mass='0.005'/></default>"
         << "<default class='wheel'><joint type='hinge' axis='0 1 0' armature='0.0001'/>"
