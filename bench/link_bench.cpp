@@ -91,10 +91,11 @@ constexpr auto physics_between_steps = std::chrono::microseconds(200);
 
 // A step through the link when the host is busy between steps, so that the controller waits for
 // a while: with both sides blocking at once (range 0), and with the waits that the host allows a
-// lone controller on this machine (range 1).
+// lone controller on an idle machine of two cores (range 1), whatever this machine's load.
 void link_step_busy_host(benchmark::State& state) {
   LaunchSettings launch = step_only_launch();
-  if (state.range(0) == 0) launch.hello.spin_microseconds = 0;
+  launch.hello.spin_microseconds =
+      state.range(0) == 0 ? 0 : arena::host::spin_allowance(1, 2, /*load=*/0.0);
   serve_steps(state, launch, physics_between_steps);
 }
 BENCHMARK(link_step_busy_host)->Name("link_step_busy_host")->Arg(0)->Arg(1)->MinTime(1.0);
@@ -196,6 +197,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  double load[1] = {0};
+  getloadavg(load, 1);
+  std::printf("load average %.1f\n", load[0]);
   double physics = std::chrono::duration<double, std::nano>(physics_between_steps).count();
   double blocking = reporter.time("link_step_busy_host/0") - physics;
   double adaptive = reporter.time("link_step_busy_host/1") - physics;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "arena/host/controller_process.h"
+#include "arena/host/spin_allowance.h"
 #include "support/processes.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -416,6 +417,25 @@ INSTANTIATE_TEST_SUITE_P(
                          "cannot start program probe: working directory FOLDER/a_file is not a "
                          "directory"}),
     [](const auto& info) { return info.param.name; });
+
+struct SpinCase {
+  int controllers;
+  int cpus;
+  double load;
+  bool spins;
+};
+
+// Waits spin only while the host and every controller can have a core that nothing else wants.
+TEST(SpinAllowance, OnlyWhereEveryProcessOfTheRunHasAnIdleCoreOfItsOwn) {
+  for (SpinCase c :
+       {SpinCase{1, 2, 0.0, true}, SpinCase{1, 2, 0.4, true}, SpinCase{1, 2, 1.5, false},
+        SpinCase{2, 2, 0.0, false}, SpinCase{3, 4, 0.2, true}, SpinCase{3, 4, 1.0, false},
+        SpinCase{64, 2, 0.0, false}}) {
+    std::uint32_t allowance = arena::host::spin_allowance(c.controllers, c.cpus, c.load);
+    EXPECT_EQ(allowance > 0, c.spins)
+        << c.controllers << " controllers, " << c.cpus << " CPUs, load " << c.load;
+  }
+}
 
 struct UnwritableCase {
   std::string name;

@@ -2,8 +2,9 @@
 //
 // A spinning wait answers within a few microseconds where a woken one takes tens (the other CPU
 // has to be woken first), but it holds a core while it spins. So spinning is allowed only while
-// the host and every controller can each have a core of their own; with more controllers than
-// that, everyone blocks, and the cores go to whoever has work.
+// the host and every controller can each have a core of their own that nothing else wants: with
+// more controllers than that, or other work on the machine (another arena, a build), everyone
+// blocks, and the cores go to whoever has work.
 
 #ifndef ARENA_HOST_SPIN_ALLOWANCE_H
 #define ARENA_HOST_SPIN_ALLOWANCE_H
@@ -12,8 +13,12 @@
 
 namespace arena::host {
 
-// The longest one wait may spin, in microseconds, in a run of this many controllers on the CPUs
-// this process may use; 0 when it may not spin at all.
+// The longest one wait may spin, in microseconds, in a run of this many controllers on a machine
+// with this many usable CPUs and this load (runnable processes, averaged over the last minute);
+// 0 when it may not spin at all.
+std::uint32_t spin_allowance(int controllers, int cpus, double load);
+
+// The same for this process now: the CPUs it may use, and the system's load average.
 std::uint32_t spin_allowance(int controllers);
 
 }  // namespace arena::host
