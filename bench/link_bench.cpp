@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "arena/host/controller_process.h"
+#include "arena/host/spin_allowance.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ namespace link = arena::link;
 const arena::host::ProgramLocations locations{ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
 
 LaunchSettings step_only_launch() {
-  return arena::host::launch_settings(locations, "step_only", "bench",
-                                      std::filesystem::current_path(), {});
+  LaunchSettings launch = arena::host::launch_settings(locations, "step_only", "bench",
+                                                       std::filesystem::current_path(), {});
+  launch.hello.spin_microseconds = arena::host::spin_allowance(1);
+  return launch;
 }
 
 // The bytes of one step each way, as the link sends them for step_only.
@@ -53,8 +56,17 @@ StepBytes step_bytes() {
           link::frame(link::FrameType::state, answer.bytes())};
 }
 
-void link_step(benchmark::State& state) {
-  ControllerProcess process(step_only_launch());
+void busy_for(std::chrono::microseconds span) {
+  auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+  }
+}
+
+// Serves a step_only controller one step per iteration, busy for the given time between its
+// request and the answer, as a host is with a world's physics.
+void serve_steps(benchmark::State& state, const LaunchSettings& launch,
+                 std::chrono::microseconds busy) {
+  ControllerProcess process(launch);
   link::StepState empty;
   for (auto _ : state) {
     auto received = process.receive(arena::host::Clock::time_point::max(), false);
@@ -62,12 +74,31 @@ void link_step(benchmark::State& state) {
       state.SkipWithError("controller ended");
       break;
     }
+    if (busy.count() > 0) busy_for(busy);
     process.send_state(empty);
   }
   process.kill();
   process.reap(arena::host::Clock::time_point::max());
 }
+
+void link_step(benchmark::State& state) {
+  serve_steps(state, step_only_launch(), std::chrono::microseconds(0));
+}
 BENCHMARK(link_step)->Name("link_step")->MinTime(1.0);
+
+// The host's share of a control step in a small world: the physics between two steps.
+constexpr auto physics_between_steps = std::chrono::microseconds(200);
+
+// A step through the link when the host is busy between steps, so that the controller waits for
+// a while: with both sides blocking at once (range 0), and with the waits that the host allows a
+// lone controller on an idle machine of two cores (range 1), whatever this machine's load.
+void link_step_busy_host(benchmark::State& state) {
+  LaunchSettings launch = step_only_launch();
+  launch.hello.spin_microseconds =
+      state.range(0) == 0 ? 0 : arena::host::spin_allowance(1, 2, /*load=*/0.0);
+  serve_steps(state, launch, physics_between_steps);
+}
+BENCHMARK(link_step_busy_host)->Name("link_step_busy_host")->Arg(0)->Arg(1)->MinTime(1.0);
 
 // A child that answers each request with the same bytes the controller would send, with plain
 // send and recv on a stream socket pair.
@@ -116,7 +147,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration)
-        nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        nanoseconds_[run.run_name.function_name +
+                     (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
+            run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   double time(const std::string& name) const {
@@ -164,6 +197,17 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  double load[1] = {0};
+  getloadavg(load, 1);
+  std::printf("load average %.1f\n", load[0]);
+  double physics = std::chrono::duration<double, std::nano>(physics_between_steps).count();
+  double blocking = reporter.time("link_step_busy_host/0") - physics;
+  double adaptive = reporter.time("link_step_busy_host/1") - physics;
+  if (blocking > 0 && adaptive > 0)
+    std::printf(
+        "busy host, %.0f us of physics a step: link cost %.1f us blocking, %.1f us with the "
+        "adaptive wait (ratio %.2f)\n",
+        physics / 1000, blocking / 1000, adaptive / 1000, adaptive / blocking);
   double link = reporter.time("link_step");
   double bare = reporter.time("bare_round_trip");
   if (link > 0 && bare > 0)

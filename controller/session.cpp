@@ -114,6 +114,7 @@ Session::Session() {
     fail(std::string("bad greeting from the arena host: ") + error.what());
   }
   robot_name_ = hello.robot_name;
+  channel_.set_spin_limit(std::chrono::microseconds(hello.spin_microseconds));
   every_device_exists_ = hello.every_device_exists;
   known_devices_ = std::move(hello.devices);
   for (link::CameraShape& camera : hello.cameras) {

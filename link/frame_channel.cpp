@@ -1,6 +1,7 @@
 #include "frame_channel.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,7 +80,7 @@ std::optional<Frame> FrameChannel::buffered_frame() {
   return frame;
 }
 
-bool FrameChannel::fill_buffer() {
+FrameChannel::Fill FrameChannel::fill_buffer(int flags) {
   std::size_t available = end_ - begin_;
   // Room for the rest of the frame whose header has come, and at least a chunk more.
   std::size_t wanted = frame_header_size;
@@ -99,18 +100,60 @@ bool FrameChannel::fill_buffer() {
   if (buffer_.size() < target)
     buffer_.resize(std::min(target, std::max(end_ + read_chunk, 2 * buffer_.size())));
   for (;;) {
-    ssize_t received = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, 0);
+    ssize_t received = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, flags);
     if (received < 0 && errno == EINTR) continue;
-    if (received <= 0) return false;
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Fill::nothing_yet;
+    if (received <= 0) return Fill::closed;
     end_ += static_cast<std::size_t>(received);
-    return true;
+    return Fill::bytes;
+  }
+}
+
+FrameChannel::Wait FrameChannel::wait_for_bytes(Clock::time_point deadline) {
+  Clock::time_point start = Clock::now();
+  // Only a wait for a new frame tells how long the peer takes; the rest of a long frame does not.
+  bool new_frame = begin_ == end_;
+  auto arrived = [&](Fill fill) {
+    if (fill == Fill::closed) return Wait::closed;
+    if (new_frame) wait_.waited(Clock::now() - start);
+    return Wait::frame;
+  };
+  AdaptiveWait::Plan plan = wait_.plan();
+  if (plan.sleep > AdaptiveWait::Duration::zero()) {
+    Clock::time_point wake = std::min(deadline, start + plan.sleep);
+    pollfd readable{fd_, POLLIN, 0};
+    timespec pause{};
+    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(wake - start);
+    pause.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
+    pause.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
+    if (::ppoll(&readable, 1, &pause, nullptr) > 0) return arrived(fill_buffer(0));
+  }
+  if (plan.spin > AdaptiveWait::Duration::zero()) {
+    Clock::time_point spin_end = std::min(deadline, Clock::now() + plan.spin);
+    for (;;) {
+      Fill fill = fill_buffer(MSG_DONTWAIT);
+      if (fill != Fill::nothing_yet) return arrived(fill);
+      if (Clock::now() >= spin_end) break;
+      // Whatever else wants this CPU (the host, when both share one) goes first.
+      ::sched_yield();
+    }
+  }
+  for (;;) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return Wait::timed_out;
+    pollfd readable{fd_, POLLIN, 0};
+    int timeout = static_cast<int>(std::min<std::int64_t>(left.count(), 60'000));
+    int ready = ::poll(&readable, 1, timeout);
+    if (ready < 0 && errno != EINTR) return Wait::closed;
+    if (ready <= 0) continue;  // interrupted or timed out: look at the clock again
+    return arrived(fill_buffer(0));
   }
 }
 
 std::optional<Frame> FrameChannel::receive() {
   for (;;) {
     if (std::optional<Frame> frame = buffered_frame()) return frame;
-    if (!fill_buffer()) return std::nullopt;
+    if (wait_for_bytes(Clock::time_point::max()) != Wait::frame) return std::nullopt;
   }
 }
 
@@ -120,14 +163,8 @@ FrameChannel::Wait FrameChannel::receive_until(Clock::time_point deadline, Frame
       frame = std::move(*complete);
       return Wait::frame;
     }
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return Wait::timed_out;
-    pollfd readable{fd_, POLLIN, 0};
-    int timeout = static_cast<int>(std::min<std::int64_t>(left.count(), 60'000));
-    int ready = ::poll(&readable, 1, timeout);
-    if (ready < 0 && errno != EINTR) return Wait::closed;
-    if (ready <= 0) continue;  // interrupted or timed out: look at the clock again
-    if (!fill_buffer()) return Wait::closed;
+    Wait wait = wait_for_bytes(deadline);
+    if (wait != Wait::frame) return wait;
   }
 }
 

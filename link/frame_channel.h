@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adaptive_wait.h"
 #include "wire.h"
 
 namespace arena::link {
@@ -39,6 +40,9 @@ class FrameChannel {
   // The next frame; nullopt when the peer has closed the link. Throws WireError on a bad frame.
   std::optional<Frame> receive();
 
+  // How long a wait for a frame may spin before it blocks (zero: never); see AdaptiveWait.
+  void set_spin_limit(std::chrono::microseconds limit) { wait_.set_spin_limit(limit); }
+
   // What a wait for a frame with a deadline came to.
   enum class Wait { frame, closed, timed_out };
   // Waits for the next frame until deadline; a frame, if one came, goes into frame. Throws
@@ -52,8 +56,16 @@ class FrameChannel {
   int fd_ = -1;
   // A complete frame from the buffer, if one is there.
   std::optional<Frame> buffered_frame();
-  // Reads what the socket has into the buffer; false when the peer has closed the link.
-  bool fill_buffer();
+  // What reading the socket came to.
+  enum class Fill { bytes, closed, nothing_yet };
+  // Reads what the socket has into the buffer; with MSG_DONTWAIT in flags, nothing_yet when it
+  // has nothing.
+  Fill fill_buffer(int flags);
+  // Waits for bytes as the adaptive wait plans, until deadline; the frame is still to be taken
+  // from the buffer when it returns Wait::frame.
+  Wait wait_for_bytes(Clock::time_point deadline);
+
+  AdaptiveWait wait_;
 
   // Received bytes live in buffer_[begin_, end_). The buffer only grows, so receiving a frame
   // allocates nothing beyond the frame's own payload.

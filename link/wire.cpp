@@ -357,6 +357,7 @@ std::string encode_hello(const Hello& hello) {
   writer.u32(hello.version);
   writer.text(hello.robot_name);
   writer.u8(hello.every_device_exists ? 1 : 0);
+  writer.u32(hello.spin_microseconds);
   writer.u32(static_cast<std::uint32_t>(hello.devices.size()));
   for (const std::string& device : hello.devices) writer.text(device);
   writer.camera_shapes(hello.cameras);
@@ -373,6 +374,7 @@ Hello decode_hello(std::string_view payload) {
                     std::to_string(protocol_version));
   hello.robot_name = reader.text();
   hello.every_device_exists = reader.u8() != 0;
+  hello.spin_microseconds = reader.u32();
   for (std::uint32_t n = reader.u32(); n > 0; --n) hello.devices.push_back(reader.text());
   hello.cameras = reader.camera_shapes();
   hello.initial = reader.step_state();

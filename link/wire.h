@@ -27,7 +27,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 4;
+inline constexpr std::uint32_t protocol_version = 5;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -109,6 +109,9 @@ struct Hello {
   std::uint32_t version = protocol_version;
   std::string robot_name;
   bool every_device_exists = false;  // when true, any name is a device
+  // The longest the controller may spin waiting for its next step (0: it blocks at once): the host
+  // allows it when the machine has a core to spare for it.
+  std::uint32_t spin_microseconds = 0;
   std::vector<std::string> devices;
   std::vector<CameraShape> cameras;
   StepState initial;

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include "arena/host/controller_process.h"
+#include "arena/host/spin_allowance.h"
 #include "support/processes.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -264,6 +266,35 @@ TEST(ControllerChildren, EndWithTheRun) {
   EXPECT_TRUE(eventually([&] { return process_gone(child); }));
 }
 
+// A controller starts with arena's signal handling undone: nothing blocked, nothing ignored (even
+// what arena's own parent had blocked or ignored), and it leads a process group of its own.
+TEST(ControllerChildren, StartWithNoSignalBlockedOrIgnoredInAGroupOfTheirOwn) {
+  sigset_t blocked, before;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGUSR2);
+  ASSERT_EQ(::sigprocmask(SIG_BLOCK, &blocked, &before), 0);
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGUSR1, &ignore, &previous), 0);
+  auto output = write_temporary("out.txt", "");
+  arena::testing::ArenaJob arena({"script", scenario_file(probe("signals", 1)).string()}, output);
+  ::sigaction(SIGUSR1, &previous, nullptr);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  ASSERT_EQ(arena.wait_for_exit(), 0) << read_file(output);
+  std::string text = read_file(output);
+  // The masks as /proc shows them, in hex: bit n-1 stands for signal n. The C library's own
+  // real-time signals above 31 are its business.
+  auto mask = [&](const std::string& name) -> unsigned long long {
+    std::size_t at = text.find("[signals] " + name + ":\t");
+    if (at == std::string::npos) return ~0ULL;
+    return std::stoull(text.substr(at + name.size() + 12, 16), nullptr, 16);
+  };
+  constexpr unsigned long long standard_signals = 0xffffffffULL >> 1;
+  EXPECT_EQ(mask("SigBlk") & standard_signals, 0u) << text;
+  EXPECT_EQ(mask("SigIgn") & standard_signals, 0u) << text;
+  EXPECT_TRUE(contains(text, "[signals] group leader: 1\n")) << text;
+}
+
 TEST(ControllerEnvironment, KeepsVariablesThatOnlyBeginWithTheLinksName) {
   std::string command = std::string("ARENA_LINK_FDX=kept '") + ARENA_BINARY + "' script '" +
                         scenario_file(probe("environment", 0)).string() + "' 2>&1 >/dev/null";
@@ -323,6 +354,87 @@ TEST(ProgramStart, AProgramThatCannotBeExecutedIsABadInputNotAnExit) {
   EXPECT_EQ(WEXITSTATUS(status), 2) << read_file(errors);
   EXPECT_TRUE(contains(read_file(errors), "cannot start program not_code: Exec format error"))
       << read_file(errors);
+}
+
+struct StartFailureCase {
+  std::string name;
+  std::string file_text;               // the program's file; empty: there is none
+  std::filesystem::perms permissions;  // the file's
+  std::string working_directory;       // under the case's folder
+  std::string message;                 // what the error says, with FOLDER for the case's folder
+};
+
+class ProgramThatCannotStart : public ::testing::TestWithParam<StartFailureCase> {};
+
+// A controller that cannot be started is refused with the reason, before or by its spawn, and
+// leaves no process behind.
+TEST_P(ProgramThatCannotStart, IsRefusedWithTheReason) {
+  const StartFailureCase& c = GetParam();
+  auto folder = fresh_directory("arena-start");
+  std::filesystem::create_directories(folder / "programs" / "probe");
+  std::ofstream(folder / "a_file") << "not a directory\n";
+  auto executable = folder / "programs" / "probe" / "probe";
+  if (!c.file_text.empty()) {
+    std::ofstream(executable) << c.file_text;
+    std::filesystem::permissions(executable, c.permissions);
+  }
+  arena::host::LaunchSettings launch;
+  launch.program = "probe";
+  launch.executable = executable;
+  launch.working_directory = folder / c.working_directory;
+  std::string expected = c.message;
+  if (std::size_t at = expected.find("FOLDER"); at != std::string::npos)
+    expected.replace(at, 6, folder.string());
+  try {
+    arena::host::ControllerProcess process(launch);
+    ADD_FAILURE() << "started process " << process.pid();
+  } catch (const arena::host::LaunchError& error) {
+    EXPECT_EQ(std::string(error.what()), expected);
+  }
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramThatCannotStart,
+    ::testing::Values(
+        StartFailureCase{"missing", "", std::filesystem::perms::owner_all, ".",
+                         "cannot start program probe: no executable program at "
+                         "FOLDER/programs/probe/probe"},
+        StartFailureCase{"not_executable", "#!/bin/sh\nexit 0\n",
+                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                         ".",
+                         "cannot start program probe: no executable program at "
+                         "FOLDER/programs/probe/probe"},
+        StartFailureCase{"not_a_program", "this is not a program\n",
+                         std::filesystem::perms::owner_all, ".",
+                         "cannot start program probe: Exec format error"},
+        StartFailureCase{"missing_working_directory", "#!/bin/sh\nexit 0\n",
+                         std::filesystem::perms::owner_all, "nowhere",
+                         "cannot start program probe: working directory FOLDER/nowhere does not "
+                         "exist"},
+        StartFailureCase{"working_directory_is_a_file", "#!/bin/sh\nexit 0\n",
+                         std::filesystem::perms::owner_all, "a_file",
+                         "cannot start program probe: working directory FOLDER/a_file is not a "
+                         "directory"}),
+    [](const auto& info) { return info.param.name; });
+
+struct SpinCase {
+  int controllers;
+  int cpus;
+  double load;
+  bool spins;
+};
+
+// Waits spin only while the host and every controller can have a core that nothing else wants.
+TEST(SpinAllowance, OnlyWhereEveryProcessOfTheRunHasAnIdleCoreOfItsOwn) {
+  for (SpinCase c :
+       {SpinCase{1, 2, 0.0, true}, SpinCase{1, 2, 0.4, true}, SpinCase{1, 2, 1.5, false},
+        SpinCase{2, 2, 0.0, false}, SpinCase{3, 4, 0.2, true}, SpinCase{3, 4, 1.0, false},
+        SpinCase{64, 2, 0.0, false}}) {
+    std::uint32_t allowance = arena::host::spin_allowance(c.controllers, c.cpus, c.load);
+    EXPECT_EQ(allowance > 0, c.spins)
+        << c.controllers << " controllers, " << c.cpus << " CPUs, load " << c.load;
+  }
 }
 
 struct UnwritableCase {

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "link/adaptive_wait.h"
 #include "link/frame_channel.h"
 #include "link/wire.h"
 
@@ -101,12 +102,14 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   Hello hello;
   hello.robot_name = "scout2";
   hello.every_device_exists = true;
+  hello.spin_microseconds = 300;
   hello.devices = {"ds0", "led"};
   hello.cameras = {{"eye", 2, 1}, {"wide", 4096, 3}};
   hello.initial = state;
   Hello back = decode_hello(encode_hello(hello));
   EXPECT_EQ(back.robot_name, "scout2");
   EXPECT_TRUE(back.every_device_exists);
+  EXPECT_EQ(back.spin_microseconds, 300u);
   EXPECT_EQ(back.devices, hello.devices);
   EXPECT_EQ(back.initial.step, state.step);
   EXPECT_EQ(back.initial.readings, state.readings);
@@ -336,6 +339,114 @@ TEST(FrameChannelTest, SendingToAPeerThatHasGoneIsFalseNotASignal) {
   FrameChannel channel(sockets.take(0));
   ::close(sockets.take(1));
   EXPECT_FALSE(channel.send(FrameType::step, "anyone?"));
+}
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+struct WaitPlanCase {
+  std::string name;
+  microseconds spin_limit;
+  std::vector<microseconds> waits;  // how long the waits before the plan took
+  microseconds sleep;               // the plan's sleep, to within a microsecond
+  microseconds spin;
+};
+
+class AdaptiveWaitPlan : public ::testing::TestWithParam<WaitPlanCase> {};
+
+TEST_P(AdaptiveWaitPlan, FollowsHowLongRecentWaitsTook) {
+  const WaitPlanCase& c = GetParam();
+  AdaptiveWait wait;
+  wait.set_spin_limit(c.spin_limit);
+  for (microseconds took : c.waits) wait.waited(took);
+  AdaptiveWait::Plan plan = wait.plan();
+  double sleep_microseconds = std::chrono::duration<double, std::micro>(plan.sleep).count();
+  EXPECT_NEAR(sleep_microseconds, static_cast<double>(c.sleep.count()), 1.0);
+  EXPECT_EQ(plan.spin, c.spin);
+}
+
+std::vector<microseconds> repeated(microseconds took, int times) {
+  return std::vector<microseconds>(static_cast<std::size_t>(times), took);
+}
+
+std::vector<microseconds> then(std::vector<microseconds> first,
+                               const std::vector<microseconds>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdaptiveWaitPlan,
+    ::testing::Values(
+        WaitPlanCase{"never_spins_without_a_limit", microseconds(0), repeated(microseconds(10), 50),
+                     microseconds(0), microseconds(0)},
+        WaitPlanCase{
+            "spins_from_the_first_wait", microseconds(500), {}, microseconds(0), microseconds(500)},
+        WaitPlanCase{"spins_through_short_waits", microseconds(500),
+                     repeated(microseconds(300), 50), microseconds(0), microseconds(500)},
+        // 10 ms waits: sleep until half the limit before the expected end, then spin.
+        WaitPlanCase{"sleeps_through_most_of_long_waits", microseconds(500),
+                     repeated(microseconds(10000), 200), microseconds(9750), microseconds(500)},
+        WaitPlanCase{"spins_again_once_waits_are_short_again", microseconds(500),
+                     then(repeated(microseconds(10000), 50), repeated(microseconds(100), 100)),
+                     microseconds(0), microseconds(500)},
+        // A wait that cannot have taken less than nothing counts as nothing.
+        WaitPlanCase{"takes_a_negative_wait_for_none", microseconds(500),
+                     repeated(microseconds(-5000), 20), microseconds(0), microseconds(500)}),
+    [](const auto& info) { return info.param.name; });
+
+// Whatever a wait plans (block at once, spin a little, spin long, sleep first), every frame comes
+// in order, also one that comes long after its wait began, and the peer's end is noticed.
+TEST(FrameChannelTest, EveryWaitPlanDeliversEveryFrameAndNoticesTheEnd) {
+  for (microseconds limit : {microseconds(0), microseconds(2), microseconds(1000)}) {
+    SCOPED_TRACE("spin limit " + std::to_string(limit.count()) + " us");
+    SocketPair sockets;
+    FrameChannel channel(sockets.take(0));
+    channel.set_spin_limit(limit);
+    // Slow frames teach the wait to sleep first; quick ones then arrive during that sleep.
+    std::vector<milliseconds> delays = {milliseconds(0),  milliseconds(30), milliseconds(30),
+                                        milliseconds(30), milliseconds(0),  milliseconds(0),
+                                        milliseconds(20), milliseconds(0)};
+    std::thread writer([&] {
+      for (std::size_t i = 0; i < delays.size(); ++i) {
+        std::this_thread::sleep_for(delays[i]);
+        write_all(sockets.ends[1], frame(FrameType::state, "frame " + std::to_string(i)));
+      }
+      ::shutdown(sockets.ends[1], SHUT_WR);
+    });
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+      if (i % 2 == 0) {
+        std::optional<Frame> received = channel.receive();
+        ASSERT_TRUE(received) << i;
+        EXPECT_EQ(received->payload, "frame " + std::to_string(i));
+      } else {
+        Frame received;
+        ASSERT_EQ(
+            channel.receive_until(FrameChannel::Clock::now() + std::chrono::seconds(20), received),
+            FrameChannel::Wait::frame)
+            << i;
+        EXPECT_EQ(received.payload, "frame " + std::to_string(i));
+      }
+    }
+    Frame none;
+    EXPECT_EQ(channel.receive_until(FrameChannel::Clock::now() + std::chrono::seconds(20), none),
+              FrameChannel::Wait::closed);
+    writer.join();
+  }
+}
+
+// A deadline bounds a spinning wait as it bounds a blocking one.
+TEST(FrameChannelTest, ASpinningWaitStillTimesOutAndThenTakesTheFrame) {
+  SocketPair sockets;
+  FrameChannel channel(sockets.take(0));
+  channel.set_spin_limit(std::chrono::seconds(3600));
+  Frame received;
+  auto soon = FrameChannel::Clock::now() + milliseconds(20);
+  EXPECT_EQ(channel.receive_until(soon, received), FrameChannel::Wait::timed_out);
+  write_all(sockets.ends[1], frame(FrameType::step, "late"));
+  auto later = FrameChannel::Clock::now() + std::chrono::seconds(20);
+  ASSERT_EQ(channel.receive_until(later, received), FrameChannel::Wait::frame);
+  EXPECT_EQ(received.payload, "late");
 }
 
 }  // namespace

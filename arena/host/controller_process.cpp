@@ -1,10 +1,7 @@
 #include "controller_process.h"
 
-#include <fcntl.h>
-#include <linux/close_range.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,28 +19,39 @@ namespace {
 // How often a wait that a stop request may cut short looks at the request.
 constexpr auto stop_check_interval = std::chrono::milliseconds(100);
 
-// What the child reports through the error pipe when it cannot become the program.
-enum class StartStage : int { working_directory = 1, execute = 2 };
-struct StartFailure {
-  StartStage stage;
-  int error;
-};
+// The link's descriptor in every controller: the one after standard input, output and error.
+constexpr int controller_link_descriptor = 3;
 
-// Marks every descriptor from 3 up close-on-exec, so that arena's own files and the other
-// controllers' links never leak into a controller. Runs in the child: async-signal-safe only.
-void close_other_descriptors_on_exec(int highest_fallback) {
-  if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
-  for (int fd = 3; fd <= highest_fallback; ++fd) {
-    int flags = ::fcntl(fd, F_GETFD);
-    if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+// What the child does between its creation and the program's start: lead a process group of its
+// own, unblock and reset every signal (arena's handlers and mask are not the program's), keep
+// only standard input, output, error and the link (arena's own files and the other controllers'
+// links never leak into a controller), and enter the working directory.
+struct SpawnSettings {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+
+  SpawnSettings(int link, const std::string& directory) {
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, link, controller_link_descriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions, controller_link_descriptor + 1);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
   }
-}
-
-int highest_descriptor() {
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 65535;
-  return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
-}
+  ~SpawnSettings() {
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+};
 
 }  // namespace
 
@@ -63,30 +71,28 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   auto cannot_start = [&](const std::string& reason) {
     return LaunchError("cannot start program " + launch.program + ": " + reason);
   };
+  std::string directory = launch.working_directory.string();
+  auto cannot_enter = [&](int error) {
+    return cannot_start("cannot enter " + directory + ": " + std::strerror(error));
+  };
   std::error_code error;
   if (!std::filesystem::is_regular_file(launch.executable, error) ||
       ::access(launch.executable.c_str(), X_OK) != 0)
     throw cannot_start("no executable program at " + launch.executable.string());
+  if (!std::filesystem::exists(launch.working_directory, error))
+    throw cannot_start("working directory " + directory + " does not exist");
   if (!std::filesystem::is_directory(launch.working_directory, error))
-    throw cannot_start("working directory " + launch.working_directory.string() +
-                       " does not exist");
+    throw cannot_start("working directory " + directory + " is not a directory");
+  if (::access(directory.c_str(), X_OK) != 0) throw cannot_enter(errno);
 
   int sockets[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
     throw cannot_start(std::string("cannot create the link: ") + std::strerror(errno));
-  int host_end = sockets[0];
+  channel_ = link::FrameChannel(sockets[0]);
   int controller_end = sockets[1];
-  // Closed by a successful exec; a failed one writes why before the child exits.
-  int start_pipe[2];
-  if (::pipe2(start_pipe, O_CLOEXEC) != 0) {
-    ::close(host_end);
-    ::close(controller_end);
-    throw cannot_start(std::string("cannot create a pipe: ") + std::strerror(errno));
-  }
 
-  // Everything the child needs is prepared before fork: after it, only async-signal-safe calls.
   std::string fd_prefix = std::string(link::link_fd_variable) + "=";
-  std::string fd_setting = fd_prefix + std::to_string(controller_end);
+  std::string fd_setting = fd_prefix + std::to_string(controller_link_descriptor);
   std::vector<char*> environment;
   for (char** variable = environ; *variable; ++variable)
     if (std::strncmp(*variable, fd_prefix.c_str(), fd_prefix.size()) != 0)
@@ -94,51 +100,22 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   environment.push_back(fd_setting.data());
   environment.push_back(nullptr);
   std::string executable = std::filesystem::absolute(launch.executable).string();
-  std::string directory = launch.working_directory.string();
   char* arguments[] = {executable.data(), nullptr};
-  pid_t parent = ::getpid();
-  int highest = highest_descriptor();
 
-  pid_ = ::fork();
-  if (pid_ < 0) {
-    int fork_error = errno;
-    for (int fd : {host_end, controller_end, start_pipe[0], start_pipe[1]}) ::close(fd);
-    throw cannot_start(std::string("cannot create a process: ") + std::strerror(fork_error));
-  }
-  if (pid_ == 0) {
-    ::setpgid(0, 0);
-    // A controller never outlives its host.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(127);
-    close_other_descriptors_on_exec(highest);
-    ::fcntl(controller_end, F_SETFD, 0);  // the link alone crosses the exec
-    StartFailure failure{StartStage::working_directory, 0};
-    if (::chdir(directory.c_str()) == 0) {
-      ::execve(executable.c_str(), arguments, environment.data());
-      failure.stage = StartStage::execute;
-    }
-    failure.error = errno;
-    [[maybe_unused]] ssize_t written = ::write(start_pipe[1], &failure, sizeof failure);
-    ::_exit(127);
-  }
-  // Set on both sides, so that the group exists whichever runs first.
-  ::setpgid(pid_, pid_);
+  SpawnSettings settings(controller_end, directory);
+  // Spawned without copying arena's memory (as fork would, at a cost that grows with the world):
+  // the child runs only the settings' steps before it becomes the program, and posix_spawn
+  // reports a failed exec (or chdir) itself.
+  int spawn_error = ::posix_spawn(&pid_, executable.c_str(), &settings.actions,
+                                  &settings.attributes, arguments, environment.data());
   ::close(controller_end);
-  ::close(start_pipe[1]);
-  channel_ = link::FrameChannel(host_end);
-
-  StartFailure failure{};
-  ssize_t got;
-  do {
-    got = ::read(start_pipe[0], &failure, sizeof failure);
-  } while (got < 0 && errno == EINTR);
-  ::close(start_pipe[0]);
-  if (got == static_cast<ssize_t>(sizeof failure)) {
-    reap(Clock::time_point::max());
-    throw cannot_start(failure.stage == StartStage::working_directory
-                           ? "cannot enter " + directory + ": " + std::strerror(failure.error)
-                           : std::string(std::strerror(failure.error)));
+  if (spawn_error != 0) {
+    pid_ = -1;
+    channel_.close();
+    if (::access(directory.c_str(), X_OK) != 0) throw cannot_enter(errno);
+    throw cannot_start(std::strerror(spawn_error));
   }
+  channel_.set_spin_limit(std::chrono::microseconds(launch.hello.spin_microseconds));
   channel_.send(link::FrameType::hello, link::encode_hello(launch.hello));
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "arena/host/controller_process.h"
+#include "arena/host/spin_allowance.h"
 #include "link/pose_mask.h"
 #include "trace_writer.h"
 
@@ -232,6 +233,7 @@ ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations
   launch.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) launch.hello.devices = *scenario.devices;
   launch.hello.initial = world.state(0);
+  launch.hello.spin_microseconds = host::spin_allowance(1);
 
   host::ControllerProcess process(launch);
   return ScriptedRun(scenario, process, trace, console, options).run();

@@ -13,6 +13,7 @@
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
+#include "arena/host/spin_allowance.h"
 #include "arena/host/stop_request.h"
 #include "camera_files.h"
 #include "controller_traces.h"
@@ -252,6 +253,7 @@ class Run {
         device->greet(launch.hello);
       }
       launch.hello.initial = world_.initial_state();
+      launch.hello.spin_microseconds = host::spin_allowance(world_.robot_count());
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;

@@ -15,6 +15,8 @@
 //   "spawn"     starts a long "sleep" of its own, prints its process id, then steps
 //   "descriptors" prints the open descriptors that a process it starts has, then steps
 //   "environment" prints ARENA_LINK_FDX as it finds it, then steps
+//   "signals"   prints the signals it blocks and ignores (as /proc shows them) and whether it
+//               leads its process group, then steps
 //   "flood"     prints more than a link frame holds in one step
 //   "overflow"  steps once, prints, then overflows its stack
 
@@ -71,6 +73,18 @@ static void print_child_descriptors(void) {
   char line[512];
   while (listing && fgets(line, sizeof line, listing)) robot_console_printf("fd %s", line);
   if (listing) pclose(listing);
+}
+
+// The blocked and ignored signal sets from /proc/self/status, and whether this process leads its
+// process group.
+static void print_signal_state(void) {
+  FILE* status = fopen("/proc/self/status", "r");
+  char line[256];
+  while (status && fgets(line, sizeof line, status))
+    if (strncmp(line, "SigBlk:", 7) == 0 || strncmp(line, "SigIgn:", 7) == 0)
+      robot_console_printf("%s", line);
+  if (status) fclose(status);
+  robot_console_printf("group leader: %d\n", getpgrp() == getpid());
 }
 
 static void use_tag_zero(void) {
@@ -130,6 +144,7 @@ int main() {
     robot_console_printf("child %d\n", static_cast<int>(child));
   }
   if (name == "descriptors") print_child_descriptors();
+  if (name == "signals") print_signal_state();
   if (name == "environment") {
     const char* value = getenv("ARENA_LINK_FDX");
     robot_console_printf("ARENA_LINK_FDX=%s\n", value ? value : "(none)");

@@ -1,0 +1,26 @@
+// How long the host and its controllers may spin waiting for each other on the link.
+//
+// A spinning wait answers within a few microseconds where a woken one takes tens (the other CPU
+// has to be woken first), but it holds a core while it spins. So spinning is allowed only while
+// the host and every controller can each have a core of their own that nothing else wants: with
+// more controllers than that, or other work on the machine (another arena, a build), everyone
+// blocks, and the cores go to whoever has work.
+
+#ifndef ARENA_HOST_SPIN_ALLOWANCE_H
+#define ARENA_HOST_SPIN_ALLOWANCE_H
+
+#include <cstdint>
+
+namespace arena::host {
+
+// The longest one wait may spin, in microseconds, in a run of this many controllers on a machine
+// with this many usable CPUs and this load (runnable processes, averaged over the last minute);
+// 0 when it may not spin at all.
+std::uint32_t spin_allowance(int controllers, int cpus, double load);
+
+// The same for this process now: the CPUs it may use, and the system's load average.
+std::uint32_t spin_allowance(int controllers);
+
+}  // namespace arena::host
+
+#endif  // ARENA_HOST_SPIN_ALLOWANCE_H
