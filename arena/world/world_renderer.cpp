@@ -66,9 +66,10 @@ bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, doub
 // What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
 class SceneCanvas : public PictureCanvas {
  public:
-  SceneCanvas(mjvScene& scene, double pixel, double shortest)
-      : scene_(scene), pixel_(pixel), shortest_(shortest) {}
+  SceneCanvas(mjvScene& scene, double pixel, double shortest, Strokes strokes)
+      : scene_(scene), pixel_(pixel), shortest_(shortest), strokes_(strokes) {}
   void trail(const std::vector<TrailPoint>& points, double width) override {
+    if (strokes_ == Strokes::painted) return;
     width = std::max(width, trail_pixels * pixel_);
     std::size_t from = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
@@ -98,7 +99,39 @@ class SceneCanvas : public PictureCanvas {
   mjvScene& scene_;
   double pixel_;
   double shortest_;
+  Strokes strokes_;
 };
+
+// What the devices draw, painted over the rendered frame: their trails (lit LEDs are the scene's).
+class PaintingCanvas : public PictureCanvas {
+ public:
+  PaintingCanvas(StrokePainter& painter, double pixel) : painter_(painter), pixel_(pixel) {}
+  void trail(const std::vector<TrailPoint>& points, double width) override {
+    painter_.stroke(points, std::max(width, trail_pixels * pixel_), trail_height);
+  }
+  void glow(int) override {}
+
+ private:
+  StrokePainter& painter_;
+  double pixel_;
+};
+
+// How much the scene's lights brighten a glowing ink on a level surface: its glow, the
+// headlight's ambient and diffuse light (a capsule always turns a side to it), and each light's
+// ambient light and its diffuse light as far as it shines down.
+std::array<float, 3> stroke_light(const mjModel* model, const mjData* data) {
+  std::array<float, 3> light;
+  for (int c = 0; c < 3; ++c)
+    light[c] = trail_glow + model->vis.headlight.ambient[c] + model->vis.headlight.diffuse[c];
+  for (int l = 0; l < model->nlight; ++l) {
+    if (!model->light_active[l]) continue;
+    double down = std::max(0.0, -data->light_xdir[3 * l + 2]);
+    for (int c = 0; c < 3; ++c)
+      light[c] += static_cast<float>(model->light_ambient[3 * l + c] +
+                                     model->light_diffuse[3 * l + c] * down);
+  }
+  return light;
+}
 
 // What the view must show: every geom but the floor, every path and every trail; for a whole-floor
 // framing also every floor of a finite size. Returns the geoms that the paths and trails need.
@@ -199,15 +232,16 @@ mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& v
 }  // namespace
 
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
-                        std::string& legend_names, std::string& legend_values, double shortest) {
-  SceneCanvas canvas(scene, pixel, shortest);
+                        std::string& legend_names, std::string& legend_values, double shortest,
+                        Strokes strokes) {
+  SceneCanvas canvas(scene, pixel, shortest, strokes);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
     for (const auto& device : robot.devices) device->draw(canvas);
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
     std::size_t from = 0;
-    for (std::size_t k = 1; k < runtime.path.size(); ++k) {
+    for (std::size_t k = 1; strokes == Strokes::as_geoms && k < runtime.path.size(); ++k) {
       if (k + 1 < runtime.path.size() && canvas.near(runtime.path[from], runtime.path[k])) continue;
       add_segment(&scene, runtime.path[from], runtime.path[k], path_pixels * pixel, path_height,
                   color);
@@ -226,6 +260,18 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
       legend_values += fmt::format("{} steps\n", runtime.steps);
     }
   }
+}
+
+void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel) {
+  for (int i = 0; i < world.robot_count(); ++i) {
+    const RobotBinding& robot = world.robot(i);
+    const std::array<float, 4> color = {robot.path_color[0], robot.path_color[1],
+                                        robot.path_color[2], 1};
+    painter.stroke(world.runtime(i).path, path_pixels * pixel, path_height, &color);
+  }
+  PaintingCanvas canvas(painter, pixel);
+  for (int i = 0; i < world.robot_count(); ++i)
+    for (const auto& device : world.robot(i).devices) device->draw(canvas);
 }
 
 std::size_t robot_drawing_geoms(const World& world) {
@@ -258,6 +304,8 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
       view_(view),
       framing_(framing),
       upside_down_(static_cast<std::size_t>(width) * height * 3),
+      depth_(static_cast<std::size_t>(width) * height),
+      painter_(upside_down_, depth_, width, height),
       rows_(upside_down_.size()) {
   if (!is_picture_view(world.model(), view))
     throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
@@ -315,12 +363,19 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   std::string legend_names, legend_values;
-  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values);
+  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values, 0, Strokes::painted);
 
   mjrRect viewport = {0, 0, width_, height_};
   // A context shared with a window draws there too: the frame goes to this renderer's buffer.
   mjr_setBuffer(mjFB_OFFSCREEN, &render_);
   mjr_render(viewport, &scene_, &render_);
+  // The paths and trails are painted over the frame, under the time and the legend.
+  mjr_readPixels(upside_down_.data(), depth_.data(), viewport, &render_);
+  painter_.look_through(
+      FrameProjection(mjv_averageCamera(scene_.camera, scene_.camera + 1), width_, height_));
+  painter_.light_with(stroke_light(model_, shown_));
+  paint_robot_strokes(world, painter_, pixel_);
+  mjr_drawPixels(upside_down_.data(), nullptr, viewport, &render_);
   std::string time = fmt::format("t = {:.1f} s", world.time());
   mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render_);
   if (!legend_names.empty())

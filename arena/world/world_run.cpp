@@ -18,6 +18,7 @@
 #include "controller_traces.h"
 #include "engine_hooks.h"
 #include "picture.h"
+#include "progress_line.h"
 #include "recording.h"
 #include "video.h"
 #include "world.h"
@@ -83,10 +84,10 @@ class Run {
           if (wall_now - last_progress >= progress_interval) {
             last_progress = wall_now;
             double wall = std::chrono::duration<double>(wall_now - wall_start).count();
-            errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time{} ",
-                                   world_.time(), world_.time() / wall,
-                                   video_ ? fmt::format(", {} frames", video_->frames()) : "")
-                    << std::flush;
+            errors_ << "\r"
+                    << progress_line(world_.time(), options_.duration, wall,
+                                     video_ ? static_cast<long>(video_->frames()) : -1)
+                    << "\033[K" << std::flush;
             progress_visible_ = true;
           }
         }
@@ -115,18 +116,26 @@ class Run {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
     int status = failed_ ? exit_run_failed : exit_ok;
+    // The picture is drawn after the run, and its time is told apart from the run's: the speed
+    // factor stays the run's own.
+    std::string picture_time;
     if (!options_.picture.empty()) {
+      auto picture_start = std::chrono::steady_clock::now();
       try {
         render_picture(world_, options_.picture, options_.view, options_.rendering);
+        picture_time = fmt::format(
+            ", and the picture in {:.3f} s",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start)
+                .count());
       } catch (const PictureError& error) {
         errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
       }
     }
     errors_ << fmt::format(
-        "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time)\n",
+        "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time){}\n",
         host::stop_requested() ? "stopped: " : "", world_.time(), wall,
-        wall > 0 ? world_.time() / wall : 0.0);
+        wall > 0 ? world_.time() / wall : 0.0, picture_time);
     return status;
   }
 
