@@ -17,6 +17,9 @@ constexpr double trail_pixels = 5;
 constexpr double path_height = 0.0015;  // metres above the floor, under any pen trail
 constexpr double trail_height = 0.003;  // metres above the floor
 constexpr float trail_glow = 0.6f;      // emission, so that ink colours stay true under any light
+// A robot whose controller failed is crossed out, the cross at least this many pixels across.
+constexpr double failure_cross_pixels = 24;
+constexpr double failure_cross_width_pixels = 4;
 constexpr double view_margin = 1.08;    // the view is this much larger than what it must show
 constexpr double side_elevation = -12;  // degrees: the side view looks down this much
 // Degrees: the side view's field of view, narrower than the default so that things near the
@@ -61,6 +64,42 @@ bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, doub
   geom->category = mjCAT_DECOR;
   ++scene->ngeom;
   return true;
+}
+
+// A red cross over a robot whose controller failed (crashed, hung, exited by itself), lying just
+// above its body's highest geom so that nothing of the robot hides it, and where the camera sees
+// the body's middle (the scene's camera is placed).
+void add_failure_cross(const World& world, int body, mjvScene& scene, double pixel) {
+  const mjModel* model = world.model();
+  const mjData* data = world.data();
+  const mjtNum* middle = data->xpos + 3 * body;
+  double top = middle[2], reach = 0;
+  for (int geom = 0; geom < model->ngeom; ++geom) {
+    if (model->geom_bodyid[geom] != body) continue;
+    top = std::max(top, data->geom_xpos[3 * geom + 2] + model->geom_rbound[geom]);
+    reach = std::max(reach, std::hypot(data->geom_xpos[3 * geom] - middle[0],
+                                       data->geom_xpos[3 * geom + 1] - middle[1]) +
+                                model->geom_rbound[geom]);
+  }
+  top += 0.005;
+  double at[2] = {middle[0], middle[1]};
+  const mjvGLCamera camera = mjv_averageCamera(scene.camera, scene.camera + 1);
+  if (camera.pos[2] > top) {
+    double along = (camera.pos[2] - top) / (camera.pos[2] - middle[2]);
+    for (int k = 0; k < 2; ++k) at[k] = camera.pos[k] + along * (middle[k] - camera.pos[k]);
+  }
+  double arm = std::max(reach, failure_cross_pixels * pixel / 2);
+  const float red[4] = {0.9f, 0.05f, 0.05f, 1};
+  for (double turn : {M_PI / 4, -M_PI / 4}) {
+    TrailPoint from{static_cast<float>(at[0] - arm * std::cos(turn)),
+                    static_cast<float>(at[1] - arm * std::sin(turn)),
+                    {}};
+    TrailPoint to{static_cast<float>(at[0] + arm * std::cos(turn)),
+                  static_cast<float>(at[1] + arm * std::sin(turn)),
+                  {}};
+    if (add_segment(&scene, from, to, failure_cross_width_pixels * pixel, top, red))
+      scene.geoms[scene.ngeom - 1].emission = 1;
+  }
 }
 
 // What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
@@ -255,6 +294,8 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
       scene.geoms[scene.ngeom].category = mjCAT_DECOR;
       ++scene.ngeom;
     }
+    if (runtime.controller_failed && robot.body >= 0)
+      add_failure_cross(world, robot.body, scene, pixel);
     if (robot.body >= 0) {
       legend_names += robot.name + "\n";
       legend_values += fmt::format("{} steps\n", runtime.steps);
@@ -278,7 +319,7 @@ std::size_t robot_drawing_geoms(const World& world) {
   Bounds bounds;
   MeasuringCanvas canvas(bounds);
   for (int i = 0; i < world.robot_count(); ++i) {
-    canvas.geoms += world.runtime(i).path.size() + 1;
+    canvas.geoms += world.runtime(i).path.size() + 3;  // and a dot, and a cross when it failed
     for (const auto& device : world.robot(i).devices) device->draw(canvas);
   }
   return canvas.geoms;

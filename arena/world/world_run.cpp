@@ -402,6 +402,7 @@ class Run {
     controllers_[i].alive = false;
     controllers_[i].process.reset();
     world_.stop(i);
+    world_.mark_failed(i);
     // A robot without a controller is still recorded at the pace it last kept.
     if (robot.body >= 0)
       world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
