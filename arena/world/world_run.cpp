@@ -162,6 +162,9 @@ class Run {
       errors_ << "arena: cannot write the picture to " << options_.picture.string() << '\n';
       return false;
     }
+    if (!options_.picture.empty() && !is_png_name(options_.picture))
+      errors_ << "arena: the picture '" << options_.picture.string()
+              << "' is written as PNG whatever its extension\n";
     if (!options_.trace.empty()) {
       std::vector<std::string> robots, programs;
       for (int i = 0; i < world_.robot_count(); ++i) {
