@@ -173,8 +173,8 @@ std::array<float, 3> stroke_light(const mjModel* model, const mjData* data) {
 }
 
 // What the view must show: every geom but the floor, every path and every trail; for a whole-floor
-// framing also every floor of a finite size. Returns the geoms that the paths and trails need.
-std::size_t measure(const World& world, const mjData* data, Framing framing, Bounds& bounds) {
+// framing also every floor of a finite size.
+void measure(const World& world, const mjData* data, Framing framing, Bounds& bounds) {
   const mjModel* model = world.model();
   for (int geom = 0; geom < model->ngeom; ++geom) {
     const mjtNum* size = model->geom_size + 3 * geom;
@@ -206,11 +206,9 @@ std::size_t measure(const World& world, const mjData* data, Framing framing, Bou
   MeasuringCanvas canvas(bounds);
   for (int i = 0; i < world.robot_count(); ++i) {
     for (const TrailPoint& point : world.runtime(i).path) bounds.add(point.x, point.y, 0.01);
-    canvas.geoms += world.runtime(i).path.size();
     for (const auto& device : world.robot(i).devices) device->draw(canvas);
   }
   if (bounds.empty()) bounds.add(0, 0, 1);
-  return canvas.geoms;
 }
 
 // From straight above, x to the right and y up, far enough to see everything.
@@ -388,12 +386,13 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   if (context_) context_->make_current();
 
   Bounds bounds;
-  std::size_t geoms_needed = model_->ngeom + measure(world, shown_, framing_, bounds) + 100;
-  // Paths and trails grow as the run goes on: the scene grows with them, by half again at least,
-  // so that a long video makes it anew only now and then.
+  measure(world, shown_, framing_, bounds);
+  // Paths and trails are painted over the frame: the scene holds only the model's geoms, a dot
+  // and at most a cross for each robot, and the devices' few geoms.
+  std::size_t geoms_needed = model_->ngeom + 3 * world.robot_count() + 100;
   if (static_cast<std::size_t>(scene_.maxgeom) < geoms_needed) {
     mjv_freeScene(&scene_);
-    mjv_makeScene(model_, &scene_, static_cast<int>(geoms_needed + geoms_needed / 2));
+    mjv_makeScene(model_, &scene_, static_cast<int>(geoms_needed));
   }
   if (!camera_placed_) {
     double half = 0;
