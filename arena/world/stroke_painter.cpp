@@ -98,6 +98,7 @@ void StrokePainter::stretch(const TrailPoint& from, const TrailPoint& to,
   FrameProjection::Spot a = projection_.project(from.x, from.y, height);
   FrameProjection::Spot b = projection_.project(to.x, to.y, height);
   if (a.depth <= 0 || b.depth <= 0) return;
+  if (!std::isfinite(a.x + a.y + b.x + b.y)) return;  // nothing that can be placed on the frame
   double radius_a = width / 2 * projection_.pixels_per_metre(a.depth);
   double radius_b = width / 2 * projection_.pixels_per_metre(b.depth);
   double reach = std::max(radius_a, radius_b) + 1;
