@@ -358,6 +358,7 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
   model_->vis.global.offwidth = width;
   model_->vis.global.offheight = height;
   model_->vis.quality.offsamples = 4;
+  model_->vis.quality.shadowsize = shadow_map_size(model_, width, height);
   shown_ = mj_makeData(model_);
 
   mjv_defaultScene(&scene_);
