@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/png_reading.h"
 #include "support/processes.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -22,6 +23,7 @@ namespace {
 
 using arena::testing::ArenaJob;
 using arena::testing::eventually;
+using arena::testing::png_pixels;
 using arena::testing::process_gone;
 using arena::testing::read_file;
 using arena::testing::run_world;
@@ -103,6 +105,38 @@ TEST(WorldFaults, AControllerThatExitsByItselfIsReportedWithItsStatus) {
       << run.errors;
   EXPECT_EQ(run.robot("runner").size(), 15u);
 }
+
+// The picture of a run marks a robot whose controller failed with a red cross, and no other.
+struct FailureMark {
+  const char* robot;  // a lifecycle_probe name
+  bool crossed;
+};
+
+class WorldFailurePicture : public ::testing::TestWithParam<FailureMark> {};
+
+TEST_P(WorldFailurePicture, ARobotWhoseControllerFailedIsCrossedOut) {
+  auto picture = write_temporary("failure.png", "");
+  auto run = run_world(probe_world(probe(GetParam().robot), probe("runner", "proximity_stop")), 1,
+                       false, "--picture '" + picture.string() + "'");
+  ASSERT_EQ(run.exit_code, GetParam().crossed ? 1 : 0) << run.errors;
+  auto raw = png_pixels(read_file(picture), 1024, 1024);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+  int red = 0;
+  for (std::size_t row = 0; row < 1024; ++row)
+    for (std::size_t column = 0; column < 1024; ++column) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+      if (rgb[0] > 180 && rgb[1] < 70 && rgb[2] < 70) ++red;
+    }
+  if (GetParam().crossed)
+    EXPECT_GT(red, 100);
+  else
+    EXPECT_LT(red, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldFaults, WorldFailurePicture,
+                         ::testing::Values(FailureMark{"crash", true}, FailureMark{"exit3", true},
+                                           FailureMark{"callback", false}),
+                         [](const auto& info) { return std::string(info.param.robot); });
 
 TEST(WorldFaults, TheEndOfARunEndsEveryControllerThroughItsDieFunction) {
   auto run = run_world(probe_world(probe("callback"), probe("runner", "proximity_stop")), 1, true);

@@ -185,4 +185,40 @@ TEST(WorldPicture, AnUnwritablePictureIsReported) {
       << run.errors;
 }
 
+// A picture is a PNG whatever its name; a name that says otherwise is pointed out, once.
+struct PictureName {
+  const char* name;
+  bool said;
+};
+
+class WorldPictureName : public ::testing::TestWithParam<PictureName> {};
+
+TEST_P(WorldPictureName, IsWrittenAsPngAndAnOtherExtensionIsSaidOnce) {
+  auto picture = write_temporary(GetParam().name, "");
+  auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 1, false,
+                       "--picture '" + picture.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::ifstream input(picture, std::ios::binary);
+  std::stringstream bytes;
+  bytes << input.rdbuf();
+  EXPECT_EQ(bytes.str().substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  std::string notice =
+      "arena: the picture '" + picture.string() + "' is written as PNG whatever its extension\n";
+  std::size_t said = 0;
+  for (auto at = run.errors.find(notice); at != std::string::npos;
+       at = run.errors.find(notice, at + 1))
+    ++said;
+  EXPECT_EQ(said, GetParam().said ? 1u : 0u) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldPicture, WorldPictureName,
+                         ::testing::Values(PictureName{"end.jpg", true}, PictureName{"end", true},
+                                           PictureName{"end.png", false},
+                                           PictureName{"end.PNG", false}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
+
 }  // namespace

@@ -6,11 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/png_reading.h"
 #include "support/script_run.h"
+#include "support/temporary_files.h"
 #include "support/world_run.h"
 
 namespace {
 
+using arena::testing::png_pixels;
+using arena::testing::read_file;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::write_temporary;
@@ -99,6 +103,27 @@ TEST(DocumentedWorld, TheRobotStopsShortOfTheWall) {
   double gap = 0.48 - (robot.back()["x"].get<double>() + 0.035);
   EXPECT_GT(gap, 0.08);
   EXPECT_LT(gap, 0.15);
+}
+
+// Its floor (0.85 0.85 0.8) shows in its own colour under the world's lights, as the shipped
+// worlds' floors do, not washed out to white.
+TEST(DocumentedWorld, ItsPictureShowsTheFloorInItsOwnColour) {
+  std::string world = documented_world();
+  ASSERT_FALSE(world.empty());
+  auto picture = write_temporary("wall.png", "");
+  auto run = run_world(write_temporary("wall.xml", world), 1, false,
+                       "--picture '" + picture.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto raw = png_pixels(read_file(picture), 1024, 1024);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+  // Open floor, a quarter of the way in from the bottom left corner.
+  for (std::size_t row : {700u, 800u})
+    for (std::size_t column : {200u, 300u}) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+      EXPECT_LT(rgb[0], 240) << row << ' ' << column;
+      EXPECT_GT(rgb[0], 170) << row << ' ' << column;
+      EXPECT_LT(rgb[2], rgb[0]) << row << ' ' << column;  // a touch of yellow, as 0.8 < 0.85
+    }
 }
 
 }  // namespace

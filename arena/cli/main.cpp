@@ -96,25 +96,42 @@ int trace_to_scenario(const std::string& trace_file, const std::string& scenario
   return 0;
 }
 
-// Simulated or wall-clock seconds given on the command line: a finite number in a sensible range.
-CLI::Validator seconds_between(double lowest, double highest, bool zero_allowed) {
+// A limit as people write it: 0.000001, 240, 1000000000 (no exponent, no trailing zeros).
+std::string plain_number(double value) {
+  std::string text = fmt::format("{:.6f}", value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// A number given on the command line, in unit ("seconds", "frames per second"): written in
+// decimal (12, 0.5, 2e-3; not 0x10, nan, inf or 60s), finite and in a sensible range.
+CLI::Validator number_between(const std::string& unit, double lowest, double highest,
+                              bool zero_allowed) {
   return CLI::Validator(
       [=](std::string& text) -> std::string {
+        std::string not_one = "'" + text + "' is not a number of " + unit;
         double value = 0;
+        if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos)
+          return not_one;
         try {
           std::size_t used = 0;
           value = std::stod(text, &used);
-          if (used != text.size()) return "'" + text + "' is not a number of seconds";
+          if (used != text.size()) return not_one;
         } catch (const std::exception&) {
-          return "'" + text + "' is not a number of seconds";
+          return not_one;
         }
         if (!std::isfinite(value) || value > highest ||
             (value < lowest && !(zero_allowed && value == 0)))
-          return fmt::format("'{}' is not a number of seconds from {:g} to {:g}{}", text, lowest,
-                             highest, zero_allowed ? " (or 0)" : "");
+          return fmt::format("{} from {} to {}{}", not_one, plain_number(lowest),
+                             plain_number(highest), zero_allowed ? " (or 0)" : "");
         return {};
       },
-      "SECONDS");
+      unit == "seconds" ? "SECONDS" : "NUMBER");
+}
+
+CLI::Validator seconds_between(double lowest, double highest, bool zero_allowed) {
+  return number_between("seconds", lowest, highest, zero_allowed);
 }
 
 // A run that ends in a replay page: the page is made from the run's recording (a temporary one
@@ -187,7 +204,7 @@ int main(int argc, char** argv) {
     command
         ->add_option("--video-fps", run_options.video.fps,
                      "frames of the video per second of simulated time (default 30)")
-        ->check(CLI::Range(1.0, 240.0));
+        ->check(number_between("frames per second", 1, 240, false));
     command->add_option("--record", run_options.record,
                         "write a JSON line per robot per control step");
     command->add_option("--trace", run_options.trace,

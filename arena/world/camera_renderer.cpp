@@ -12,19 +12,6 @@ namespace {
 // Room in the scene beside the model's own geoms, for what MuJoCo adds of its own (skins, ...).
 constexpr int scene_spare_geoms = 100;
 
-// Shadows are drawn from a shadow map, which software rendering draws pixel by pixel at every
-// image: MuJoCo's default of 4096 x 4096 costs a 80 x 60 camera more than its own pixels many
-// times over. The cameras' map is twice their largest side (a power of two, at least
-// smallest_shadow_map), never more than the model asks for.
-constexpr int smallest_shadow_map = 256;
-
-int camera_shadow_map(const mjModel* model, int width, int height) {
-  int wanted = 2 * std::max(width, height);
-  int size = smallest_shadow_map;
-  while (size < wanted) size *= 2;
-  return std::min(size, model->vis.quality.shadowsize);
-}
-
 }  // namespace
 
 CameraRenderer::CameraRenderer(const mjModel* model, int width, int height, RenderContext context)
@@ -38,7 +25,7 @@ CameraRenderer::CameraRenderer(const mjModel* model, int width, int height, Rend
   model_ = mj_copyModel(nullptr, model);
   model_->vis.global.offwidth = width;
   model_->vis.global.offheight = height;
-  model_->vis.quality.shadowsize = camera_shadow_map(model, width, height);
+  model_->vis.quality.shadowsize = shadow_map_size(model, width, height);
   shown_ = mj_makeData(model_);
   mjv_defaultScene(&scene_);
   mjv_makeScene(model_, &scene_, model_->ngeom + scene_spare_geoms);

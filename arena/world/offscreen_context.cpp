@@ -80,6 +80,14 @@ void flip_rows(const std::vector<unsigned char>& upside_down, int width, int hei
                 rows.data() + row * row_bytes);
 }
 
+int shadow_map_size(const mjModel* model, int width, int height) {
+  constexpr int smallest = 256;
+  int wanted = 2 * std::max(width, height);
+  int size = smallest;
+  while (size < wanted) size *= 2;
+  return std::min(size, model->vis.quality.shadowsize);
+}
+
 }  // namespace arena::world
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -48,6 +48,12 @@ class OffscreenContext {
 void copy_shown_state(const mjModel* model, const mjData* source, const mjModel* shown_model,
                       mjData* shown);
 
+// Shadows are drawn from a shadow map, which software rendering draws (and clears) pixel by pixel
+// at every frame: MuJoCo's default of 4096 x 4096 costs a small camera image more than its own
+// pixels many times over, and a 1024 x 1024 picture more than it shows. A frame's map is twice its
+// largest side (a power of two, at least 256), never more than the model asks for.
+int shadow_map_size(const mjModel* model, int width, int height);
+
 // OpenGL reads rows from the bottom up; images store them from the top down.
 void flip_rows(const std::vector<unsigned char>& upside_down, int width, int height,
                std::vector<unsigned char>& rows);

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 
@@ -57,6 +59,13 @@ void write_png(const std::filesystem::path& file, int width, int height,
   if (!out) throw PictureError(file, "cannot open the file for writing");
   out.write(png.data(), static_cast<std::streamsize>(png.size()));
   if (!out) throw PictureError(file, "cannot write the file");
+}
+
+bool is_png_name(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".png";
 }
 
 }  // namespace arena::world

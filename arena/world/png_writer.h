@@ -21,6 +21,9 @@ class PictureError : public std::runtime_error {
 void write_png(const std::filesystem::path& file, int width, int height,
                const std::vector<unsigned char>& rgb);
 
+// Whether the file's name ends in .png, in any case.
+bool is_png_name(const std::filesystem::path& file);
+
 }  // namespace arena::world
 
 #endif  // ARENA_WORLD_PNG_WRITER_H

@@ -41,8 +41,9 @@ struct RobotRuntime {
   int left_speed = 0, right_speed = 0;       // program units
   std::int64_t steps = 0;                    // control steps served
   bool controller_ended = false;
-  std::vector<TrailPoint> path;   // the body's position at each control step
-  std::set<std::string> notices;  // misuse already reported
+  bool controller_failed = false;  // it crashed, hung, exited by itself or broke the link
+  std::vector<TrailPoint> path;    // the body's position at each control step
+  std::set<std::string> notices;   // misuse already reported
 };
 
 // Watches what the controllers do to the physics, for whoever wants to do the same physics without
@@ -91,6 +92,8 @@ class World {
   std::int64_t step_length(int robot, int ms);
   // The controller has ended: the wheels stop and nothing more comes from it.
   void stop(int robot);
+  // The controller has failed (and is stopped): its robot is marked so in pictures.
+  void mark_failed(int robot) { runtime_[robot].controller_failed = true; }
 
   // The robot's contacts now: names of what it touches, the floor (planes) left out, sorted.
   std::vector<std::string> contacts(int robot) const;

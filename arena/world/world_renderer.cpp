@@ -17,6 +17,9 @@ constexpr double trail_pixels = 5;
 constexpr double path_height = 0.0015;  // metres above the floor, under any pen trail
 constexpr double trail_height = 0.003;  // metres above the floor
 constexpr float trail_glow = 0.6f;      // emission, so that ink colours stay true under any light
+// A robot whose controller failed is crossed out, the cross at least this many pixels across.
+constexpr double failure_cross_pixels = 24;
+constexpr double failure_cross_width_pixels = 4;
 constexpr double view_margin = 1.08;    // the view is this much larger than what it must show
 constexpr double side_elevation = -12;  // degrees: the side view looks down this much
 // Degrees: the side view's field of view, narrower than the default so that things near the
@@ -63,12 +66,49 @@ bool add_segment(mjvScene* scene, const TrailPoint& a, const TrailPoint& b, doub
   return true;
 }
 
+// A red cross over a robot whose controller failed (crashed, hung, exited by itself), lying just
+// above its body's highest geom so that nothing of the robot hides it, and where the camera sees
+// the body's middle (the scene's camera is placed).
+void add_failure_cross(const World& world, int body, mjvScene& scene, double pixel) {
+  const mjModel* model = world.model();
+  const mjData* data = world.data();
+  const mjtNum* middle = data->xpos + 3 * body;
+  double top = middle[2], reach = 0;
+  for (int geom = 0; geom < model->ngeom; ++geom) {
+    if (model->geom_bodyid[geom] != body) continue;
+    top = std::max(top, data->geom_xpos[3 * geom + 2] + model->geom_rbound[geom]);
+    reach = std::max(reach, std::hypot(data->geom_xpos[3 * geom] - middle[0],
+                                       data->geom_xpos[3 * geom + 1] - middle[1]) +
+                                model->geom_rbound[geom]);
+  }
+  top += 0.005;
+  double at[2] = {middle[0], middle[1]};
+  const mjvGLCamera camera = mjv_averageCamera(scene.camera, scene.camera + 1);
+  if (camera.pos[2] > top) {
+    double along = (camera.pos[2] - top) / (camera.pos[2] - middle[2]);
+    for (int k = 0; k < 2; ++k) at[k] = camera.pos[k] + along * (middle[k] - camera.pos[k]);
+  }
+  double arm = std::max(reach, failure_cross_pixels * pixel / 2);
+  const float red[4] = {0.9f, 0.05f, 0.05f, 1};
+  for (double turn : {M_PI / 4, -M_PI / 4}) {
+    TrailPoint from{static_cast<float>(at[0] - arm * std::cos(turn)),
+                    static_cast<float>(at[1] - arm * std::sin(turn)),
+                    {}};
+    TrailPoint to{static_cast<float>(at[0] + arm * std::cos(turn)),
+                  static_cast<float>(at[1] + arm * std::sin(turn)),
+                  {}};
+    if (add_segment(&scene, from, to, failure_cross_width_pixels * pixel, top, red))
+      scene.geoms[scene.ngeom - 1].emission = 1;
+  }
+}
+
 // What the devices draw, added to the scene: trails at least a few pixels wide, lit geoms glowing.
 class SceneCanvas : public PictureCanvas {
  public:
-  SceneCanvas(mjvScene& scene, double pixel, double shortest)
-      : scene_(scene), pixel_(pixel), shortest_(shortest) {}
+  SceneCanvas(mjvScene& scene, double pixel, double shortest, Strokes strokes)
+      : scene_(scene), pixel_(pixel), shortest_(shortest), strokes_(strokes) {}
   void trail(const std::vector<TrailPoint>& points, double width) override {
+    if (strokes_ == Strokes::painted) return;
     width = std::max(width, trail_pixels * pixel_);
     std::size_t from = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
@@ -98,11 +138,43 @@ class SceneCanvas : public PictureCanvas {
   mjvScene& scene_;
   double pixel_;
   double shortest_;
+  Strokes strokes_;
 };
 
+// What the devices draw, painted over the rendered frame: their trails (lit LEDs are the scene's).
+class PaintingCanvas : public PictureCanvas {
+ public:
+  PaintingCanvas(StrokePainter& painter, double pixel) : painter_(painter), pixel_(pixel) {}
+  void trail(const std::vector<TrailPoint>& points, double width) override {
+    painter_.stroke(points, std::max(width, trail_pixels * pixel_), trail_height);
+  }
+  void glow(int) override {}
+
+ private:
+  StrokePainter& painter_;
+  double pixel_;
+};
+
+// How much the scene's lights brighten a glowing ink on a level surface: its glow, the
+// headlight's ambient and diffuse light (a capsule always turns a side to it), and each light's
+// ambient light and its diffuse light as far as it shines down.
+std::array<float, 3> stroke_light(const mjModel* model, const mjData* data) {
+  std::array<float, 3> light;
+  for (int c = 0; c < 3; ++c)
+    light[c] = trail_glow + model->vis.headlight.ambient[c] + model->vis.headlight.diffuse[c];
+  for (int l = 0; l < model->nlight; ++l) {
+    if (!model->light_active[l]) continue;
+    double down = std::max(0.0, -data->light_xdir[3 * l + 2]);
+    for (int c = 0; c < 3; ++c)
+      light[c] += static_cast<float>(model->light_ambient[3 * l + c] +
+                                     model->light_diffuse[3 * l + c] * down);
+  }
+  return light;
+}
+
 // What the view must show: every geom but the floor, every path and every trail; for a whole-floor
-// framing also every floor of a finite size. Returns the geoms that the paths and trails need.
-std::size_t measure(const World& world, const mjData* data, Framing framing, Bounds& bounds) {
+// framing also every floor of a finite size.
+void measure(const World& world, const mjData* data, Framing framing, Bounds& bounds) {
   const mjModel* model = world.model();
   for (int geom = 0; geom < model->ngeom; ++geom) {
     const mjtNum* size = model->geom_size + 3 * geom;
@@ -134,11 +206,9 @@ std::size_t measure(const World& world, const mjData* data, Framing framing, Bou
   MeasuringCanvas canvas(bounds);
   for (int i = 0; i < world.robot_count(); ++i) {
     for (const TrailPoint& point : world.runtime(i).path) bounds.add(point.x, point.y, 0.01);
-    canvas.geoms += world.runtime(i).path.size();
     for (const auto& device : world.robot(i).devices) device->draw(canvas);
   }
   if (bounds.empty()) bounds.add(0, 0, 1);
-  return canvas.geoms;
 }
 
 // From straight above, x to the right and y up, far enough to see everything.
@@ -199,15 +269,16 @@ mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& v
 }  // namespace
 
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
-                        std::string& legend_names, std::string& legend_values, double shortest) {
-  SceneCanvas canvas(scene, pixel, shortest);
+                        std::string& legend_names, std::string& legend_values, double shortest,
+                        Strokes strokes) {
+  SceneCanvas canvas(scene, pixel, shortest, strokes);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
     for (const auto& device : robot.devices) device->draw(canvas);
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
     std::size_t from = 0;
-    for (std::size_t k = 1; k < runtime.path.size(); ++k) {
+    for (std::size_t k = 1; strokes == Strokes::as_geoms && k < runtime.path.size(); ++k) {
       if (k + 1 < runtime.path.size() && canvas.near(runtime.path[from], runtime.path[k])) continue;
       add_segment(&scene, runtime.path[from], runtime.path[k], path_pixels * pixel, path_height,
                   color);
@@ -221,6 +292,8 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
       scene.geoms[scene.ngeom].category = mjCAT_DECOR;
       ++scene.ngeom;
     }
+    if (runtime.controller_failed && robot.body >= 0)
+      add_failure_cross(world, robot.body, scene, pixel);
     if (robot.body >= 0) {
       legend_names += robot.name + "\n";
       legend_values += fmt::format("{} steps\n", runtime.steps);
@@ -228,11 +301,23 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
   }
 }
 
+void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel) {
+  for (int i = 0; i < world.robot_count(); ++i) {
+    const RobotBinding& robot = world.robot(i);
+    const std::array<float, 4> color = {robot.path_color[0], robot.path_color[1],
+                                        robot.path_color[2], 1};
+    painter.stroke(world.runtime(i).path, path_pixels * pixel, path_height, &color);
+  }
+  PaintingCanvas canvas(painter, pixel);
+  for (int i = 0; i < world.robot_count(); ++i)
+    for (const auto& device : world.robot(i).devices) device->draw(canvas);
+}
+
 std::size_t robot_drawing_geoms(const World& world) {
   Bounds bounds;
   MeasuringCanvas canvas(bounds);
   for (int i = 0; i < world.robot_count(); ++i) {
-    canvas.geoms += world.runtime(i).path.size() + 1;
+    canvas.geoms += world.runtime(i).path.size() + 3;  // and a dot, and a cross when it failed
     for (const auto& device : world.robot(i).devices) device->draw(canvas);
   }
   return canvas.geoms;
@@ -258,6 +343,8 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
       view_(view),
       framing_(framing),
       upside_down_(static_cast<std::size_t>(width) * height * 3),
+      depth_(static_cast<std::size_t>(width) * height),
+      painter_(upside_down_, depth_, width, height),
       rows_(upside_down_.size()) {
   if (!is_picture_view(world.model(), view))
     throw PictureError(file, "no view named '" + view + "': top, side or a <camera> of the world");
@@ -271,6 +358,7 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
   model_->vis.global.offwidth = width;
   model_->vis.global.offheight = height;
   model_->vis.quality.offsamples = 4;
+  model_->vis.quality.shadowsize = shadow_map_size(model_, width, height);
   shown_ = mj_makeData(model_);
 
   mjv_defaultScene(&scene_);
@@ -299,12 +387,13 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   if (context_) context_->make_current();
 
   Bounds bounds;
-  std::size_t geoms_needed = model_->ngeom + measure(world, shown_, framing_, bounds) + 100;
-  // Paths and trails grow as the run goes on: the scene grows with them, by half again at least,
-  // so that a long video makes it anew only now and then.
+  measure(world, shown_, framing_, bounds);
+  // Paths and trails are painted over the frame: the scene holds only the model's geoms, a dot
+  // and at most a cross for each robot, and the devices' few geoms.
+  std::size_t geoms_needed = model_->ngeom + 3 * world.robot_count() + 100;
   if (static_cast<std::size_t>(scene_.maxgeom) < geoms_needed) {
     mjv_freeScene(&scene_);
-    mjv_makeScene(model_, &scene_, static_cast<int>(geoms_needed + geoms_needed / 2));
+    mjv_makeScene(model_, &scene_, static_cast<int>(geoms_needed));
   }
   if (!camera_placed_) {
     double half = 0;
@@ -315,12 +404,19 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   std::string legend_names, legend_values;
-  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values);
+  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values, 0, Strokes::painted);
 
   mjrRect viewport = {0, 0, width_, height_};
   // A context shared with a window draws there too: the frame goes to this renderer's buffer.
   mjr_setBuffer(mjFB_OFFSCREEN, &render_);
   mjr_render(viewport, &scene_, &render_);
+  // The paths and trails are painted over the frame, under the time and the legend.
+  mjr_readPixels(upside_down_.data(), depth_.data(), viewport, &render_);
+  painter_.look_through(
+      FrameProjection(mjv_averageCamera(scene_.camera, scene_.camera + 1), width_, height_));
+  painter_.light_with(stroke_light(model_, shown_));
+  paint_robot_strokes(world, painter_, pixel_);
+  mjr_drawPixels(upside_down_.data(), nullptr, viewport, &render_);
   std::string time = fmt::format("t = {:.1f} s", world.time());
   mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render_);
   if (!legend_names.empty())

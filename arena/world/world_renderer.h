@@ -14,6 +14,7 @@
 
 #include "offscreen_context.h"
 #include "png_writer.h"
+#include "stroke_painter.h"
 #include "world.h"
 
 namespace arena::world {
@@ -31,13 +32,22 @@ bool is_picture_view(const mjModel* model, const std::string& view);
 // jump from frame to frame, frames the whole floor (and every thing) as it was at its first frame.
 enum class Framing { what_happened, whole_floor };
 
+// How the robots' paths and the pens' trails are drawn: as scene geoms, or painted over the
+// rendered frame (paint_robot_strokes), which costs far less in a software renderer.
+enum class Strokes { as_geoms, painted };
+
 // Each robot's devices' drawings (pen trails, lit LEDs) added to the scene, then its path from a
 // dot where it started, trails and paths at least a few pixels of pixel metres wide; each robot
 // with a body in the legend (names and steps, a line each). Stretches shorter than shortest
 // metres join the next (in the same ink): a frame drawn again and again costs only as many geoms
-// as it can tell apart, not one per control step of a long run.
+// as it can tell apart, not one per control step of a long run. With Strokes::painted, the paths
+// and trails are left for paint_robot_strokes.
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
-                        std::string& legend_names, std::string& legend_values, double shortest = 0);
+                        std::string& legend_names, std::string& legend_values, double shortest = 0,
+                        Strokes strokes = Strokes::as_geoms);
+// Each robot's path, then each pen's trail over it, painted over the rendered frame as
+// add_robot_drawings would draw them as geoms.
+void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel);
 // The scene geoms that add_robot_drawings needs at most now.
 std::size_t robot_drawing_geoms(const World& world);
 
@@ -78,6 +88,8 @@ class WorldRenderer {
   bool camera_placed_ = false;
   double pixel_ = 0;  // metres a pixel spans at the world's middle
   std::vector<unsigned char> upside_down_;
+  std::vector<float> depth_;  // the frame's depth buffer, for the strokes painted over it
+  StrokePainter painter_;
   std::vector<unsigned char> rows_;
 };
 

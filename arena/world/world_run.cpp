@@ -19,6 +19,7 @@
 #include "controller_traces.h"
 #include "engine_hooks.h"
 #include "picture.h"
+#include "progress_line.h"
 #include "recording.h"
 #include "video.h"
 #include "world.h"
@@ -84,10 +85,10 @@ class Run {
           if (wall_now - last_progress >= progress_interval) {
             last_progress = wall_now;
             double wall = std::chrono::duration<double>(wall_now - wall_start).count();
-            errors_ << fmt::format("\rarena: {:.1f} s simulated, {:.1f} times real time{} ",
-                                   world_.time(), world_.time() / wall,
-                                   video_ ? fmt::format(", {} frames", video_->frames()) : "")
-                    << std::flush;
+            errors_ << "\r"
+                    << progress_line(world_.time(), options_.duration, wall,
+                                     video_ ? static_cast<long>(video_->frames()) : -1)
+                    << "\033[K" << std::flush;
             progress_visible_ = true;
           }
         }
@@ -116,18 +117,26 @@ class Run {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
     int status = failed_ ? exit_run_failed : exit_ok;
+    // The picture is drawn after the run, and its time is told apart from the run's: the speed
+    // factor stays the run's own.
+    std::string picture_time;
     if (!options_.picture.empty()) {
+      auto picture_start = std::chrono::steady_clock::now();
       try {
         render_picture(world_, options_.picture, options_.view, options_.rendering);
+        picture_time = fmt::format(
+            ", and the picture in {:.3f} s",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start)
+                .count());
       } catch (const PictureError& error) {
         errors_ << "arena: " << error.what() << '\n';
         status = exit_run_failed;
       }
     }
     errors_ << fmt::format(
-        "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time)\n",
+        "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time){}\n",
         host::stop_requested() ? "stopped: " : "", world_.time(), wall,
-        wall > 0 ? world_.time() / wall : 0.0);
+        wall > 0 ? world_.time() / wall : 0.0, picture_time);
     return status;
   }
 
@@ -154,6 +163,9 @@ class Run {
       errors_ << "arena: cannot write the picture to " << options_.picture.string() << '\n';
       return false;
     }
+    if (!options_.picture.empty() && !is_png_name(options_.picture))
+      errors_ << "arena: the picture '" << options_.picture.string()
+              << "' is written as PNG whatever its extension\n";
     if (!options_.trace.empty()) {
       std::vector<std::string> robots, programs;
       for (int i = 0; i < world_.robot_count(); ++i) {
@@ -395,6 +407,7 @@ class Run {
     controllers_[i].alive = false;
     controllers_[i].process.reset();
     world_.stop(i);
+    world_.mark_failed(i);
     // A robot without a controller is still recorded at the pace it last kept.
     if (robot.body >= 0)
       world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
