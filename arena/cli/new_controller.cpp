@@ -16,14 +16,14 @@ namespace {
 constexpr const char* program_source =
     R"(// @NAME@: drives on two wheels and turns away from what its front sensor sees.
 //
-// Devices: "front" (a distance sensor; above 100 something is a few centimetres ahead).
+// Devices: "front" (a distance sensor: 1000 at contact, 30 at 10 cm, 0 beyond 15 cm).
 // World:   @NAME@.xml
 // Mode:    callback, one step every 32 ms.
 
 #include "controller.h"
 
 static const int step_ms = 32;
-static const int near_reading = 100;  // a front reading above this is an obstacle
+static const int near_reading = 30;   // a front reading above this: something within 10 cm
 static const int cruise_speed = 20;   // wheel speed units
 static const int print_every = 32;    // steps between console lines: about one a second
 
