@@ -18,7 +18,10 @@ fail() {
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 arena=$prefix/bin/arena
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+pc_file=$(find "$prefix" -name arena-controller.pc)
+[ -n "$pc_file" ] || fail "no arena-controller.pc installed"
+PKG_CONFIG_PATH=$(dirname "$pc_file")
+export PKG_CONFIG_PATH
 unset ARENA_PROGRAMS
 
 # The two controllers: each drives forward while its sensor sees nothing near, and backs one wheel
