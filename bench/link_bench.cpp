@@ -26,11 +26,16 @@ using arena::host::ControllerProcess;
 using arena::host::LaunchSettings;
 namespace link = arena::link;
 
-const arena::host::ProgramLocations locations{ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
+const arena::host::ProgramLocations locations{
+    ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
+
+LaunchSettings bench_launch(const std::string& program, const std::filesystem::path& directory) {
+  return arena::host::launch_settings(arena::host::find_program(locations, program, "."), program,
+                                      "bench", directory, {});
+}
 
 LaunchSettings step_only_launch() {
-  LaunchSettings launch = arena::host::launch_settings(locations, "step_only", "bench",
-                                                       std::filesystem::current_path(), {});
+  LaunchSettings launch = bench_launch("step_only", std::filesystem::current_path());
   launch.hello.spin_microseconds = arena::host::spin_allowance(1);
   return launch;
 }
@@ -172,8 +177,7 @@ long peak_resident_kib(pid_t pid) {
 
 // proximity_stop driven through 1000 steps with a reading now and then, measured before its end.
 long proximity_stop_peak_kib() {
-  LaunchSettings launch =
-      arena::host::launch_settings(locations, "proximity_stop", "bench", {}, {});
+  LaunchSettings launch = bench_launch("proximity_stop", {});
   launch.hello.every_device_exists = true;
   ControllerProcess process(launch);
   for (std::uint32_t step = 1; step <= 1000; ++step) {

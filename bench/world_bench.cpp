@@ -100,7 +100,7 @@ double with_controllers(const std::filesystem::path& world_file, double duration
   options.duration = duration;
   options.observer = inputs;
   options.quiet = true;
-  options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
+  options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
   std::ostringstream console, errors;
   auto start = std::chrono::steady_clock::now();
   int status = arena::world::run_world(options, console, errors);

@@ -15,7 +15,7 @@ void* emitter_get_buffer(DeviceTag tag) {
 
 void emitter_send(DeviceTag tag, int size) {
   // A send never reaches past the emitter's buffer, whatever size the program names.
-  int sent = std::clamp(size, 0, emitter_buffer_size);
+  int sent = std::clamp<int>(size, 0, emitter_buffer_size);
   const auto* bytes = reinterpret_cast<const char*>(session().emitter_buffer(tag));
   session().record(Operation::emitter_send, {std::int64_t{tag}, std::int64_t{size}}, std::nullopt,
                    false, std::string(bytes, static_cast<std::size_t>(sent)));

@@ -4,17 +4,21 @@
 // handed out as a DeviceTag (0 = the robot has no such device); every operation accepts tag 0 and
 // does nothing harmful with it. Time is simulated time in whole milliseconds.
 //
-// The operations are implemented by the Controller library (controller/), which talks to the
-// `arena` host over a local link; a program links that library and this framework only.
+// The operations are implemented by the Controller library, which talks to the `arena` host over a
+// local link; a program links that one library. The header is plain C (C99 or later) and C++ alike.
 
 #ifndef ARENA_FRAMEWORK_CONTROLLER_H
 #define ARENA_FRAMEWORK_CONTROLLER_H
 
-#include <cstdint>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ---- Types -------------------------------------------------------------------------------------
 
-typedef std::uint8_t DeviceTag;  // 0 means "no such device"
+typedef uint8_t DeviceTag;  // 0 means "no such device"
 
 typedef void (*ResetFunction)(void);
 typedef int (*RunFunction)(void);  // returns the milliseconds until its next call
@@ -23,11 +27,15 @@ typedef void (*DieFunction)(void);
 typedef struct SupervisorNode* NodeRef;  // opaque scene node reference
 typedef struct Motion* MotionRef;        // opaque motion reference
 
-// Size of the buffer that robot_get_formated_string hands out.
-inline constexpr int formated_string_size = 1024;
-
-// Mask that selects translation (x, y, z) and rotation (axis x, y, z, angle): 7 floats.
-inline constexpr int supervisor_pose_mask = 0x7F;
+// Constants as enumerators, so that C can size arrays with them too.
+enum {
+  // Size of the buffer that robot_get_formated_string hands out.
+  formated_string_size = 1024,
+  // Mask that selects translation (x, y, z) and rotation (axis x, y, z, angle): 7 floats.
+  supervisor_pose_mask = 0x7F,
+  // Size of the buffer that emitter_get_buffer hands out.
+  emitter_buffer_size = 1024
+};
 
 // ---- Lifecycle ---------------------------------------------------------------------------------
 
@@ -66,9 +74,9 @@ void servo_enable_position(DeviceTag tag, int ms);
 void gripper_enable_position(DeviceTag tag, int ms);
 void gripper_enable_resistivity(DeviceTag tag, int ms);
 
-std::uint16_t distance_sensor_get_value(DeviceTag tag);
-std::uint16_t light_sensor_get_value(DeviceTag tag);
-std::uint16_t touch_sensor_get_value(DeviceTag tag);  // nonzero while touched
+uint16_t distance_sensor_get_value(DeviceTag tag);
+uint16_t light_sensor_get_value(DeviceTag tag);
+uint16_t touch_sensor_get_value(DeviceTag tag);  // nonzero while touched
 // The servo's measured position (radians, or metres for a linear servo), sampled at the period
 // servo_enable_position set; 0 before the first sample.
 float servo_get_position(DeviceTag tag);
@@ -94,7 +102,7 @@ const float* gps_get_matrix(DeviceTag tag);
 
 // ---- Actuators ---------------------------------------------------------------------------------
 
-void differential_wheels_set_speed(std::int16_t left, std::int16_t right);
+void differential_wheels_set_speed(int16_t left, int16_t right);
 void led_set(DeviceTag tag, int state);  // 0 off, 1 on
 void servo_set_position(DeviceTag tag, float position);
 void gripper_set_position(DeviceTag tag, float position);
@@ -103,7 +111,6 @@ void pen_set_ink_color(DeviceTag tag, float red, float green, float blue, float 
 // ---- Messages ----------------------------------------------------------------------------------
 
 // A writable buffer of emitter_buffer_size bytes; emitter_send transmits its first size bytes.
-inline constexpr int emitter_buffer_size = 1024;
 void* emitter_get_buffer(DeviceTag tag);
 void emitter_send(DeviceTag tag, int size);
 
@@ -130,5 +137,9 @@ void mtn_play(MotionRef motion);    // starts from the beginning
 int mtn_is_over(MotionRef motion);  // nonzero when not playing, also before the first play
 void mtn_delete(MotionRef motion);
 const char* mtn_get_error(void);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif
 
 #endif  // ARENA_FRAMEWORK_CONTROLLER_H

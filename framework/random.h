@@ -7,11 +7,19 @@
 #ifndef ARENA_FRAMEWORK_RANDOM_H
 #define ARENA_FRAMEWORK_RANDOM_H
 
-inline constexpr int random_max = 32767;
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum { random_max = 32767 };
 
 // The next integer, from 0 to random_max.
 int random_draw(void);
 // Restarts the sequence from seed; the state before any seeding is that of seed 1.
 void random_seed(unsigned int seed);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif
 
 #endif  // ARENA_FRAMEWORK_RANDOM_H

@@ -15,6 +15,8 @@
 #include <iostream>
 #include <memory>
 
+#include "arena/cli/new_controller.h"
+#include "arena/cli/program_search.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
@@ -167,10 +169,17 @@ int run_with_replay(arena::world::RunOptions options, const std::filesystem::pat
 int main(int argc, char** argv) {
   CLI::App app{"arena: a robot simulator that runs one controller process per robot"};
   app.require_subcommand(1);
+  // Options of arena itself (--programs) are taken after a subcommand too.
+  app.fallthrough();
 
-  arena::host::ProgramLocations locations{ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
-  app.add_option("--programs", locations.executables,
-                 "folder of the built programs (<dir>/<name>/<name>)");
+  std::vector<std::filesystem::path> program_folders;
+  app.add_option("--programs", program_folders,
+                 "a folder to look for programs in (<dir>/<name>/<name> or <dir>/<name>), before "
+                 "those of ARENA_PROGRAMS and the built-in ones; may be repeated")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  arena::cli::NewControllerOptions new_options;
+  CLI::App* make_new = arena::cli::add_new_command(app, new_options);
 
   std::string scenario_file;
   std::string output_file;
@@ -266,6 +275,8 @@ int main(int argc, char** argv) {
   // Ctrl-C (or a polite kill) ends the run cleanly, every controller with its die function; a
   // second one ends arena at once, and its controllers with it.
   arena::host::install_stop_handlers();
+  if (*make_new) return arena::cli::write_new_controller(new_options, std::cout, std::cerr);
+  const arena::host::ProgramLocations locations = arena::cli::program_locations(program_folders);
   if (*convert) return trace_to_scenario(trace_file, converted_file);
   if (*replay)
     return arena::replay::write_replay_page(recording_file, replay_world, page_file, std::cerr);

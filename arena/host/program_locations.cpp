@@ -2,6 +2,36 @@
 
 namespace arena::host {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_file(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool is_folder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+}  // namespace
+
+std::vector<fs::path> search_folders(const char* list) {
+  std::vector<fs::path> folders;
+  if (list == nullptr) return folders;
+  std::string text = list;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(':', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) folders.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
+}
+
 bool is_program_name(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name)
@@ -9,21 +39,63 @@ bool is_program_name(const std::string& name) {
   return true;
 }
 
-LaunchSettings launch_settings(const ProgramLocations& locations, const std::string& program,
-                               const std::string& robot_name,
-                               const std::filesystem::path& directory,
-                               const std::filesystem::path& fallback_directory) {
+bool is_program_path(const std::string& text) {
+  bool explicit_start = text.starts_with("./") || text.starts_with("/");
+  return explicit_start && text.back() != '/' && text.find('\0') == std::string::npos;
+}
+
+bool is_program_reference(const std::string& text) {
+  return is_program_name(text) || is_program_path(text);
+}
+
+std::string FoundProgram::problem(const std::string& program) const {
+  std::string text = "no program '" + program + "' (looked for ";
+  for (std::size_t i = 0; i < looked_for.size(); ++i)
+    text += (i > 0 ? ", " : "") + looked_for[i].string();
+  return text + ")";
+}
+
+FoundProgram find_program(const ProgramLocations& locations, const std::string& program,
+                          const fs::path& base_directory) {
+  FoundProgram found;
+  auto try_file = [&](const fs::path& executable) {
+    found.looked_for.push_back(executable);
+    if (!is_file(executable)) return false;
+    found.executable = executable;
+    return true;
+  };
+
+  if (is_program_path(program)) {
+    fs::path path = program;
+    if (path.is_relative()) path = fs::absolute(base_directory) / path;
+    if (try_file(path.lexically_normal())) found.working_directory = found.executable.parent_path();
+    return found;
+  }
+  if (!is_program_name(program)) return found;
+
+  for (const fs::path& folder : locations.search) {
+    fs::path absolute = fs::absolute(folder);
+    if (try_file(absolute / program / program) || try_file(absolute / program)) {
+      found.working_directory = found.executable.parent_path();
+      return found;
+    }
+  }
+  if (try_file(locations.executables / program / program)) {
+    fs::path own_folder = locations.sources / program;
+    if (is_folder(own_folder)) found.working_directory = own_folder;
+  }
+  return found;
+}
+
+LaunchSettings launch_settings(const FoundProgram& found, const std::string& program,
+                               const std::string& robot_name, const fs::path& directory,
+                               const fs::path& fallback_directory) {
   LaunchSettings launch;
   launch.program = program;
-  launch.executable = locations.executables / program / program;
+  launch.executable = found.executable;
   launch.working_directory = directory;
-  if (launch.working_directory.empty()) {
-    launch.working_directory = locations.sources / program;
-    std::error_code error;
-    if (!fallback_directory.empty() &&
-        !std::filesystem::is_directory(launch.working_directory, error))
-      launch.working_directory = fallback_directory;
-  }
+  if (launch.working_directory.empty()) launch.working_directory = found.working_directory;
+  if (launch.working_directory.empty()) launch.working_directory = fallback_directory;
   launch.hello.robot_name = robot_name;
   return launch;
 }

@@ -1,23 +1,54 @@
 // Where programs are found, and the settings a controller process is started with.
+//
+// A world binding or a scenario names its program in one of two ways:
+//  - by a path that starts at the folder of the file that gives it ("./build/wall_follower") or at
+//    the root ("/opt/robots/wall_follower"): the file says explicitly where the program is;
+//  - by a plain name (lower-case letters, digits and '_'), looked for in the search folders in
+//    order (each as <dir>/<name>/<name>, then <dir>/<name>), then among the built-in programs
+//    (<executables>/<name>/<name>). A name never reaches outside those folders.
+// A program runs in its own folder: a built-in one in its folder under the sources (or, when it has
+// none, in a fallback folder the caller chooses), any other in its executable's folder.
 
 #ifndef ARENA_HOST_PROGRAM_LOCATIONS_H
 #define ARENA_HOST_PROGRAM_LOCATIONS_H
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "link/wire.h"
 
 namespace arena::host {
 
 struct ProgramLocations {
-  std::filesystem::path executables;  // <dir>/<name>/<name> is the program's executable
-  std::filesystem::path sources;      // <dir>/<name>/ is its own folder, where it runs
+  std::filesystem::path executables;  // built-in: <dir>/<name>/<name> is the program's executable
+  std::filesystem::path sources;      // built-in: <dir>/<name>/ is its own folder, where it runs
+  std::vector<std::filesystem::path> search;  // looked in first, in order (--programs, then env)
 };
 
-// A program is named by a plain name (lower-case letters, digits and '_', at most 64), never by a
-// path: a name from a file must not reach outside the folders of programs.
+// The search folders an environment variable lists, separated by ':' (empty entries are skipped).
+std::vector<std::filesystem::path> search_folders(const char* list);
+
+// A plain name: lower-case letters, digits and '_', at most 64.
 bool is_program_name(const std::string& name);
+// A path to a program's executable, as a file gives it: "./..." or "/...", not ending in '/'.
+bool is_program_path(const std::string& text);
+// What a file may give as its program: a plain name or a path.
+bool is_program_reference(const std::string& text);
+
+struct FoundProgram {
+  std::filesystem::path executable;               // empty when it was not found
+  std::filesystem::path working_directory;        // its own folder; empty when it has none
+  std::vector<std::filesystem::path> looked_for;  // every place tried, in order
+  explicit operator bool() const { return !executable.empty(); }
+  // "no program 'NAME' (looked for A, B)".
+  std::string problem(const std::string& program) const;
+};
+
+// Finds program (a name or a path) as the rule above says; base_directory is the folder of the
+// file that names it.
+FoundProgram find_program(const ProgramLocations& locations, const std::string& program,
+                          const std::filesystem::path& base_directory);
 
 struct LaunchSettings {
   std::string program;  // the program's name, for reports
@@ -26,10 +57,9 @@ struct LaunchSettings {
   link::Hello hello;
 };
 
-// The settings to start program for the robot named robot_name: its executable under locations;
-// as working directory, directory when it is not empty, else the program's own folder under the
-// sources when it has one, else fallback_directory.
-LaunchSettings launch_settings(const ProgramLocations& locations, const std::string& program,
+// The settings to start the found program for the robot named robot_name: as working directory,
+// directory when it is not empty, else the program's own folder, else fallback_directory.
+LaunchSettings launch_settings(const FoundProgram& found, const std::string& program,
                                const std::string& robot_name,
                                const std::filesystem::path& directory,
                                const std::filesystem::path& fallback_directory);

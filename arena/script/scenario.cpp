@@ -277,8 +277,11 @@ json read_root(FieldReader& reader, const std::string& json_text) {
 void read_program_and_steps(FieldReader& reader, json& root, Scenario& scenario) {
   if (!root.contains("program")) reader.fail("field 'program' is missing");
   scenario.program = reader.text(root["program"], "program");
-  if (!host::is_program_name(scenario.program))
-    reader.fail("program", "a program name (lower-case letters, digits, _)", root["program"]);
+  if (!host::is_program_reference(scenario.program))
+    reader.fail("program",
+                "a program name (lower-case letters, digits, _) or a path from the scenario's "
+                "folder (./...) or the root (/...)",
+                root["program"]);
 
   if (!root.contains("steps")) reader.fail("field 'steps' is missing");
   scenario.steps = static_cast<int>(reader.integer(root["steps"], "steps", 0, 100000000));

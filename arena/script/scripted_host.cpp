@@ -226,10 +226,13 @@ ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations
                           TraceWriter& trace, host::Console& console,
                           const ScriptOptions& options) {
   ScriptedWorld world(scenario);
+  const std::filesystem::path folder =
+      scenario.folder.empty() ? std::filesystem::path(".") : scenario.folder;
+  host::FoundProgram found = host::find_program(locations, scenario.program, folder);
+  if (!found) throw host::LaunchError(found.problem(scenario.program));
   host::LaunchSettings launch =
-      host::launch_settings(locations, scenario.program, scenario.robot_name,
-                            scenario.working_directory.value_or(std::filesystem::path()),
-                            scenario.folder.empty() ? std::filesystem::path(".") : scenario.folder);
+      host::launch_settings(found, scenario.program, scenario.robot_name,
+                            scenario.working_directory.value_or(std::filesystem::path()), folder);
   launch.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) launch.hello.devices = *scenario.devices;
   launch.hello.initial = world.state(0);

@@ -239,8 +239,8 @@ class TraceReader {
         !end["steps"].is_number_integer() || end["steps"].get<std::int64_t>() < 0 ||
         end["steps"].get<std::int64_t>() > max_steps)
       throw TraceError(source_ + ": the end record's program, robot or steps is malformed");
-    if (!host::is_program_name(end["program"].get<std::string>()))
-      throw TraceError(source_ + ": the end record's program is not a program name");
+    if (!host::is_program_reference(end["program"].get<std::string>()))
+      throw TraceError(source_ + ": the end record's program is neither a program name nor a path");
 
     ordered_json scenario;
     scenario["program"] = end["program"];

@@ -79,8 +79,10 @@ class Loader {
       keys.fail("a robot's name is not empty and has no ':'");
 
     robot.program = keys.text("program");
-    if (!host::is_program_name(robot.program))
-      keys.fail("program '" + robot.program + "' is not a plain program name");
+    if (!host::is_program_reference(robot.program))
+      keys.fail("program '" + robot.program +
+                "' is not a plain program name, nor a path from this file's folder (./...) "
+                "or the root (/...)");
     robot.supervisor = keys.flag("supervisor", false);
     if (keys.has("frame")) robot.frame = frame(keys, robot.supervisor);
     if (keys.has("body") || !robot.supervisor) {

@@ -242,24 +242,23 @@ class Run {
         std::filesystem::absolute(options_.world_file).parent_path();
     controllers_.resize(static_cast<std::size_t>(world_.robot_count()));
     recorded_console_.resize(controllers_.size());
-    // Every program is checked before any starts, so a missing one costs no half-started world.
+    // Every program is found before any starts, so a missing one costs no half-started world.
+    std::vector<host::FoundProgram> found;
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
-      auto executable = options_.locations.executables / robot.program / robot.program;
-      std::error_code error;
-      if (!std::filesystem::is_regular_file(executable, error)) {
+      found.push_back(host::find_program(options_.locations, robot.program, world_folder));
+      if (!found.back()) {
         errors_ << "arena: " << options_.world_file.string() << ": robot '" << robot.name
-                << "': no program '" << robot.program << "' (looked for " << executable.string()
-                << ")\n";
+                << "': " << found.back().problem(robot.program) << '\n';
         return false;
       }
     }
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
-      // A deliverable runs in its own folder under programs/; a helper of the worlds, which has
-      // none, runs in the world's folder.
+      // A program runs in its own folder; a helper of the worlds, which has none, runs in the
+      // world's folder.
       host::LaunchSettings launch =
-          host::launch_settings(options_.locations, robot.program, robot.name, {}, world_folder);
+          host::launch_settings(found[i], robot.program, robot.name, {}, world_folder);
       for (const auto& device : robot.devices) {
         launch.hello.devices.push_back(device->name());
         device->greet(launch.hello);

@@ -1,0 +1,223 @@
+#include "new_controller.h"
+
+#include <fstream>
+#include <vector>
+
+#include "arena/host/program_locations.h"
+
+namespace arena::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program: straight ahead, and turning on the spot while its front sensor sees something
+// near; a line on the console every second.
+constexpr const char* program_source =
+    R"(// @NAME@: drives on two wheels and turns away from what its front sensor sees.
+//
+// Devices: "front" (a distance sensor: 1000 at contact, 30 at 10 cm, 0 beyond 15 cm).
+// World:   @NAME@.xml
+// Mode:    callback, one step every 32 ms.
+
+#include "controller.h"
+
+static const int step_ms = 32;
+static const int near_reading = 30;   // a front reading above this: something within 10 cm
+static const int cruise_speed = 20;   // wheel speed units
+static const int print_every = 32;    // steps between console lines: about one a second
+
+static DeviceTag front;
+static int steps;
+
+static void reset(void) {
+  front = robot_get_device("front");
+  distance_sensor_enable(front, step_ms);
+  steps = 0;
+}
+
+static int run(void) {
+  int reading = distance_sensor_get_value(front);
+
+  // Turn on the spot while something is near, else drive straight on.
+  if (reading > near_reading)
+    differential_wheels_set_speed(-cruise_speed, cruise_speed);
+  else
+    differential_wheels_set_speed(cruise_speed, cruise_speed);
+
+  if (steps % print_every == 0) robot_console_printf("step %d: front %d\n", steps, reading);
+  steps++;
+  return step_ms;
+}
+
+int main(void) {
+  robot_live(reset);
+  robot_run(run);
+  return 0;
+}
+)";
+
+constexpr const char* cmake_lists = R"(# Builds @NAME@ against the installed Controller library:
+#   cmake -S . -B build && cmake --build build
+# (if arena is installed outside the usual places: cmake -S . -B build -DCMAKE_PREFIX_PATH=PREFIX)
+cmake_minimum_required(VERSION 3.16)
+project(@NAME@ LANGUAGES @LANGUAGES@)
+
+find_package(Arena REQUIRED)
+
+add_executable(@NAME@ @SOURCE@)
+target_link_libraries(@NAME@ PRIVATE Arena::Controller)
+)";
+
+constexpr const char* world =
+    R"(<!-- @NAME@'s world: a walled square and one two-wheeled robot with a front distance sensor,
+     running the program built in ./build.
+
+     Run: arena run @NAME@.xml --duration 20 -->
+<mujoco model="@NAME@">
+  <option timestep="0.004" integrator="implicit" cone="elliptic"/>
+  <visual>
+    <headlight ambient="0.3 0.3 0.3" diffuse="0.3 0.3 0.3" specular="0 0 0"/>
+  </visual>
+
+  <asset>
+    <texture name="grid" type="2d" builtin="checker" rgb1="0.85 0.85 0.8" rgb2="0.78 0.78 0.74"
+             width="512" height="512"/>
+    <material name="floor" texture="grid" texrepeat="4 4"/>
+  </asset>
+
+  <worldbody>
+    <light name="sun" directional="true" pos="0 0 4" dir="0 0 -1" diffuse="0.4 0.4 0.4"/>
+    <geom name="floor" type="plane" size="0.6 0.6 0.1" material="floor"/>
+    <geom name="wall_east" type="box" size="0.01 0.5 0.04" pos="0.5 0 0.04" rgba="0.6 0.5 0.4 1"/>
+    <geom name="wall_west" type="box" size="0.01 0.5 0.04" pos="-0.5 0 0.04" rgba="0.6 0.5 0.4 1"/>
+    <geom name="wall_north" type="box" size="0.5 0.01 0.04" pos="0 0.5 0.04" rgba="0.6 0.5 0.4 1"/>
+    <geom name="wall_south" type="box" size="0.5 0.01 0.04" pos="0 -0.5 0.04" rgba="0.6 0.5 0.4 1"/>
+
+    <!-- The robot: a disc on two wheels and two frictionless casters; forward is +x. -->
+    <body name="ROBOT" pos="0 0 0.03">
+      <freejoint/>
+      <geom name="chassis" type="cylinder" size="0.035 0.015" mass="0.15" rgba="0.2 0.4 0.8 1"/>
+      <geom name="front_caster" type="sphere" size="0.01" pos="0.025 0 -0.02" condim="1"
+            priority="1" mass="0.005"/>
+      <geom name="rear_caster" type="sphere" size="0.01" pos="-0.025 0 -0.02" condim="1"
+            priority="1" mass="0.005"/>
+      <site name="front_site" pos="0.035 0 0" zaxis="1 0 0" size="0.003"/>
+      <body name="left_wheel" pos="0 0.042 -0.01">
+        <joint name="left_wheel" type="hinge" axis="0 1 0" armature="0.0001"/>
+        <geom type="ellipsoid" size="0.02 0.02 0.004" zaxis="0 1 0" friction="1.2" mass="0.01"
+              rgba="0.15 0.15 0.15 1"/>
+      </body>
+      <body name="right_wheel" pos="0 -0.042 -0.01">
+        <joint name="right_wheel" type="hinge" axis="0 1 0" armature="0.0001"/>
+        <geom type="ellipsoid" size="0.02 0.02 0.004" zaxis="0 1 0" friction="1.2" mass="0.01"
+              rgba="0.15 0.15 0.15 1"/>
+      </body>
+    </body>
+  </worldbody>
+
+  <actuator>
+    <velocity name="left_motor" joint="left_wheel" kv="0.01" forcelimited="true"
+              forcerange="-0.02 0.02"/>
+    <velocity name="right_motor" joint="right_wheel" kv="0.01" forcelimited="true"
+              forcerange="-0.02 0.02"/>
+  </actuator>
+
+  <sensor>
+    <rangefinder name="front" site="front_site"/>
+  </sensor>
+
+  <custom>
+    <!-- The program by path, relative to this file. Speed 10 turns the wheels at 2.5 rad/s. -->
+    <text name="robot:robot" data="program=./build/@NAME@ body=ROBOT left_wheel=left_motor
+                                   right_wheel=right_motor speed_unit=0.25"/>
+    <text name="device:robot:front" data="kind=distance sensor=front response=infrared"/>
+    <!-- Infrared proximity: 1000 at contact, 0 beyond 15 cm. -->
+    <numeric name="response:infrared" data="0 1000  0.02 600  0.05 200  0.1 30  0.15 0"/>
+  </custom>
+</mujoco>
+)";
+
+// Three steps with nothing ahead, then three with a wall close: the trace shows the program
+// drive straight, then turn.
+constexpr const char* scenario = R"({
+  "program": "./build/@NAME@",
+  "robot_name": "robot",
+  "devices": ["front"],
+  "steps": 6,
+  "readings": {"front": [0, 0, 0, 500, 500, 500]}
+}
+)";
+
+std::string filled(std::string text,
+                   const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [key, value] : values) {
+    std::string placeholder = "@" + key + "@";
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+      text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+}  // namespace
+
+CLI::App* add_new_command(CLI::App& app, NewControllerOptions& options) {
+  CLI::App* make_new = app.add_subcommand("new", "write a new project to start from");
+  make_new->require_subcommand(1);
+  CLI::App* controller = make_new->add_subcommand(
+      "controller", "a controller program with its CMakeLists.txt, a world and a scenario");
+  controller->add_option("name", options.name, "the program's name (lower-case letters, digits, _)")
+      ->required();
+  controller->add_option("--lang", options.language, "c (the default) or cpp")
+      ->check(CLI::IsMember({"c", "cpp"}));
+  controller->add_option("--dir", options.directory, "the project's folder (default: ./NAME)");
+  return make_new;
+}
+
+int write_new_controller(const NewControllerOptions& options, std::ostream& output,
+                         std::ostream& errors) {
+  if (!host::is_program_name(options.name)) {
+    errors << "arena: new controller: '" << options.name
+           << "' is not a program name (lower-case letters, digits and _, at most 64)\n";
+    return 2;
+  }
+  const fs::path folder = options.directory.empty() ? fs::path(options.name) : options.directory;
+  const std::string source = options.name + (options.language == "cpp" ? ".cpp" : ".c");
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"NAME", options.name},
+      {"SOURCE", source},
+      {"LANGUAGES", options.language == "cpp" ? "CXX" : "C"}};
+  const std::vector<std::pair<fs::path, const char*>> files = {
+      {folder / source, program_source},
+      {folder / "CMakeLists.txt", cmake_lists},
+      {folder / (options.name + ".xml"), world},
+      {folder / (options.name + ".json"), scenario}};
+
+  std::error_code error;
+  for (const auto& [path, text] : files)
+    if (fs::exists(path, error)) {
+      errors << "arena: new controller: " << path.string() << " already exists (nothing written)\n";
+      return 2;
+    }
+  fs::create_directories(folder, error);
+  for (const auto& [path, text] : files) {
+    std::ofstream file(path, std::ios::binary);
+    file << filled(text, values);
+    file.close();
+    if (!file) {
+      errors << "arena: new controller: cannot write " << path.string() << '\n';
+      return 2;
+    }
+  }
+  output << "Wrote " << folder.string() << "/: " << source << ", CMakeLists.txt, " << options.name
+         << ".xml, " << options.name << ".json\n"
+         << "Build:  cmake -S " << folder.string() << " -B " << (folder / "build").string()
+         << " && cmake --build " << (folder / "build").string() << '\n'
+         << "Run:    arena run " << (folder / (options.name + ".xml")).string()
+         << " --duration 20\n"
+         << "Script: arena script " << (folder / (options.name + ".json")).string() << '\n';
+  return 0;
+}
+
+}  // namespace arena::cli

@@ -1,0 +1,31 @@
+// `arena new controller NAME`: writes a small project that builds a controller against the
+// installed Controller library and runs it at once: the program's source (C or C++), its
+// CMakeLists.txt, a world with one robot bound to the program by path, and a scenario.
+
+#ifndef ARENA_CLI_NEW_CONTROLLER_H
+#define ARENA_CLI_NEW_CONTROLLER_H
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace arena::cli {
+
+struct NewControllerOptions {
+  std::string name;
+  std::string language = "c";       // c or cpp
+  std::filesystem::path directory;  // empty: ./NAME
+};
+
+// Adds `new controller NAME [--lang c|cpp] [--dir DIR]` to app; returns the `new` command.
+CLI::App* add_new_command(CLI::App& app, NewControllerOptions& options);
+
+// Writes the project; says on output what it wrote and how to build and run it. Returns the exit
+// status: 2 when the name is not a program name or a file of the project already exists.
+int write_new_controller(const NewControllerOptions& options, std::ostream& output,
+                         std::ostream& errors);
+
+}  // namespace arena::cli
+
+#endif  // ARENA_CLI_NEW_CONTROLLER_H

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Arena (scripts/setup.sh) and installs it: arena, the built-in programs with their data and
+# worlds, and the Controller library with its headers, CMake package and pkg-config file.
+#   scripts/install.sh [PREFIX]   (default /usr/local; docs/controllers.md says what goes where)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+prefix=${1:-/usr/local}
+scripts/setup.sh build
+cmake --install build --prefix "$prefix"
+echo "arena installed in $prefix: $prefix/bin/arena; controllers build with"
+echo "  cc program.c \$(pkg-config --cflags --libs arena-controller)   (PKG_CONFIG_PATH=$prefix/lib/pkgconfig)"
+echo "  or find_package(Arena) and Arena::Controller                 (CMAKE_PREFIX_PATH=$prefix)"

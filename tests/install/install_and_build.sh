@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Installs Arena into a temporary prefix and, from there alone, builds a C controller and a C++ one
+# (with pkg-config and with find_package(Arena)), runs them in a world and under `arena script`,
+# checks their traces against what their code does, and builds and runs what `arena new` writes.
+#   install_and_build.sh BUILD_DIR [extra compiler flags, e.g. the sanitizers of the build]
+set -euo pipefail
+build_dir=$1
+shift
+extra_flags="$*"
+work=$(mktemp -d "${TMPDIR:-/tmp}/arena-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+fail() {
+  echo "install_and_build: $*" >&2
+  exit 1
+}
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+arena=$prefix/bin/arena
+pc_file=$(find "$prefix" -name arena-controller.pc)
+[ -n "$pc_file" ] || fail "no arena-controller.pc installed"
+PKG_CONFIG_PATH=$(dirname "$pc_file")
+export PKG_CONFIG_PATH
+unset ARENA_PROGRAMS
+
+# The two controllers: each drives forward while its sensor sees nothing near, and backs one wheel
+# while something is near, printing a line a step.
+mkdir -p "$work/project"
+cat >"$work/project/tiny_c.c" <<'SOURCE'
+#include <stdbool.h>
+
+#include "controller.h"
+#include "random.h"
+
+static DeviceTag sensor;
+static int steps;
+
+static void reset(void) {
+  sensor = robot_get_device("ds");
+  distance_sensor_enable(sensor, 16);
+  random_seed(1);
+}
+
+static int run(void) {
+  bool near = distance_sensor_get_value(sensor) > 100;
+  differential_wheels_set_speed(near ? -7 : 7, 7);
+  robot_console_printf("c step %d\n", steps++);
+  return 16;
+}
+
+int main(void) {
+  robot_live(reset);
+  robot_run(run);
+  return 0;
+}
+SOURCE
+cat >"$work/project/tiny_cpp.cpp" <<'SOURCE'
+#include <string>
+
+#include "controller.h"
+
+static DeviceTag sensor;
+
+static void reset() {
+  sensor = robot_get_device("ds");
+  distance_sensor_enable(sensor, 16);
+}
+
+static int run() {
+  const bool near = distance_sensor_get_value(sensor) > 100;
+  differential_wheels_set_speed(near ? 3 : 9, 9);
+  robot_console_print((std::string("cpp sees ") + (near ? "near" : "far") + "\n").c_str());
+  return 16;
+}
+
+int main() {
+  robot_live(reset);
+  robot_run(run);
+}
+SOURCE
+cat >"$work/project/CMakeLists.txt" <<'SOURCE'
+cmake_minimum_required(VERSION 3.16)
+project(tiny LANGUAGES C CXX)
+find_package(Arena REQUIRED)
+add_executable(tiny_c tiny_c.c)
+target_link_libraries(tiny_c PRIVATE Arena::Controller)
+add_executable(tiny_cpp tiny_cpp.cpp)
+target_link_libraries(tiny_cpp PRIVATE Arena::Controller)
+SOURCE
+
+# pkg-config: the header as strict C99 and as C++.
+mkdir -p "$work/project/bin"
+# shellcheck disable=SC2086,SC2046
+cc -std=c99 -pedantic -Wall -Wextra -Werror $extra_flags "$work/project/tiny_c.c" \
+  $(pkg-config --cflags --libs arena-controller) -o "$work/project/bin/tiny_c" ||
+  fail "the C controller does not build with pkg-config"
+# shellcheck disable=SC2086,SC2046
+c++ -std=c++17 -Wall -Wextra -Werror $extra_flags "$work/project/tiny_cpp.cpp" \
+  $(pkg-config --cflags --libs arena-controller) -o "$work/project/bin/tiny_cpp" ||
+  fail "the C++ controller does not build with pkg-config"
+
+# find_package(Arena).
+cmake -S "$work/project" -B "$work/project/build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null ||
+  fail "find_package(Arena) does not configure"
+cmake --build "$work/project/build" >/dev/null || fail "the controllers do not build with CMake"
+
+# The scenario: nothing near in step 0, something near from step 1 on.
+expect_trace() {  # trace program first-call later-call console-text
+  local trace=$1 program=$2 first=$3 later=$4 text=$5
+  grep -q "\"call\":\"differential_wheels_set_speed\",\"args\":\[$first\]" "$trace" ||
+    fail "$program: no set speed [$first] in its trace: $(cat "$trace")"
+  grep -q "\"call\":\"differential_wheels_set_speed\",\"args\":\[$later\]" "$trace" ||
+    fail "$program: no set speed [$later] in its trace: $(cat "$trace")"
+  grep -q "$text" "$trace" || fail "$program: its trace holds no '$text': $(cat "$trace")"
+}
+for built in bin build; do
+  for program in tiny_c tiny_cpp; do
+    cat >"$work/project/$program.json" <<SCENARIO
+{"program": "./$built/$program", "steps": 3, "devices": ["ds"], "readings": {"ds": [0, 500]}}
+SCENARIO
+    "$arena" script "$work/project/$program.json" -o "$work/$program.jsonl" 2>"$work/errors.txt" ||
+      fail "arena script $program ($built): $(cat "$work/errors.txt")"
+  done
+  expect_trace "$work/tiny_c.jsonl" "tiny_c ($built)" "7,7" "-7,7" "c step 2"
+  expect_trace "$work/tiny_cpp.jsonl" "tiny_cpp ($built)" "9,9" "3,9" "cpp sees near"
+done
+
+# A world with both, by path from the world's folder; an installed world runs too.
+sed -e 's|program=obstacle_mover supervisor=true|program=./build/tiny_cpp supervisor=true|' \
+  -e 's|program=proximity_stop|program=./bin/tiny_c|' \
+  "$prefix/share/arena/worlds/proximity_stop.xml" >"$work/project/world.xml"
+"$arena" run "$work/project/world.xml" --duration 0.5 --trace "$work/traces" >"$work/console.txt" \
+  2>"$work/errors.txt" || fail "arena run: $(cat "$work/errors.txt")"
+grep -q "\[robot\] c step 3" "$work/console.txt" || fail "tiny_c printed nothing: $(cat "$work/console.txt")"
+grep -q "\[mover\] cpp sees far" "$work/console.txt" ||
+  fail "tiny_cpp printed nothing: $(cat "$work/console.txt")"
+grep -q '"call":"differential_wheels_set_speed","args":\[7,7\]' "$work/traces/robot.jsonl" ||
+  fail "tiny_c's trace in the world: $(head -c 2000 "$work/traces/robot.jsonl")"
+"$arena" run "$prefix/share/arena/worlds/proximity_stop.xml" --duration 0.5 --quiet 2>"$work/errors.txt" ||
+  fail "the installed world with built-in programs: $(cat "$work/errors.txt")"
+
+# The installed arena looks for built-in programs beside itself, not in the build tree.
+sed -e 's|program=proximity_stop|program=absent_program|' \
+  "$prefix/share/arena/worlds/proximity_stop.xml" >"$work/project/absent.xml"
+if "$arena" run "$work/project/absent.xml" --duration 0.1 2>"$work/errors.txt"; then
+  fail "a world with a missing program ran"
+fi
+grep -qF "$prefix/lib/arena/programs/absent_program/absent_program)" "$work/errors.txt" ||
+  fail "the installed arena did not look beside itself: $(cat "$work/errors.txt")"
+
+# What `arena new` writes builds and runs at once.
+(cd "$work" && "$arena" new controller hello_c >/dev/null && "$arena" new controller hello_cpp --lang cpp >/dev/null) ||
+  fail "arena new failed"
+for name in hello_c hello_cpp; do
+  cmake -S "$work/$name" -B "$work/$name/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null &&
+    cmake --build "$work/$name/build" >/dev/null || fail "$name does not build"
+  "$arena" run "$work/$name/$name.xml" --duration 1.1 >"$work/console.txt" 2>"$work/errors.txt" ||
+    fail "$name does not run: $(cat "$work/errors.txt")"
+  grep -q "\[robot\] step 32: front 0" "$work/console.txt" ||
+    fail "$name printed: $(cat "$work/console.txt")"
+  "$arena" script "$work/$name/$name.json" -o "$work/$name.jsonl" 2>"$work/errors.txt" ||
+    fail "$name's scenario: $(cat "$work/errors.txt")"
+  expect_trace "$work/$name.jsonl" "$name" "20,20" "-20,20" "step 0: front 0"
+done
+echo "install_and_build: all built and ran from $prefix"
