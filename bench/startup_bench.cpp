@@ -120,7 +120,7 @@ double arena_start(const std::filesystem::path& file) {
   options.duration = 1;
   options.quiet = true;
   options.watcher = &clock;
-  options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR};
+  options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
   std::ostringstream console, errors;
   clock.start_ = std::chrono::steady_clock::now();
   arena::world::run_world(options, console, errors);
