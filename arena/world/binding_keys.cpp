@@ -51,6 +51,10 @@ void BindingKeys::fail(const std::string& problem) const {
   throw WorldFileError(file_ + ": custom text '" + element_ + "': " + problem);
 }
 
+void BindingKeys::note(const std::string& text) {
+  notes_.push_back(file_ + ": custom text '" + element_ + "': " + text);
+}
+
 void BindingKeys::override_key(const std::string& key, const std::string& value,
                                const std::string& setting) {
   if (value.empty())

@@ -26,6 +26,9 @@ class BindingKeys {
   BindingKeys(std::string file, std::string element_name, const std::string& data);
 
   [[noreturn]] void fail(const std::string& problem) const;
+  // Something that loads but looks wrong, said once before the run: "FILE: custom text 'E': text".
+  void note(const std::string& text);
+  const std::vector<std::string>& notes() const { return notes_; }
 
   // Key is value from now on, as the command line's setting says (an empty value removes it).
   void override_key(const std::string& key, const std::string& value, const std::string& setting);
@@ -49,6 +52,7 @@ class BindingKeys {
   std::map<std::string, std::string> values_;
   std::set<std::string> used_;
   std::map<std::string, std::string> settings_;  // key -> the --set that gave it
+  std::vector<std::string> notes_;
 };
 
 }  // namespace arena::world

@@ -1,5 +1,6 @@
 #include "device.h"
 
+#include "plausible_scales.h"
 #include "world.h"
 
 namespace arena::world {
@@ -96,6 +97,9 @@ ResponseTable DeviceBindingReader::response() {
   if (!problem.empty()) keys_.fail("response table '" + table + "': " + problem);
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < count; i += 2) points.emplace_back(values[i], values[i + 1]);
+  std::string implausible_scale = implausible_table(points);
+  if (!implausible_scale.empty())
+    keys_.note("response table '" + table + "': " + implausible_scale);
   return ResponseTable(std::move(points));
 }
 

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "arena/host/program_locations.h"
 #include "device_kinds.h"
 #include "engine_hooks.h"
+#include "plausible_scales.h"
 
 namespace arena::world {
 namespace {
@@ -36,6 +38,7 @@ class Loader {
       std::string robot_name = name.substr(std::string(robot_prefix).size());
       apply_overrides(keys, robot_name);
       robots.push_back(robot(keys, robot_name));
+      take_notes(keys);
     }
     if (robots.empty())
       throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
@@ -57,12 +60,21 @@ class Loader {
       // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
       owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
       check_camera_room(keys, *owner);
+      take_notes(keys);
     }
     check_overrides_used(robots);
     return robots;
   }
 
+  // What loads but looks wrong, each said once (many sensors may share one response table).
+  const std::vector<std::string>& notes() const { return notes_; }
+
  private:
+  void take_notes(const BindingKeys& keys) {
+    for (const std::string& note : keys.notes())
+      if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+  }
+
   // The command line's settings for the binding of owner ("ROBOT" or "ROBOT.DEVICE"), in order.
   void apply_overrides(BindingKeys& keys, const std::string& owner) {
     for (std::size_t i = 0; i < parameters_.overrides.size(); ++i) {
@@ -139,6 +151,9 @@ class Loader {
         keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
     }
     robot.speed_unit = keys.positive("speed_unit", 1.0);
+    std::string implausible_unit =
+        implausible("speed_unit", robot.speed_unit, plausible_speed_unit);
+    if (!implausible_unit.empty()) keys.note(implausible_unit);
     if (keys.has("path_color")) {
       auto color = keys.numbers("path_color", 3, 0, 1);
       robot.path_color = {color[0], color[1], color[2]};
@@ -208,6 +223,7 @@ class Loader {
   const mjModel* model_;
   const WorldParameters& parameters_;
   std::vector<bool> overrides_used_;
+  std::vector<std::string> notes_;
   std::set<int> seen_bodies_;
 };
 
@@ -234,15 +250,19 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   if (!std::isfinite(timestep) || timestep <= 0)
     throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
                                      file.string(), timestep));
-  world.robots = read_bindings(file.string(), world.model.get(), parameters);
+  world.robots = read_bindings(file.string(), world.model.get(), parameters, &world.notices);
   for (const RobotBinding& robot : world.robots)
     for (const auto& device : robot.devices) device->prepare(world.model.get());
   return world;
 }
 
 std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
-                                        const WorldParameters& parameters) {
-  return Loader(file, model, parameters).robots();
+                                        const WorldParameters& parameters,
+                                        std::vector<std::string>* notices) {
+  Loader loader(file, model, parameters);
+  std::vector<RobotBinding> robots = loader.robots();
+  if (notices) *notices = loader.notes();
+  return robots;
 }
 
 }  // namespace arena::world

@@ -52,6 +52,7 @@ using ModelPointer = std::unique_ptr<mjModel, ModelDeleter>;
 struct WorldFile {
   ModelPointer model;
   std::vector<RobotBinding> robots;  // in the order of the file
+  std::vector<std::string> notices;  // what loads but looks wrong (plausible_scales.h), each once
 };
 
 // Throws WorldFileError, whose message names the file, the element and the problem (a --set of
@@ -59,9 +60,11 @@ struct WorldFile {
 WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters = {});
 
 // The robots that a loaded model's custom section declares, with parameters' overrides applied,
-// checked against the model; `file` names the world in messages.
+// checked against the model; `file` names the world in messages. Notices of what looks wrong go
+// to notices when given.
 std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
-                                        const WorldParameters& parameters = {});
+                                        const WorldParameters& parameters = {},
+                                        std::vector<std::string>* notices = nullptr);
 
 }  // namespace arena::world
 

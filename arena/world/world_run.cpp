@@ -461,6 +461,7 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
     errors << "arena: " << error.what() << '\n';
     return exit_bad_input;
   }
+  for (const std::string& notice : file.notices) errors << "arena: " << notice << '\n';
   std::vector<std::string> names;
   for (const RobotBinding& robot : file.robots) names.push_back(robot.name);
   try {
