@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "arena/world/similar_names.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 #include "support/world_variant.h"
@@ -91,6 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "response table 'lamp': its farthest distance 150 m is outside the plausible "
                 "0.005 .. 50 m: is its unit right?"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
+  struct Pair {
+    const char* looked_up;
+    const char* has;
+    bool near;
+  };
+  const Pair pairs[] = {
+      {"front", "Front", true},  {"left_eye", "LEFT_EYE", true},
+      {"gps", "gsp", false},     {"light", "lights", true},
+      {"lights", "light", true}, {"ds0", "dsO", true},
+      {"sonar", "sonor", true},  {"front", "front", false},
+      {"ds6", "ds5", false},     {"gps", "gps2", false},
+      {"ds10", "ds1", false},    {"left", "right", false},
+      {"a", "", true},           {"", "", false},
+  };
+  for (const Pair& pair : pairs)
+    EXPECT_EQ(arena::world::is_near_miss(pair.looked_up, pair.has), pair.near)
+        << pair.looked_up << " / " << pair.has;
+  EXPECT_EQ(arena::world::near_miss_among("ds0", {"ds5", "Ds0", "dso"}), "Ds0");
+  EXPECT_EQ(arena::world::near_miss_among("camera", {"ds0", "gps"}), "");
+}
 
 // Every shipped world, run past the wheels' first half second, says nothing but its closing line.
 TEST(ShippedWorlds, SayNoNotice) {

@@ -26,7 +26,13 @@ bool one_edit_apart(const std::string& a, const std::string& b) {
   while (end < shorter.size() - start &&
          shorter[shorter.size() - 1 - end] == longer[longer.size() - 1 - end])
     ++end;
-  return longer.size() - start - end == 1;
+  if (longer.size() - start - end != 1) return false;
+  // The byte that differs is longer[start]; shorter has shorter[start] in its place when the
+  // edit is a change, nothing when it is an insertion.
+  bool longer_has_digit = std::isdigit(static_cast<unsigned char>(longer[start]));
+  bool shorter_has_digit_or_nothing =
+      longer.size() > shorter.size() || std::isdigit(static_cast<unsigned char>(shorter[start]));
+  return !(longer_has_digit && shorter_has_digit_or_nothing);
 }
 
 }  // namespace
