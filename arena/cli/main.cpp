@@ -278,7 +278,6 @@ int main(int argc, char** argv) {
         return exit_bad_input;
       }
     }
-    run_options.parameters.seed_given = (*run ? run : view)->count("--seed") > 0;
     for (const std::string& setting : settings) {
       std::string problem = arena::world::parse_binding_override(
           setting, run_options.parameters.overrides.emplace_back());

@@ -30,7 +30,6 @@ std::string parse_binding_override(const std::string& setting, BindingOverride& 
 
 struct WorldParameters {
   std::uint64_t seed = default_seed;
-  bool seed_given = false;  // --seed was given: the programs' own generators start from it too
   std::vector<BindingOverride> overrides;  // in the order given; a later one wins
 };
 
