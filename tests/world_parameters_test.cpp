@@ -173,6 +173,48 @@ TEST(WorldParameters, NoiseFollowsTheSeedAndOnlyTheSeed) {
   EXPECT_EQ(beside.console_lines("gps"), first.console_lines("gps"));
 }
 
+// A light sensor whose table reads 500 at any distance: noise is added to the table's value and
+// the sum rounded to a whole reading.
+TEST(WorldParameters, NoiseOnAReadingIsInReadingsAndRounded) {
+  auto world = write_temporary("light.xml", R"(<mujoco>
+  <option timestep="0.004"/>
+  <worldbody>
+    <light pos="0 0 1"/>
+    <geom name="floor" type="plane" size="1 1 0.1"/>
+    <body name="BOT" pos="0.1 0.2 0.02"><freejoint/>
+      <geom type="box" size="0.02 0.02 0.02" mass="0.1"/><site name="eye" pos="0 0 0.03"/></body>
+  </worldbody>
+  <custom>
+    <numeric name="response:flat" data="0 500 5 500"/>
+    <text name="robot:light" data="program=world_probe body=BOT"/>
+    <text name="device:light:light" data="kind=light site=eye response=flat"/>
+  </custom>
+</mujoco>
+)");
+  auto exact = run_world(world, 3.2, true);
+  ASSERT_EQ(exact.exit_code, 0) << exact.errors;
+  auto lines = exact.console_lines("light");
+  ASSERT_GE(lines.size(), 40u);
+  for (const std::string& line : lines) EXPECT_EQ(line, "500");
+
+  auto noisy = run_world(world, 3.2, true, "--set light.light.noise=20");
+  ASSERT_EQ(noisy.exit_code, 0) << noisy.errors;
+  double sum = 0, squares = 0;
+  std::size_t count = 0;
+  for (const std::string& line : noisy.console_lines("light")) {
+    std::size_t used = 0;
+    int reading = std::stoi(line, &used);
+    EXPECT_EQ(used, line.size()) << line;  // a whole reading
+    sum += reading - 500;
+    squares += (reading - 500.0) * (reading - 500.0);
+    ++count;
+  }
+  ASSERT_EQ(count, lines.size());
+  EXPECT_LT(std::fabs(sum / count), 8);
+  EXPECT_GT(std::sqrt(squares / count), 12);
+  EXPECT_LT(std::sqrt(squares / count), 30);
+}
+
 TEST(SensorNoise, StreamsAreTheirOwnAndGaussian) {
   using arena::world::noise_seed;
   using arena::world::SensorNoise;
