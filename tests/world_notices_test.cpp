@@ -85,11 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(<text name="device:probe:pen" data="kind=pen site=mark width=6"/>)"}},
                 "",
                 "width 6 m is outside the plausible 0.0005 .. 0.2 m: is its unit right?"},
+        // Two sensors share the table, which is said once.
         Mistake{"response_table_in_centimetres",
                 with_custom(R"(<text name="device:probe:light" data="kind=light site=mark
-                                     response=lamp"/><numeric name="response:lamp" data="0 100 150 0"/>)"),
+                                     response=lamp"/><numeric name="response:lamp" data="0 100 150 0"/>
+                               <text name="device:probe:rear" data="kind=light site=mark
+                                     response=lamp"/>)"),
                 "",
-                "response table 'lamp': its farthest distance 150 m is outside the plausible "
+                "response_table_in_centimetres.xml: response table 'lamp': its farthest distance "
+                "150 m is outside the plausible "
                 "0.005 .. 50 m: is its unit right?"}),
     [](const auto& info) { return std::string(info.param.name); });
 

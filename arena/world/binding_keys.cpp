@@ -51,8 +51,9 @@ void BindingKeys::fail(const std::string& problem) const {
   throw WorldFileError(file_ + ": custom text '" + element_ + "': " + problem);
 }
 
-void BindingKeys::note(const std::string& text) {
-  notes_.push_back(file_ + ": custom text '" + element_ + "': " + text);
+void BindingKeys::note(const std::string& text, bool of_this_binding) {
+  notes_.push_back(file_ + ": " + (of_this_binding ? "custom text '" + element_ + "': " : "") +
+                   text);
 }
 
 void BindingKeys::override_key(const std::string& key, const std::string& value,

@@ -26,8 +26,9 @@ class BindingKeys {
   BindingKeys(std::string file, std::string element_name, const std::string& data);
 
   [[noreturn]] void fail(const std::string& problem) const;
-  // Something that loads but looks wrong, said once before the run: "FILE: custom text 'E': text".
-  void note(const std::string& text);
+  // Something that loads but looks wrong, said once before the run: "FILE: custom text 'E': text",
+  // or "FILE: text" for what is not this binding's own (a response table that many share).
+  void note(const std::string& text, bool of_this_binding = true);
   const std::vector<std::string>& notes() const { return notes_; }
 
   // Key is value from now on, as the command line's setting says (an empty value removes it).

@@ -99,7 +99,7 @@ ResponseTable DeviceBindingReader::response() {
   for (int i = 0; i < count; i += 2) points.emplace_back(values[i], values[i + 1]);
   std::string implausible_scale = implausible_table(points);
   if (!implausible_scale.empty())
-    keys_.note("response table '" + table + "': " + implausible_scale);
+    keys_.note("response table '" + table + "': " + implausible_scale, false);
   return ResponseTable(std::move(points));
 }
 
