@@ -169,8 +169,10 @@ TEST(StepWatchdog, AWorldKillsAStuckControllerAndRunsOnWithTheOthers) {
   EXPECT_EQ(run.exit_code, 1) << run.errors;
   EXPECT_TRUE(contains(run.errors,
                        "robot 'hang' (program lifecycle_probe) did not finish its step "
-                       "within 0.3 s of wall time and was killed at 0.128 s"))
+                       "within 0.3 s of wall time and was killed at 0.128 s; the others run on"))
       << run.errors;
+  // Said once: the robot has no controller any more, so nothing waits on it again.
+  EXPECT_EQ(run.errors.find("did not finish"), run.errors.rfind("did not finish")) << run.errors;
   // The other controller ran to the end of the second and was ended through its die function.
   auto loop = run.console_lines("loop");
   ASSERT_FALSE(loop.empty());

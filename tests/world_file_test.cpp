@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "key 'max_velocity': '-0.5' is negative"},
         BadWorld{"servo_infinite_speed", servo_with("actuator=servo max_velocity=inf"),
                  "key 'max_velocity': 'inf' is not a decimal number"},
-        BadWorld{
-            "servo_unknown_key", servo_with("actuator=servo speed=1"),
-            "unknown key 'speed' (expected kind, actuator, max_force, max_velocity, min, max)"},
+        BadWorld{"servo_unknown_key", servo_with("actuator=servo speed=1"),
+                 "unknown key 'speed' (expected kind, actuator, max_force, max_velocity, min, max, "
+                 "noise)"},
         BadWorld{"unknown_frame",
                  R"(<text name="robot:overseer" data="program=proximity_stop supervisor=true )"
                  R"(frame=x_up"/>)",

@@ -100,14 +100,17 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   environment.push_back(fd_setting.data());
   environment.push_back(nullptr);
   std::string executable = std::filesystem::absolute(launch.executable).string();
-  char* arguments[] = {executable.data(), nullptr};
+  std::vector<std::string> argument_texts = launch.arguments;
+  std::vector<char*> arguments{executable.data()};
+  for (std::string& argument : argument_texts) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
 
   SpawnSettings settings(controller_end, directory);
   // Spawned without copying arena's memory (as fork would, at a cost that grows with the world):
   // the child runs only the settings' steps before it becomes the program, and posix_spawn
   // reports a failed exec (or chdir) itself.
   int spawn_error = ::posix_spawn(&pid_, executable.c_str(), &settings.actions,
-                                  &settings.attributes, arguments, environment.data());
+                                  &settings.attributes, arguments.data(), environment.data());
   ::close(controller_end);
   if (spawn_error != 0) {
     pid_ = -1;

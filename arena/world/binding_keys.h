@@ -26,6 +26,13 @@ class BindingKeys {
   BindingKeys(std::string file, std::string element_name, const std::string& data);
 
   [[noreturn]] void fail(const std::string& problem) const;
+  // Something that loads but looks wrong, said once before the run: "FILE: custom text 'E': text",
+  // or "FILE: text" for what is not this binding's own (a response table that many share).
+  void note(const std::string& text, bool of_this_binding = true);
+  const std::vector<std::string>& notes() const { return notes_; }
+
+  // Key is value from now on, as the command line's setting says (an empty value removes it).
+  void override_key(const std::string& key, const std::string& value, const std::string& setting);
 
   bool has(const std::string& key) const { return values_.count(key) > 0; }
   std::string text(const std::string& key);
@@ -45,6 +52,8 @@ class BindingKeys {
   std::string element_;
   std::map<std::string, std::string> values_;
   std::set<std::string> used_;
+  std::map<std::string, std::string> settings_;  // key -> the --set that gave it
+  std::vector<std::string> notes_;
 };
 
 }  // namespace arena::world

@@ -8,7 +8,8 @@
 // so an infrared sensor can read near 1000 at contact and fall to 0 at its range, and a binary
 // sensor read 1 up to a threshold and 0 beyond.
 //
-// Binding: sensor (a <rangefinder>, required), response (a table, required).
+// Binding: sensor (a <rangefinder>, required), response (a table, required), noise (the standard
+// deviation of Gaussian noise on the reading, in readings; default 0).
 
 #include "periodic_sensor.h"
 
@@ -22,15 +23,15 @@ struct DistanceBinding {
 
 class DistanceSensor : public PeriodicSensor {
  public:
-  DistanceSensor(std::string name, DistanceBinding binding)
-      : PeriodicSensor(std::move(name), link::Operation::distance_sensor_enable),
+  DistanceSensor(std::string name, DistanceBinding binding, SensorNoise noise)
+      : PeriodicSensor(std::move(name), link::Operation::distance_sensor_enable, std::move(noise)),
         binding_(std::move(binding)) {}
 
  protected:
-  std::uint16_t read(const DeviceContext& context) const override {
+  double read(const DeviceContext& context) const override {
     mjtNum distance = context.data->sensordata[context.model->sensor_adr[binding_.sensor]];
-    if (distance < 0) return binding_.response.far_reading();
-    return binding_.response.reading(distance);
+    if (distance < 0) return binding_.response.far_value();
+    return binding_.response.value(distance);
   }
 
  private:
@@ -47,8 +48,9 @@ std::unique_ptr<Device> make_distance_sensor(DeviceBindingReader& reader) {
   if (reader.model()->sensor_type[binding.sensor] != mjSENS_RANGEFINDER)
     reader.keys().fail("sensor '" + sensor + "' is not a rangefinder");
   binding.response = reader.response();
-  reader.keys().check_all_used("kind, sensor, response");
-  return std::make_unique<DistanceSensor>(reader.name(), std::move(binding));
+  SensorNoise noise = reader.noise();
+  reader.keys().check_all_used("kind, sensor, response, noise");
+  return std::make_unique<DistanceSensor>(reader.name(), std::move(binding), std::move(noise));
 }
 
 }  // namespace arena::world

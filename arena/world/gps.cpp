@@ -1,7 +1,9 @@
 // GPS: the pose of its site in the world, as the 4 x 4 row-major matrix [R t; 0 0 0 1], served at
 // every control step once enabled.
 //
-// Binding: site (of the robot's body, required).
+// Binding: site (of the robot's body, required), noise (the standard deviation of Gaussian noise
+// on each of the position's x, y and z, in metres, drawn in that order; the rotation is exact;
+// default 0).
 
 #include "call_arguments.h"
 #include "device.h"
@@ -11,7 +13,8 @@ namespace {
 
 class Gps : public Device {
  public:
-  Gps(std::string name, int site) : Device(std::move(name)), site_(site) {}
+  Gps(std::string name, int site, SensorNoise noise)
+      : Device(std::move(name)), site_(site), noise_(std::move(noise)) {}
 
   void apply(const link::Call& call, const DeviceContext&) override {
     if (call.operation == link::Operation::gps_enable) enabled_ = integer_argument(call, 1) > 0;
@@ -25,7 +28,7 @@ class Gps : public Device {
     for (int row = 0; row < 3; ++row) {
       for (int column = 0; column < 3; ++column)
         matrix[4 * row + column] = static_cast<float>(rotation[3 * row + column]);
-      matrix[4 * row + 3] = static_cast<float>(position[row]);
+      matrix[4 * row + 3] = static_cast<float>(noise_.add(position[row]));
     }
     matrix[15] = 1;
     state.gps.emplace_back(name(), matrix);
@@ -33,6 +36,7 @@ class Gps : public Device {
 
  private:
   int site_;
+  SensorNoise noise_;
   bool enabled_ = false;
 };
 
@@ -40,8 +44,9 @@ class Gps : public Device {
 
 std::unique_ptr<Device> make_gps(DeviceBindingReader& reader) {
   int site = reader.robot_site();
-  reader.keys().check_all_used("kind, site");
-  return std::make_unique<Gps>(reader.name(), site);
+  SensorNoise noise = reader.noise();
+  reader.keys().check_all_used("kind, site, noise");
+  return std::make_unique<Gps>(reader.name(), site, std::move(noise));
 }
 
 }  // namespace arena::world

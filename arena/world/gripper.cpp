@@ -18,7 +18,8 @@
 //
 // Binding: left, right (the fingers' <position> actuators, each on a slide joint of the robot's
 // body, required, not the same); max_force (N per finger, not negative; default: each actuator's
-// own force range when it is limited, else default_max_force).
+// own force range when it is limited, else default_max_force); noise (the standard deviation of
+// Gaussian noise on each sample of the opening, in metres; default 0).
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,8 @@ struct GripperBinding {
 
 class Gripper : public Device {
  public:
-  Gripper(std::string name, GripperBinding binding) : Device(std::move(name)), binding_(binding) {}
+  Gripper(std::string name, GripperBinding binding, SensorNoise noise)
+      : Device(std::move(name)), binding_(binding), noise_(std::move(noise)) {}
 
   void prepare(mjModel* model) const override {
     if (binding_.max_force < 0) return;
@@ -100,7 +102,8 @@ class Gripper : public Device {
   void serve(const DeviceContext& context, link::StepState& state) override {
     measure(context);
     if (position_sampling_.enabled()) {
-      if (position_sampling_.take_sample(context)) opening_sample_ = opening_;
+      if (position_sampling_.take_sample(context))
+        opening_sample_ = static_cast<float>(noise_.add(opening_));
       state.positions.emplace_back(name(), opening_sample_);
     }
     if (resistivity_sampling_.enabled()) {
@@ -169,6 +172,7 @@ class Gripper : public Device {
   float resistivity_ = nothing_held;
   float opening_sample_ = 0;
   float resistivity_sample_ = nothing_held;
+  SensorNoise noise_;
 };
 
 Finger read_finger(DeviceBindingReader& reader, const char* key) {
@@ -230,8 +234,9 @@ std::unique_ptr<Device> make_gripper(DeviceBindingReader& reader) {
   if (keys.has("max_force") || !limited)
     binding.max_force = keys.non_negative("max_force", default_max_force);
   binding.resistivity_of = declared_resistivities(reader);
-  keys.check_all_used("kind, left, right, max_force");
-  return std::make_unique<Gripper>(reader.name(), binding);
+  SensorNoise noise = reader.noise();
+  keys.check_all_used("kind, left, right, max_force, noise");
+  return std::make_unique<Gripper>(reader.name(), binding, std::move(noise));
 }
 
 }  // namespace arena::world

@@ -8,7 +8,8 @@
 // so readings fall (or rise, as the table says) with distance to the light.
 //
 // Binding: site (of the robot's body, required), response (a table, required), lights (a,b,...;
-// default: every light that is not directional).
+// default: every light that is not directional), noise (the standard deviation of Gaussian noise
+// on the reading, in readings; default 0).
 
 #include <cmath>
 #include <sstream>
@@ -26,12 +27,12 @@ struct LightBinding {
 
 class LightSensor : public PeriodicSensor {
  public:
-  LightSensor(std::string name, LightBinding binding)
-      : PeriodicSensor(std::move(name), link::Operation::light_sensor_enable),
+  LightSensor(std::string name, LightBinding binding, SensorNoise noise)
+      : PeriodicSensor(std::move(name), link::Operation::light_sensor_enable, std::move(noise)),
         binding_(std::move(binding)) {}
 
  protected:
-  std::uint16_t read(const DeviceContext& context) const override {
+  double read(const DeviceContext& context) const override {
     const mjModel* model = context.model;
     const mjData* data = context.data;
     const mjtNum* sensor = data->site_xpos + 3 * binding_.site;
@@ -54,8 +55,8 @@ class LightSensor : public PeriodicSensor {
       if (hit >= 0 && hit < distance) continue;  // something stands in the way
       if (nearest < 0 || distance < nearest) nearest = distance;
     }
-    if (nearest < 0) return binding_.response.far_reading();
-    return binding_.response.reading(nearest);
+    if (nearest < 0) return binding_.response.far_value();
+    return binding_.response.value(nearest);
   }
 
  private:
@@ -77,8 +78,9 @@ std::unique_ptr<Device> make_light_sensor(DeviceBindingReader& reader) {
     for (int light = 0; light < reader.model()->nlight; ++light)
       if (!reader.model()->light_directional[light]) binding.lights.push_back(light);
   }
-  reader.keys().check_all_used("kind, site, response, lights");
-  return std::make_unique<LightSensor>(reader.name(), std::move(binding));
+  SensorNoise noise = reader.noise();
+  reader.keys().check_all_used("kind, site, response, lights, noise");
+  return std::make_unique<LightSensor>(reader.name(), std::move(binding), std::move(noise));
 }
 
 }  // namespace arena::world

@@ -14,6 +14,7 @@
 #include "arena/host/shortest_decimal.h"
 #include "call_arguments.h"
 #include "device.h"
+#include "plausible_scales.h"
 
 namespace arena::world {
 namespace {
@@ -57,6 +58,8 @@ std::unique_ptr<Device> make_pen(DeviceBindingReader& reader) {
   PenBinding binding;
   binding.site = reader.robot_site();
   binding.width = reader.keys().positive("width", binding.width);
+  std::string implausible_width = implausible("width", binding.width, plausible_pen_width);
+  if (!implausible_width.empty()) reader.keys().note(implausible_width);
   reader.keys().check_all_used("kind, site, width");
   return std::make_unique<Pen>(reader.name(), binding);
 }

@@ -1,12 +1,15 @@
 // A sensor that gives one reading, sampled at the period its controller enables it with: the
 // distance, light and touch sensors. Between samples it reads what it read last; disabled (period
-// 0, or never enabled) it gives no reading at all.
+// 0, or never enabled) it gives no reading at all. Noise, when the binding asks for it, is added
+// to each sample before it is rounded to a whole reading within 0..65535.
 
 #ifndef ARENA_WORLD_PERIODIC_SENSOR_H
 #define ARENA_WORLD_PERIODIC_SENSOR_H
 
 #include "call_arguments.h"
 #include "device.h"
+#include "response_table.h"
+#include "sensor_noise.h"
 
 namespace arena::world {
 
@@ -38,8 +41,8 @@ class SamplingPeriod {
 class PeriodicSensor : public Device {
  public:
   // enable: the operation that enables this kind (distance_sensor_enable, ...).
-  PeriodicSensor(std::string name, link::Operation enable)
-      : Device(std::move(name)), enable_(enable) {}
+  PeriodicSensor(std::string name, link::Operation enable, SensorNoise noise = {})
+      : Device(std::move(name)), enable_(enable), noise_(std::move(noise)) {}
 
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation == enable_) sampling_.enable(call, context);
@@ -47,17 +50,19 @@ class PeriodicSensor : public Device {
 
   void serve(const DeviceContext& context, link::StepState& state) override {
     if (!sampling_.enabled()) return;
-    if (sampling_.take_sample(context)) reading_ = read(context);
+    if (sampling_.take_sample(context))
+      reading_ = ResponseTable::to_reading(noise_.add(read(context)));
     state.readings.emplace_back(name(), reading_);
   }
 
  protected:
-  // The reading at this moment.
-  virtual std::uint16_t read(const DeviceContext& context) const = 0;
+  // The reading at this moment, before it is rounded.
+  virtual double read(const DeviceContext& context) const = 0;
 
  private:
   link::Operation enable_;
   SamplingPeriod sampling_;
+  SensorNoise noise_;
   std::uint16_t reading_ = 0;
 };
 

@@ -4,28 +4,19 @@
 #include <cmath>
 
 namespace arena::world {
-namespace {
-
-// Kept within the range first: rounding a value far beyond it to a whole number would overflow.
-std::uint16_t to_reading(double value) {
+std::uint16_t ResponseTable::to_reading(double value) {
   return static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0, 65535.0)));
 }
 
-}  // namespace
-
-std::uint16_t ResponseTable::reading(double distance) const {
+double ResponseTable::value(double distance) const {
   if (points_.empty()) return 0;
-  if (distance <= points_.front().first) return to_reading(points_.front().second);
+  if (distance <= points_.front().first) return points_.front().second;
   for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
     const auto& [d0, r0] = points_[i];
     const auto& [d1, r1] = points_[i + 1];
-    if (distance <= d1) return to_reading(r0 + (distance - d0) * (r1 - r0) / (d1 - d0));
+    if (distance <= d1) return r0 + (distance - d0) * (r1 - r0) / (d1 - d0);
   }
-  return far_reading();
-}
-
-std::uint16_t ResponseTable::far_reading() const {
-  return points_.empty() ? 0 : to_reading(points_.back().second);
+  return far_value();
 }
 
 const char* table_problem(const double* values, int count) {

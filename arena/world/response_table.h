@@ -21,10 +21,16 @@ class ResponseTable {
   //   reading(d) = r[0]                                         d <= d[0]
   //              = r[i] + (d - d[i]) (r[i+1] - r[i]) / (d[i+1] - d[i])   d[i] <= d <= d[i+1]
   //              = r[n-1], the far value                        d >= d[n-1]
-  // The result is rounded to the nearest whole reading and kept within 0..65535.
-  std::uint16_t reading(double distance) const;
+  // value is that line; reading rounds it to the nearest whole reading within 0..65535.
+  double value(double distance) const;
+  std::uint16_t reading(double distance) const { return to_reading(value(distance)); }
   // What the sensor reads when nothing is in range.
-  std::uint16_t far_reading() const;
+  double far_value() const { return points_.empty() ? 0 : points_.back().second; }
+  std::uint16_t far_reading() const { return to_reading(far_value()); }
+
+  // A value as a reading: kept within 0..65535 first (rounding a value far beyond it to a whole
+  // number would overflow), then rounded to the nearest whole number.
+  static std::uint16_t to_reading(double value);
 
   const std::vector<std::pair<double, double>>& points() const { return points_; }
 

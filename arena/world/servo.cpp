@@ -13,7 +13,8 @@
 // required); max_force (N m or N, not negative; default: the actuator's own force range when it
 // is limited, else default_max_force); max_velocity (rad/s or m/s, not negative; default
 // default_max_velocity); min, max (narrow the joint's range; default the joint's range, which is
-// unbounded for a joint that is not limited).
+// unbounded for a joint that is not limited); noise (the standard deviation of Gaussian noise on
+// each sample of the position, in radians or metres; default 0).
 
 #include <fmt/format.h>
 
@@ -41,7 +42,8 @@ struct ServoBinding {
 
 class Servo : public Device {
  public:
-  Servo(std::string name, ServoBinding binding) : Device(std::move(name)), binding_(binding) {}
+  Servo(std::string name, ServoBinding binding, SensorNoise noise)
+      : Device(std::move(name)), binding_(binding), noise_(std::move(noise)) {}
 
   void prepare(mjModel* model) const override {
     if (binding_.max_force < 0) return;
@@ -86,7 +88,7 @@ class Servo : public Device {
   void serve(const DeviceContext& context, link::StepState& state) override {
     measured_ = static_cast<float>(context.data->qpos[context.model->jnt_qposadr[binding_.joint]]);
     if (!sampling_.enabled()) return;
-    if (sampling_.take_sample(context)) sample_ = measured_;
+    if (sampling_.take_sample(context)) sample_ = static_cast<float>(noise_.add(measured_));
     state.positions.emplace_back(name(), sample_);
   }
 
@@ -97,6 +99,7 @@ class Servo : public Device {
 
  private:
   ServoBinding binding_;
+  SensorNoise noise_;
   SamplingPeriod sampling_;
   double target_ = 0;
   double setpoint_ = 0;
@@ -142,8 +145,9 @@ std::unique_ptr<Device> make_servo(DeviceBindingReader& reader) {
   binding.max_velocity = keys.non_negative("max_velocity", default_max_velocity);
   if (keys.has("max_force") || !model->actuator_forcelimited[binding.actuator])
     binding.max_force = keys.non_negative("max_force", default_max_force);
-  keys.check_all_used("kind, actuator, max_force, max_velocity, min, max");
-  return std::make_unique<Servo>(reader.name(), binding);
+  SensorNoise noise = reader.noise();
+  keys.check_all_used("kind, actuator, max_force, max_velocity, min, max, noise");
+  return std::make_unique<Servo>(reader.name(), binding, std::move(noise));
 }
 
 }  // namespace arena::world

@@ -19,14 +19,14 @@ class TouchSensor : public PeriodicSensor {
       : PeriodicSensor(std::move(name), link::Operation::touch_sensor_enable), geom_(geom) {}
 
   void serve(const DeviceContext& context, link::StepState& state) override {
-    touched_ = read(context);
+    touched_ = static_cast<std::uint16_t>(read(context));
     PeriodicSensor::serve(context, state);
   }
 
   void record(nlohmann::ordered_json& line) const override { line["touch"][name()] = touched_; }
 
  protected:
-  std::uint16_t read(const DeviceContext& context) const override {
+  double read(const DeviceContext& context) const override {
     for (int i = 0; i < context.data->ncon; ++i) {
       const mjContact& contact = context.data->contact[i];
       if (contact.geom1 == geom_ || contact.geom2 == geom_) return 1;

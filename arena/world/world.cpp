@@ -12,6 +12,7 @@
 #include "camera_renderer.h"
 #include "engine_hooks.h"
 #include "link/pose_mask.h"
+#include "similar_names.h"
 
 namespace arena::world {
 namespace {
@@ -43,7 +44,8 @@ World::World(WorldFile file, Notify notify)
       model_(file_.model.get()),
       data_(nullptr),
       notify_(std::move(notify)),
-      scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())) {
+      scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())),
+      wheel_ground_check_(model_, file_.robots) {
   install_engine_hooks();
   data_ = mj_makeData(model_);
   // Where everything is at the start: messages sent before the first step measure their range
@@ -92,6 +94,8 @@ void World::begin_step() {
   mj_step1(model_, data_);
   check_physics();
   keep_sound_state();
+  wheel_ground_check_.observe(model_, data_,
+                              [this](int robot, const std::string& text) { notice(robot, text); });
 }
 
 void World::end_step() {
@@ -178,8 +182,16 @@ void World::name_device(int index, const link::Call& call) {
   if (tag == 0 && name && call.internal)
     notice(index, "a motion drives joint '" + *name +
                       "', which is no device of this robot: the motion leaves it out");
-  if (tag == 0 || !name) return;
   const auto& devices = file_.robots[index].devices;
+  // A lookup that fails where the robot has a name one slip away is most likely a typing slip,
+  // which would otherwise only show as a device that never answers.
+  if (tag == 0 && name && !call.internal) {
+    std::vector<std::string> names;
+    for (const auto& device : devices) names.push_back(device->name());
+    std::string meant = near_miss_among(*name, names);
+    if (!meant.empty()) notice(index, "no device '" + *name + "'; it has '" + meant + "'");
+  }
+  if (tag == 0 || !name) return;
   for (std::size_t i = 0; i < devices.size(); ++i)
     if (devices[i]->name() == *name) runtime_[index].device_by_tag[static_cast<int>(tag)] = i;
 }

@@ -29,6 +29,7 @@
 #include "offscreen_context.h"
 #include "scheduler.h"
 #include "supervisor_access.h"
+#include "wheel_ground_check.h"
 #include "world_file.h"
 
 namespace arena::world {
@@ -150,6 +151,7 @@ class World {
   std::vector<std::pair<int, double>> pending_joints_;  // joint, position: likewise
   std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
+  WheelGroundCheck wheel_ground_check_;
   std::unique_ptr<CameraRenderer> camera_renderer_;
   RenderContext camera_rendering_ = RenderContext::own_offscreen;
   std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works

@@ -259,6 +259,7 @@ class Run {
       // world's folder.
       host::LaunchSettings launch =
           host::launch_settings(found[i], robot.program, robot.name, {}, world_folder);
+      launch.arguments = robot.arguments;
       for (const auto& device : robot.devices) {
         launch.hello.devices.push_back(device->name());
         device->greet(launch.hello);
@@ -469,11 +470,12 @@ class Run {
 int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors) {
   WorldFile file;
   try {
-    file = load_world(options.world_file);
+    file = load_world(options.world_file, options.parameters);
   } catch (const WorldFileError& error) {
     errors << "arena: " << error.what() << '\n';
     return exit_bad_input;
   }
+  for (const std::string& notice : file.notices) errors << "arena: " << notice << '\n';
   std::vector<std::string> names;
   for (const RobotBinding& robot : file.robots) names.push_back(robot.name);
   try {
