@@ -3,7 +3,8 @@
 // with one controller process per robot (with --trace, each controller's trace), and `arena view
 // WORLD.xml` shows such a run live in a window;
 // `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it;
-// `arena replay RECORDING [WORLD] -o PAGE` writes a run's recording as a page to open in a browser.
+// `arena replay RECORDING [WORLD] -o PAGE` writes a run's recording as a page to open in a browser;
+// `arena sweep SWEEP.json` runs a grid of runs and summarises them.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
 #include "arena/script/trace_to_scenario.h"
+#include "arena/sweep/sweep_cli.h"
 #include "arena/view/world_viewer.h"
 #include "arena/world/world_run.h"
 
@@ -236,6 +238,8 @@ int main(int argc, char** argv) {
   replay->add_option("world", replay_world, "the world it was recorded in (its walls and robots)");
   replay->add_option("-o,--output", page_file, "the page to write (HTML)")->required();
 
+  arena::sweep::SweepCommands sweeps(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -249,6 +253,7 @@ int main(int argc, char** argv) {
   // Ctrl-C (or a polite kill) ends the run cleanly, every controller with its die function; a
   // second one ends arena at once, and its controllers with it.
   arena::host::install_stop_handlers();
+  if (std::optional<int> status = sweeps.run(std::cerr)) return *status;
   if (*convert) return trace_to_scenario(trace_file, converted_file);
   if (*replay)
     return arena::replay::write_replay_page(recording_file, replay_world, page_file, std::cerr);
