@@ -134,13 +134,13 @@ stop_cluster() {
   local pid
   if [ -f "$dir/cluster.pid" ]; then
     pid=$(cat "$dir/cluster.pid")
-    # unshare kills the namespace's first process, and with it every process in the namespace.
-    kill "$pid" 2>/dev/null
+    # unshare ignores polite signals while it waits; once it is gone, the kernel kills the
+    # namespace's first process, and with it every process in the namespace.
+    kill -9 "$pid" 2>/dev/null
     for _ in $(seq 50); do
-      kill -0 "$pid" 2>/dev/null || break
+      pgrep -f "slurm_cluster.sh serve $dir\$" >/dev/null || break
       sleep 0.1
     done
-    kill -9 "$pid" 2>/dev/null
     rm -f "$dir/cluster.pid"
   fi
   if [ -f "$dir/watcher.pid" ]; then
