@@ -60,7 +60,8 @@ TEST(SweepFile, MistakesAreNamed) {
       {R"({"worlds": [], "durations": [1]})", "\"worlds\": expected a list of at least one"},
       {R"({"worlds": ["nowhere.xml"], "durations": [1]})", "no world file"},
       {R"({"worlds": ["bumper_escape.xml"]})", "\"durations\": expected a list"},
-      {R"({"worlds": ["bumper_escape.xml"], "durations": [0]})", "above 0 and at most 1e9, found 0"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [0]})",
+       "above 0 and at most 1e9, found 0"},
       {R"({"worlds": ["bumper_escape.xml"], "durations": ["10"]})", "found \"10\""},
       {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "seeds": [-1]})",
        "\"seeds\": expected whole numbers"},
@@ -321,6 +322,26 @@ TEST(SweepRun, AFailedRunKeepsItsRowAndTheSweepGoesOn) {
   EXPECT_NE(read_file(output / "runs/0/stderr.txt").find("no_such_program"), std::string::npos);
   EXPECT_EQ(rows[1]["exit_status"], "0");
   EXPECT_GT(std::stod(rows[1]["robot.distance"]), 0);
+}
+
+TEST(SweepRun, ArenasProgramsFolderReachesEveryRun) {
+  auto folder = fresh_directory("sweep-programs");
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [0.2]})");
+  for (const std::string& programs : {std::string(ARENA_PROGRAMS_BUILD_DIR), folder.string()}) {
+    auto output = folder / "out";
+    auto sweep = run_arena("--programs '" + programs + "' sweep '" + file.string() + "' -o '" +
+                           output.string() + "'");
+    auto run = nlohmann::json::parse(read_file(output / "runs.jsonl"));
+    EXPECT_EQ(run["arguments"][0], "--programs");
+    EXPECT_EQ(run["arguments"][1], programs);
+    auto rows = read_summary(output / "summary.csv");
+    ASSERT_EQ(rows.size(), 1u);
+    // The test's own folder holds no programs: the run cannot start its controller.
+    bool real = programs == ARENA_PROGRAMS_BUILD_DIR;
+    EXPECT_EQ(sweep.exit_code, real ? 0 : 1) << sweep.errors;
+    EXPECT_EQ(rows[0]["exit_status"], real ? "0" : "2");
+  }
 }
 
 TEST(SweepRun, ABadSweepFileIsSaidAndRunsNothing) {
