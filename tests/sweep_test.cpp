@@ -197,10 +197,11 @@ struct Sweep {
   std::string errors;
 };
 
-Sweep run_arena(const std::string& arguments) {
+// arena with the arguments, after the environment settings (NAME=VALUE ...) if any.
+Sweep run_arena(const std::string& arguments, const std::string& environment = "") {
   std::filesystem::path errors = fresh_directory("sweep-errors") / "stderr.txt";
-  std::string command = "'" + std::string(ARENA_BINARY) + "' " + arguments + " >/dev/null 2>'" +
-                        errors.string() + "'";
+  std::string command = environment + " '" + std::string(ARENA_BINARY) + "' " + arguments +
+                        " >/dev/null 2>'" + errors.string() + "'";
   int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(errors)};
 }
@@ -342,6 +343,22 @@ TEST(SweepRun, ArenasProgramsFolderReachesEveryRun) {
     EXPECT_EQ(sweep.exit_code, real ? 0 : 1) << sweep.errors;
     EXPECT_EQ(rows[0]["exit_status"], real ? "0" : "2");
   }
+}
+
+TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
+  auto folder = fresh_directory("sweep-no-slurm");
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [0.2], "repeat": 2})");
+  auto output = folder / "out";
+  auto sweep = run_arena("sweep '" + file.string() + "' -o '" + output.string() + "' --slurm",
+                         "PATH=/nonexistent");
+  EXPECT_EQ(sweep.exit_code, 1) << sweep.errors;
+  EXPECT_NE(sweep.errors.find("sbatch did not take the job array"), std::string::npos)
+      << sweep.errors;
+  auto rows = read_summary(output / "summary.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  for (auto& row : rows) EXPECT_EQ(row["exit_status"], "-1");
+  EXPECT_FALSE(std::filesystem::exists(output / "runs/0/recording.jsonl"));
 }
 
 TEST(SweepRun, ABadSweepFileIsSaidAndRunsNothing) {

@@ -67,7 +67,8 @@ std::vector<std::string> run_arguments(const Sweep& sweep, const SweepRun& run,
     arguments.push_back(folder);
   }
   arguments.push_back("run");
-  arguments.push_back(run.world->path.string());
+  // Absolute, so that a run started elsewhere (a Slurm task) finds it too.
+  arguments.push_back(std::filesystem::absolute(run.world->path).string());
   arguments.push_back("--duration");
   arguments.push_back(fmt::format("{}", run.duration));
   if (run.seed) {
