@@ -350,6 +350,9 @@ TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
   auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
                                       R"("], "durations": [0.2], "repeat": 2})");
   auto output = folder / "out";
+  // A local sweep into the same folder first: its files must not pass for the new runs'.
+  ASSERT_EQ(run_arena("sweep '" + file.string() + "' -o '" + output.string() + "'").exit_code, 0);
+  ASSERT_TRUE(std::filesystem::exists(output / "runs/0/recording.jsonl"));
   auto sweep = run_arena("sweep '" + file.string() + "' -o '" + output.string() + "' --slurm",
                          "PATH=/nonexistent");
   EXPECT_EQ(sweep.exit_code, 1) << sweep.errors;
@@ -357,7 +360,10 @@ TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
       << sweep.errors;
   auto rows = read_summary(output / "summary.csv");
   ASSERT_EQ(rows.size(), 2u);
-  for (auto& row : rows) EXPECT_EQ(row["exit_status"], "-1");
+  for (auto& row : rows) {
+    EXPECT_EQ(row["exit_status"], "-1");
+    EXPECT_EQ(row["robot.distance"], "");
+  }
   EXPECT_FALSE(std::filesystem::exists(output / "runs/0/recording.jsonl"));
 }
 

@@ -79,8 +79,10 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
                             run_folder(output, run).string(), error.message());
       return exit_bad_input;
     }
-    // A status left by an earlier sweep into the same folder must not stand for this run.
-    std::filesystem::remove(run_status(output, run), error);
+    // Files left by an earlier sweep into the same folder must not stand for this run's.
+    for (const auto& file :
+         {run_status(output, run), run_recording(output, run), run_errors(output, run)})
+      std::filesystem::remove(file, error);
     listed.push_back({run.id, run_arguments(sweep, run, output, options.programs),
                       run_errors(output, run), run_status(output, run)});
   }
@@ -105,6 +107,8 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
     }
   } else {
     int jobs = options.jobs > 0 ? options.jobs : available_cores();
+    errors << fmt::format("arena sweep: {} runs, {} at once, into {}\n", runs.size(), jobs,
+                          output.string());
     run_locally(runs, listed, jobs, output, errors);
   }
 
