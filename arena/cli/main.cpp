@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
   double duration = 0;
   std::string video_size;
   std::string replay_page;
+  std::vector<std::string> settings;
   // `arena view` runs a world as `arena run` does, with the same options, and shows it.
   auto add_world_options = [&](CLI::App* command) {
     command->add_option("world", run_options.world_file, "the world (MJCF with robot bindings)")
@@ -199,6 +201,20 @@ int main(int argc, char** argv) {
     command->add_flag("--quiet", run_options.quiet, "show no console lines and no progress line");
     command->add_option("--step-timeout", run_options.step_timeout, step_timeout_help)
         ->check(seconds_between(0.001, 1e6, true));
+    command
+        ->add_option("--seed", run_options.parameters.seed,
+                     "seed of everything random in the run, such as sensor noise (default 1)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+              std::uint64_t seed = 0;
+              auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+              bool whole = error == std::errc() && end == text.data() + text.size();
+              return whole ? "" : "'" + text + "' is not a whole number from 0 to 2^64 - 1";
+            },
+            "N"));
+    command->add_option("--set", settings,
+                        "ROBOT.KEY=VALUE or ROBOT.DEVICE.KEY=VALUE: a binding key of the world "
+                        "(repeatable; an empty VALUE removes the key)");
   };
   CLI::App* run = app.add_subcommand("run", "run a world: one controller process per robot");
   add_world_options(run);
@@ -264,6 +280,15 @@ int main(int argc, char** argv) {
       std::string problem = arena::world::parse_video_size(video_size, run_options.video);
       if (!problem.empty()) {
         std::cerr << "arena: --video-size: " << problem << '\n';
+        return exit_bad_input;
+      }
+    }
+    run_options.parameters.seed_given = (*run ? run : view)->count("--seed") > 0;
+    for (const std::string& setting : settings) {
+      std::string problem = arena::world::parse_binding_override(
+          setting, run_options.parameters.overrides.emplace_back());
+      if (!problem.empty()) {
+        std::cerr << "arena: --set: " << problem << '\n';
         return exit_bad_input;
       }
     }

@@ -95,7 +95,10 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   environment.push_back(nullptr);
   std::string executable = std::filesystem::absolute(launch.executable).string();
   std::string directory = launch.working_directory.string();
-  char* arguments[] = {executable.data(), nullptr};
+  std::vector<std::string> argument_texts = launch.arguments;
+  std::vector<char*> arguments{executable.data()};
+  for (std::string& argument : argument_texts) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
   pid_t parent = ::getpid();
   int highest = highest_descriptor();
 
@@ -114,7 +117,7 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
     ::fcntl(controller_end, F_SETFD, 0);  // the link alone crosses the exec
     StartFailure failure{StartStage::working_directory, 0};
     if (::chdir(directory.c_str()) == 0) {
-      ::execve(executable.c_str(), arguments, environment.data());
+      ::execve(executable.c_str(), arguments.data(), environment.data());
       failure.stage = StartStage::execute;
     }
     failure.error = errno;

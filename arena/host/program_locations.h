@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "link/wire.h"
 
@@ -23,6 +24,7 @@ struct LaunchSettings {
   std::string program;  // the program's name, for reports
   std::filesystem::path executable;
   std::filesystem::path working_directory;
+  std::vector<std::string> arguments;  // the command line after the program's own name
   link::Hello hello;
 };
 

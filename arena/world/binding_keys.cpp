@@ -51,6 +51,15 @@ void BindingKeys::fail(const std::string& problem) const {
   throw WorldFileError(file_ + ": custom text '" + element_ + "': " + problem);
 }
 
+void BindingKeys::override_key(const std::string& key, const std::string& value,
+                               const std::string& setting) {
+  if (value.empty())
+    values_.erase(key);
+  else
+    values_[key] = value;
+  settings_[key] = setting;
+}
+
 std::string BindingKeys::text(const std::string& key) {
   used_.insert(key);
   auto value = values_.find(key);
@@ -114,8 +123,14 @@ std::vector<float> BindingKeys::numbers(const std::string& key, std::size_t coun
 }
 
 void BindingKeys::check_all_used(const std::string& expected) const {
-  for (const auto& [key, value] : values_)
-    if (!used_.count(key)) fail("unknown key '" + key + "' (expected " + expected + ")");
+  for (const auto& [key, value] : values_) {
+    if (used_.count(key)) continue;
+    auto setting = settings_.find(key);
+    if (setting != settings_.end())
+      fail("--set " + setting->second + ": this binding takes no key '" + key + "' (it takes " +
+           expected + ")");
+    fail("unknown key '" + key + "' (expected " + expected + ")");
+  }
 }
 
 }  // namespace arena::world

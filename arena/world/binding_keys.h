@@ -27,6 +27,9 @@ class BindingKeys {
 
   [[noreturn]] void fail(const std::string& problem) const;
 
+  // Key is value from now on, as the command line's setting says (an empty value removes it).
+  void override_key(const std::string& key, const std::string& value, const std::string& setting);
+
   bool has(const std::string& key) const { return values_.count(key) > 0; }
   std::string text(const std::string& key);
   // A plain finite decimal ("0.25", "-1", "2e-3"), or fallback when the key is absent.
@@ -45,6 +48,7 @@ class BindingKeys {
   std::string element_;
   std::map<std::string, std::string> values_;
   std::set<std::string> used_;
+  std::map<std::string, std::string> settings_;  // key -> the --set that gave it
 };
 
 }  // namespace arena::world

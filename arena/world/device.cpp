@@ -34,13 +34,16 @@ std::array<double, 3> DeviceContext::position(int site) const {
 }
 
 DeviceBindingReader::DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body,
-                                         bool supervisor, std::string kind, std::string name)
+                                         bool supervisor, std::string kind, std::string name,
+                                         std::string robot, std::uint64_t seed)
     : keys_(keys),
       model_(model),
       robot_body_(robot_body),
       supervisor_(supervisor),
       kind_(std::move(kind)),
-      name_(std::move(name)) {}
+      name_(std::move(name)),
+      robot_(std::move(robot)),
+      seed_(seed) {}
 
 void DeviceBindingReader::require_body() const {
   if (robot_body_ < 0) keys_.fail("a " + kind_ + " device needs a robot with a body");
@@ -94,6 +97,10 @@ ResponseTable DeviceBindingReader::response() {
   std::vector<std::pair<double, double>> points;
   for (int i = 0; i < count; i += 2) points.emplace_back(values[i], values[i + 1]);
   return ResponseTable(std::move(points));
+}
+
+SensorNoise DeviceBindingReader::noise() {
+  return SensorNoise(keys_.non_negative("noise", 0), noise_seed(seed_, robot_, name_));
 }
 
 bool is_position_actuator(const mjModel* model, int actuator) {

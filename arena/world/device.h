@@ -32,6 +32,7 @@
 #include "binding_keys.h"
 #include "link/wire.h"
 #include "response_table.h"
+#include "sensor_noise.h"
 
 namespace arena::world {
 
@@ -118,8 +119,9 @@ class Device {
 // robot. Each kind's factory reads what it needs and then calls keys().check_all_used.
 class DeviceBindingReader {
  public:
+  // seed: the run's, from which the device's noise stream is derived (robot: its robot's name).
   DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body, bool supervisor,
-                      std::string kind, std::string name);
+                      std::string kind, std::string name, std::string robot, std::uint64_t seed);
 
   BindingKeys& keys() { return keys_; }
   const mjModel* model() const { return model_; }
@@ -141,6 +143,9 @@ class DeviceBindingReader {
   int optional_site();
   // Key 'response': a custom numeric 'response:TABLE' of distance and reading pairs.
   ResponseTable response();
+  // Key 'noise': the standard deviation of the Gaussian noise on the device's readings, in their
+  // own unit (default 0: none), with the device's own stream.
+  SensorNoise noise();
 
  private:
   // Key key: an element of the robot's body (element_body: the model's element -> body).
@@ -152,6 +157,8 @@ class DeviceBindingReader {
   bool supervisor_;
   std::string kind_;
   std::string name_;
+  std::string robot_;
+  std::uint64_t seed_;
 };
 
 // A MuJoCo <position> actuator: force = kp (control - position), so its bias pulls on the position.

@@ -21,7 +21,11 @@ bool starts_with(const std::string& text, const char* prefix) {
 
 class Loader {
  public:
-  Loader(std::string file, const mjModel* model) : file_(std::move(file)), model_(model) {}
+  Loader(std::string file, const mjModel* model, const WorldParameters& parameters)
+      : file_(std::move(file)),
+        model_(model),
+        parameters_(parameters),
+        overrides_used_(parameters.overrides.size(), false) {}
 
   std::vector<RobotBinding> robots() {
     std::vector<RobotBinding> robots;
@@ -29,7 +33,9 @@ class Loader {
       std::string name = model_->names + model_->name_textadr[i];
       if (!starts_with(name, robot_prefix)) continue;
       BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
-      robots.push_back(robot(keys, name.substr(std::string(robot_prefix).size())));
+      std::string robot_name = name.substr(std::string(robot_prefix).size());
+      apply_overrides(keys, robot_name);
+      robots.push_back(robot(keys, robot_name));
     }
     if (robots.empty())
       throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
@@ -47,14 +53,45 @@ class Loader {
       for (RobotBinding& robot : robots)
         if (robot.name == robot_name) owner = &robot;
       if (!owner) keys.fail("no robot is named '" + robot_name + "'");
+      apply_overrides(keys, robot_name + "." + rest.substr(colon + 1));
       // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
       owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
       check_camera_room(keys, *owner);
     }
+    check_overrides_used(robots);
     return robots;
   }
 
  private:
+  // The command line's settings for the binding of owner ("ROBOT" or "ROBOT.DEVICE"), in order.
+  void apply_overrides(BindingKeys& keys, const std::string& owner) {
+    for (std::size_t i = 0; i < parameters_.overrides.size(); ++i) {
+      const BindingOverride& each = parameters_.overrides[i];
+      if (each.owner != owner) continue;
+      keys.override_key(each.key, each.value, each.setting);
+      overrides_used_[i] = true;
+    }
+  }
+
+  // A setting that reached no binding names a robot or a device that the world lacks.
+  void check_overrides_used(const std::vector<RobotBinding>& robots) const {
+    for (std::size_t i = 0; i < overrides_used_.size(); ++i) {
+      if (overrides_used_[i]) continue;
+      const BindingOverride& each = parameters_.overrides[i];
+      std::string names;
+      for (const RobotBinding& robot : robots) {
+        if (each.owner.rfind(robot.name + ".", 0) == 0)
+          throw WorldFileError(fmt::format("{}: --set {}: robot '{}' has no device '{}'", file_,
+                                           each.setting, robot.name,
+                                           each.owner.substr(robot.name.size() + 1)));
+        names += (names.empty() ? "" : ", ") + robot.name;
+      }
+      throw WorldFileError(fmt::format("{}: --set {}: no robot is named '{}' (the robots: {})",
+                                       file_, each.setting,
+                                       each.owner.substr(0, each.owner.find('.')), names));
+    }
+  }
+
   // A robot's cameras' images of one step travel together in one link frame.
   static void check_camera_room(const BindingKeys& keys, const RobotBinding& robot) {
     link::Hello greeting;
@@ -106,9 +143,23 @@ class Loader {
       auto color = keys.numbers("path_color", 3, 0, 1);
       robot.path_color = {color[0], color[1], color[2]};
     }
+    if (keys.has("args")) robot.arguments = program_arguments(keys.text("args"));
     keys.check_all_used(
-        "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, path_color");
+        "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, path_color, "
+        "args");
     return robot;
+  }
+
+  // Key 'args': the program's arguments, separated by commas ("--speed,5" is two of them).
+  static std::vector<std::string> program_arguments(const std::string& text) {
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t comma = text.find(',', start);
+      arguments.push_back(text.substr(start, comma - start));
+      if (comma == std::string::npos) return arguments;
+      start = comma + 1;
+    }
   }
 
   // Key 'frame' of a supervisor: the frame in which it sees and sets poses.
@@ -142,7 +193,8 @@ class Loader {
     std::string kind = keys.text("kind");
     DeviceFactory factory = device_factory(kind);
     if (!factory) keys.fail("unknown kind '" + kind + "' (expected " + device_kind_names() + ")");
-    DeviceBindingReader reader(keys, model_, robot.body, robot.supervisor, kind, name);
+    DeviceBindingReader reader(keys, model_, robot.body, robot.supervisor, kind, name, robot.name,
+                               parameters_.seed);
     return factory(reader);
   }
 
@@ -154,12 +206,14 @@ class Loader {
 
   std::string file_;
   const mjModel* model_;
+  const WorldParameters& parameters_;
+  std::vector<bool> overrides_used_;
   std::set<int> seen_bodies_;
 };
 
 }  // namespace
 
-WorldFile load_world(const std::filesystem::path& file) {
+WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters) {
   WorldFile world;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
@@ -180,14 +234,15 @@ WorldFile load_world(const std::filesystem::path& file) {
   if (!std::isfinite(timestep) || timestep <= 0)
     throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
                                      file.string(), timestep));
-  world.robots = read_bindings(file.string(), world.model.get());
+  world.robots = read_bindings(file.string(), world.model.get(), parameters);
   for (const RobotBinding& robot : world.robots)
     for (const auto& device : robot.devices) device->prepare(world.model.get());
   return world;
 }
 
-std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model) {
-  return Loader(file, model).robots();
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
+                                        const WorldParameters& parameters) {
+  return Loader(file, model, parameters).robots();
 }
 
 }  // namespace arena::world

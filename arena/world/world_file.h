@@ -4,7 +4,7 @@
 //   <custom>
 //     <text name="robot:NAME" data="program=PROGRAM body=BODY left_wheel=ACT right_wheel=ACT
 //                                   speed_unit=RAD_PER_S supervisor=false frame=z_up
-//                                   path_color=R,G,B"/>
+//                                   path_color=R,G,B args=ARG,ARG,..."/>
 //     <text name="device:ROBOT:DEVICE" data="kind=KIND key=value ..."/>
 //     <numeric name="response:TABLE" data="distance reading distance reading ..."/>
 //   </custom>
@@ -26,6 +26,7 @@
 #include "binding_keys.h"
 #include "device.h"
 #include "supervisor_access.h"
+#include "world_parameters.h"
 
 namespace arena::world {
 
@@ -39,6 +40,7 @@ struct RobotBinding {
   int right_wheel = -1;
   double speed_unit = 1.0;  // radians per second of wheel speed per program speed unit
   std::array<float, 3> path_color{0.1f, 0.3f, 0.9f};  // the robot's path in pictures
+  std::vector<std::string> arguments;                 // the program's command line after its name
   std::vector<std::unique_ptr<Device>> devices;       // in the order of the file
 };
 
@@ -52,12 +54,14 @@ struct WorldFile {
   std::vector<RobotBinding> robots;  // in the order of the file
 };
 
-// Throws WorldFileError, whose message names the file, the element and the problem.
-WorldFile load_world(const std::filesystem::path& file);
+// Throws WorldFileError, whose message names the file, the element and the problem (a --set of
+// parameters that names no robot or device of the world is one too).
+WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters = {});
 
-// The robots that a loaded model's custom section declares, checked against the model; `file`
-// names the world in messages.
-std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model);
+// The robots that a loaded model's custom section declares, with parameters' overrides applied,
+// checked against the model; `file` names the world in messages.
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
+                                        const WorldParameters& parameters = {});
 
 }  // namespace arena::world
 

@@ -247,6 +247,7 @@ class Run {
       // none, runs in the world's folder.
       host::LaunchSettings launch =
           host::launch_settings(options_.locations, robot.program, robot.name, {}, world_folder);
+      launch.arguments = robot.arguments;
       for (const auto& device : robot.devices) {
         launch.hello.devices.push_back(device->name());
         device->greet(launch.hello);
@@ -455,7 +456,7 @@ class Run {
 int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors) {
   WorldFile file;
   try {
-    file = load_world(options.world_file);
+    file = load_world(options.world_file, options.parameters);
   } catch (const WorldFileError& error) {
     errors << "arena: " << error.what() << '\n';
     return exit_bad_input;

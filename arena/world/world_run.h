@@ -13,6 +13,7 @@
 #include "run_watcher.h"
 #include "video.h"
 #include "world.h"
+#include "world_parameters.h"
 
 namespace arena::world {
 
@@ -29,6 +30,7 @@ struct RunOptions {
   bool progress = false;     // a progress line on standard error (set when it is a terminal)
   double step_timeout = 10;  // wall-clock seconds a controller may take per step; 0: none
   host::ProgramLocations locations;
+  WorldParameters parameters;  // the seed and the command line's binding keys
   // When set, is told of every wheel control and supervisor move (see World::observe).
   PhysicsObserver* observer = nullptr;
   // When set, watches the run as it goes (the live viewer).
