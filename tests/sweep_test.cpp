@@ -245,7 +245,7 @@ std::string eight_runs(const std::filesystem::path& folder) {
   std::filesystem::path relative = std::filesystem::relative(worlds(), folder);
   return R"({"worlds": [")" + (relative / "bumper_escape.xml").string() + R"(", ")" +
          (relative / "braitenberg_scout.xml").string() +
-         R"("], "durations": [0.5, 1], "repeat": 2})";
+         R"("], "seeds": [3], "durations": [0.5, 1], "repeat": 2})";
 }
 
 TEST(SweepRun, EightLocalRunsGiveEightRowsAndAlikeRunsAlikeRecordings) {
@@ -298,6 +298,33 @@ TEST(SweepRun, EightLocalRunsGiveEightRowsAndAlikeRunsAlikeRecordings) {
   EXPECT_EQ(read_file(output / "runs/5/recording.jsonl"), recorded);
   auto status = nlohmann::json::parse(read_file(output / "runs/5/status.json"));
   EXPECT_EQ(status["exit_status"], 0);
+}
+
+TEST(SweepRun, SeedsAndSettingsReachEachRun) {
+  auto folder = fresh_directory("sweep-parameters");
+  // A repeated seed: runs 0 and 2, and 1 and 3, have the same parameters.
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "seeds": [5, 5], "set": {"robot.speed_unit": [0.05, 0.1]},
+                                      "durations": [1]})");
+  auto output = folder / "out";
+  auto sweep = run_arena("sweep '" + file.string() + "' -o '" + output.string() + "'");
+  ASSERT_EQ(sweep.exit_code, 0) << sweep.errors;
+  auto rows = read_summary(output / "summary.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  const std::vector<std::string> units = {"0.05", "0.1", "0.05", "0.1"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]["seed"], "5");
+    EXPECT_EQ(rows[i]["robot.speed_unit"], units[i]);
+    EXPECT_EQ(rows[i]["exit_status"], "0");
+  }
+  auto recording = [&](int run) {
+    return read_file(output / "runs" / std::to_string(run) / "recording.jsonl");
+  };
+  EXPECT_FALSE(recording(0).empty());
+  EXPECT_EQ(recording(0), recording(2));
+  EXPECT_EQ(recording(1), recording(3));
+  EXPECT_NE(recording(0), recording(1));  // another wheel speed unit: another path
+  EXPECT_NE(rows[0]["robot.distance"], rows[1]["robot.distance"]);
 }
 
 TEST(SweepRun, AFailedRunKeepsItsRowAndTheSweepGoesOn) {
