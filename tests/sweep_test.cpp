@@ -303,8 +303,9 @@ TEST(SweepRun, EightLocalRunsGiveEightRowsAndAlikeRunsAlikeRecordings) {
 TEST(SweepRun, SeedsAndSettingsReachEachRun) {
   auto folder = fresh_directory("sweep-parameters");
   // A repeated seed: runs 0 and 2, and 1 and 3, have the same parameters.
-  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
-                                      R"("], "seeds": [5, 5], "set": {"robot.speed_unit": [0.05, 0.1]},
+  auto file =
+      write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                              R"("], "seeds": [5, 5], "set": {"robot.speed_unit": [0.05, 0.1]},
                                       "durations": [1]})");
   auto output = folder / "out";
   auto sweep = run_arena("sweep '" + file.string() + "' -o '" + output.string() + "'");

@@ -23,6 +23,8 @@ std::string first_line(const std::string& text) {
 
 bool SlurmCluster::start() {
   folder_ = fresh_directory("arena-slurm");
+  // munged refuses a socket or key in a folder that others may write to.
+  std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
   std::filesystem::path output = folder_ / "start.out", errors = folder_ / "start.err";
   // The cluster's files go in a folder of their own, so that the outputs above stay readable.
   std::string command = "bash '" + cluster_script().string() + "' start '" +
