@@ -2,6 +2,7 @@
 // summary measures from a recording, and whole sweeps run by arena, locally and on a Slurm cluster.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "arena/sweep/summary.h"
 #include "arena/sweep/sweep_file.h"
 #include "arena/sweep/sweep_runs.h"
+#include "support/processes.h"
 #include "support/script_run.h"
 #include "support/slurm_cluster.h"
 #include "support/temporary_files.h"
@@ -393,6 +395,38 @@ TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
     EXPECT_EQ(row["robot.distance"], "");
   }
   EXPECT_FALSE(std::filesystem::exists(output / "runs/0/recording.jsonl"));
+}
+
+TEST(SweepRun, CtrlCStopsTheRunningRunsCleanlyAndStartsNoMore) {
+  auto folder = fresh_directory("sweep-stop");
+  // Long enough to be running when Ctrl-C comes, short enough to end by itself if it never does.
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [300], "repeat": 4})");
+  auto output = folder / "out";
+  arena::testing::ArenaJob sweep({"sweep", file.string(), "-o", output.string(), "--jobs", "2"},
+                                 folder / "sweep.txt");
+  auto recording_begun = [&](const char* run) {
+    std::error_code error;
+    return std::filesystem::file_size(output / "runs" / run / "recording.jsonl", error) > 0 &&
+           !error;
+  };
+  ASSERT_TRUE(arena::testing::eventually([&] {
+    return recording_begun("0") && recording_begun("1");
+  })) << read_file(folder / "sweep.txt");
+  ::kill(-sweep.pid(), SIGINT);  // as a terminal's Ctrl-C reaches the sweep's process group
+  EXPECT_EQ(sweep.wait_for_exit(std::chrono::seconds(60)), 1) << read_file(folder / "sweep.txt");
+
+  auto rows = read_summary(output / "summary.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  for (int run : {0, 1}) {
+    EXPECT_EQ(rows[run]["exit_status"], "0");
+    EXPECT_NE(read_file(output / "runs" / std::to_string(run) / "stderr.txt").find("stopped: "),
+              std::string::npos);
+  }
+  for (int run : {2, 3}) {
+    EXPECT_EQ(rows[run]["exit_status"], "-1");
+    EXPECT_FALSE(std::filesystem::exists(output / "runs" / std::to_string(run) / "stderr.txt"));
+  }
 }
 
 TEST(SweepRun, ABadSweepFileIsSaidAndRunsNothing) {
