@@ -3,7 +3,8 @@
 // with one controller process per robot (with --trace, each controller's trace), and `arena view
 // WORLD.xml` shows such a run live in a window;
 // `arena trace-to-scenario TRACE -o SCENARIO` turns such a trace into a scenario that replays it;
-// `arena replay RECORDING [WORLD] -o PAGE` writes a run's recording as a page to open in a browser.
+// `arena replay RECORDING [WORLD] -o PAGE` writes a run's recording as a page to open in a browser;
+// `arena sweep SWEEP.json` runs a grid of runs and summarises them.
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
 #include "arena/script/trace_to_scenario.h"
+#include "arena/sweep/sweep_cli.h"
 #include "arena/view/world_viewer.h"
 #include "arena/world/world_run.h"
 
@@ -278,6 +280,8 @@ int main(int argc, char** argv) {
   replay->add_option("world", replay_world, "the world it was recorded in (its walls and robots)");
   replay->add_option("-o,--output", page_file, "the page to write (HTML)")->required();
 
+  arena::sweep::SweepCommands sweeps(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -292,6 +296,7 @@ int main(int argc, char** argv) {
   // second one ends arena at once, and its controllers with it.
   arena::host::install_stop_handlers();
   if (*make_new) return arena::cli::write_new_controller(new_options, std::cout, std::cerr);
+  if (std::optional<int> status = sweeps.run(std::cerr)) return *status;
   const arena::host::ProgramLocations locations = arena::cli::program_locations(program_folders);
   if (*convert) return trace_to_scenario(trace_file, converted_file);
   if (*replay)

@@ -1,0 +1,119 @@
+#include "arena/sweep/run_pool.h"
+
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "arena/host/stop_request.h"
+
+extern char** environ;
+
+namespace arena::sweep {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int exit_not_started = 127;
+
+// Starts the command in a process group of its own, so that a terminal's Ctrl-C reaches only the
+// sweep, which then asks each run to stop once; -1 when it cannot be started (said in its errors
+// file).
+pid_t start(const PoolCommand& command) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, command.errors.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+
+  std::vector<std::string> words{command.executable.string()};
+  words.insert(words.end(), command.arguments.begin(), command.arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = -1;
+  int error =
+      posix_spawn(&pid, command.executable.c_str(), &files, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) {
+    std::ofstream(command.errors, std::ios::app)
+        << "arena sweep: cannot start " << command.executable.string() << ": "
+        << std::strerror(error) << '\n';
+    return -1;
+  }
+  return pid;
+}
+
+int exit_status(int wait_status) {
+  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  if (WIFSIGNALED(wait_status)) return 128 + WTERMSIG(wait_status);
+  return exit_not_started;
+}
+
+struct Running {
+  std::size_t index;
+  Clock::time_point started;
+};
+
+}  // namespace
+
+void run_pool(const std::vector<PoolCommand>& commands, int jobs,
+              const std::function<void(std::size_t, const RunOutcome&)>& finished) {
+  std::map<pid_t, Running> running;
+  std::size_t next = 0;
+  bool stopping = false;
+  while (next < commands.size() || !running.empty()) {
+    if (!stopping && host::stop_requested()) {
+      stopping = true;
+      for (const auto& [pid, run] : running) ::kill(-pid, SIGTERM);
+    }
+    while (!stopping && next < commands.size() && static_cast<int>(running.size()) < jobs) {
+      Clock::time_point started = Clock::now();
+      pid_t pid = start(commands[next]);
+      if (pid < 0)
+        finished(next, {exit_not_started, 0});
+      else
+        running[pid] = {next, started};
+      ++next;
+    }
+    if (running.empty()) break;
+    int status = 0;
+    pid_t pid = ::waitpid(-1, &status, 0);
+    if (pid < 0) {
+      if (errno == EINTR) continue;  // a stop request: seen at the top of the loop
+      break;                         // no child left to wait for
+    }
+    auto found = running.find(pid);
+    if (found == running.end()) continue;
+    double wall = std::chrono::duration<double>(Clock::now() - found->second.started).count();
+    std::size_t index = found->second.index;
+    running.erase(found);
+    finished(index, {exit_status(status), wall});
+  }
+}
+
+int available_cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+  return online > 0 ? static_cast<int>(online) : 1;
+}
+
+}  // namespace arena::sweep
