@@ -359,7 +359,17 @@ TEST(SweepRun, ArenasProgramsFolderReachesEveryRun) {
   auto folder = fresh_directory("sweep-programs");
   auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
                                       R"("], "durations": [0.2]})");
-  for (const std::string& programs : {std::string(ARENA_PROGRAMS_BUILD_DIR), folder.string()}) {
+  // A folder of the search path comes before the built-in programs: its stand-in for
+  // bumper_escape leaves a mark when a run starts it, then ends without a step.
+  auto stand_in = folder / "programs" / "bumper_escape" / "bumper_escape";
+  std::filesystem::create_directories(stand_in.parent_path());
+  {
+    std::ofstream script(stand_in);
+    script << "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n";
+  }
+  std::filesystem::permissions(stand_in, std::filesystem::perms::owner_all);
+  for (const std::string& programs :
+       {std::string(ARENA_PROGRAMS_BUILD_DIR), (folder / "programs").string()}) {
     auto output = folder / "out";
     auto sweep = run_arena("--programs '" + programs + "' sweep '" + file.string() + "' -o '" +
                            output.string() + "'");
@@ -368,10 +378,14 @@ TEST(SweepRun, ArenasProgramsFolderReachesEveryRun) {
     EXPECT_EQ(run["arguments"][1], programs);
     auto rows = read_summary(output / "summary.csv");
     ASSERT_EQ(rows.size(), 1u);
-    // The test's own folder holds no programs: the run cannot start its controller.
     bool real = programs == ARENA_PROGRAMS_BUILD_DIR;
-    EXPECT_EQ(sweep.exit_code, real ? 0 : 1) << sweep.errors;
-    EXPECT_EQ(rows[0]["exit_status"], real ? "0" : "2");
+    if (real) {
+      EXPECT_EQ(sweep.exit_code, 0) << sweep.errors;
+      EXPECT_EQ(rows[0]["exit_status"], "0");
+      EXPECT_FALSE(std::filesystem::exists(stand_in.parent_path() / "started"));
+    } else {
+      EXPECT_TRUE(std::filesystem::exists(stand_in.parent_path() / "started")) << sweep.errors;
+    }
   }
 }
 

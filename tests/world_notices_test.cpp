@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      response=lamp"/><numeric name="response:lamp" data="0 100 1 0"/>)"),
                 "", "arena: robot 'probe': no device 'light'; it has 'lights'"},
         Mistake{"wheel_above_the_floor",
-                {{R"(<body pos="0 0.042 -0.01">)", R"(<body pos="0 0.042 0.03">)"}},
+                {{R"(<body pos="0 0.042 -0.01">)", R"(<body pos="0 0.042 0.03">)"},
+                 // The chassis rests on the floor, so the raised wheel hangs in the air.
+                 {R"(mass="0.15" contype="2")", R"(mass="0.15" contype="3")"}},
                 "",
                 "arena: robot 'probe': the wheel of actuator 'left_motor' touched nothing in the "
                 "first 0.5 s: it does not reach the floor, and the robot cannot drive on it"},
