@@ -2,7 +2,8 @@
 
 #include <sched.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <fstream>
 
 namespace arena::host {
 namespace {
@@ -21,11 +22,19 @@ int usable_cpus() {
   return CPU_COUNT(&cpus);
 }
 
-// The last minute's load average; a machine that does not say is taken to be busy.
-double load_average() {
-  double load[1];
-  if (::getloadavg(load, 1) != 1) return 1e9;
-  return load[0];
+// Work on the machine beside this process, in runnable processes: the larger of those runnable
+// now besides this one and the last minute's load average less one. The average lags by a
+// minute, so one is taken off for a run that has just ended (a benchmark's previous run, a
+// sweep's previous one, or this arena loading its world) rather than holding every next run to
+// blocking waits. A machine that does not say is taken to be busy.
+double other_load() {
+  std::ifstream file("/proc/loadavg");
+  double average = 0;
+  int runnable = 0;
+  char slash = 0;
+  double ignored = 0;
+  if (!(file >> average >> ignored >> ignored >> runnable >> slash) || slash != '/') return 1e9;
+  return std::max({0.0, average - 1, runnable - 1.0});
 }
 
 }  // namespace
@@ -36,7 +45,7 @@ std::uint32_t spin_allowance(int controllers, int cpus, double load) {
 }
 
 std::uint32_t spin_allowance(int controllers) {
-  return spin_allowance(controllers, usable_cpus(), load_average());
+  return spin_allowance(controllers, usable_cpus(), other_load());
 }
 
 }  // namespace arena::host

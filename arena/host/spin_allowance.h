@@ -14,11 +14,12 @@
 namespace arena::host {
 
 // The longest one wait may spin, in microseconds, in a run of this many controllers on a machine
-// with this many usable CPUs and this load (runnable processes, averaged over the last minute);
-// 0 when it may not spin at all.
+// with this many usable CPUs and this load from other work (runnable processes besides the run's
+// own); 0 when it may not spin at all.
 std::uint32_t spin_allowance(int controllers, int cpus, double load);
 
-// The same for this process now: the CPUs it may use, and the system's load average.
+// The same for this process now: the CPUs it may use, and the other work that the system's
+// runnable count and load average show.
 std::uint32_t spin_allowance(int controllers);
 
 }  // namespace arena::host
