@@ -120,6 +120,14 @@ class ViewerWindow : public ::testing::Test {
     return arena::testing::press_key(display_->name(), window_, key);
   }
 
+  // Presses a key that closes the window. The viewer may close it between xdotool's press and its
+  // release, and xdotool then fails on the release: the key went through when the window, there
+  // before, is gone after.
+  bool press_closing(const std::string& key) {
+    if (!arena::testing::window_exists(display_->name(), window_)) return false;
+    return press(key) || !arena::testing::window_exists(display_->name(), window_);
+  }
+
   static std::unique_ptr<arena::testing::VirtualDisplay> display_;
   std::filesystem::path folder_, status_, output_;
   std::string window_;
@@ -166,7 +174,7 @@ TEST_F(ViewerWindow, DrawsTheFloorAndTheRobotsAndEscEndsEveryControllerCleanly) 
   pid_t controller = std::stoi(text.substr(found + 10));
   ASSERT_FALSE(process_gone(controller));
 
-  ASSERT_TRUE(press("Escape"));
+  ASSERT_TRUE(press_closing("Escape"));
   EXPECT_EQ(arena->wait_for_exit(), 0);
   text = read_file(output_);
   EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
@@ -219,7 +227,7 @@ TEST_F(ViewerWindow, PauseHoldsTheRunAndAStepAdvancesOneControlStep) {
   ASSERT_TRUE(press("Tab"));
   wait_for([](const nlohmann::json& status) { return status["following"] == "pid"; });
 
-  ASSERT_TRUE(press("Escape"));
+  ASSERT_TRUE(press_closing("Escape"));
   EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
   auto unwatched = arena::testing::run_world(world, paused["time"].get<double>());
   ASSERT_EQ(unwatched.exit_code, 0) << unwatched.errors;
@@ -280,7 +288,7 @@ TEST_F(ViewerWindow, ResetStartsACleanNewRun) {
   ASSERT_EQ(pids.size(), 2u) << text;
   EXPECT_NE(pids[0], pids[1]);
 
-  ASSERT_TRUE(press("Escape"));
+  ASSERT_TRUE(press_closing("Escape"));
   EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
 }
 

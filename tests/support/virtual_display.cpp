@@ -82,6 +82,12 @@ bool press_key(const std::string& display, const std::string& window, const std:
   return std::system(command.c_str()) == 0;
 }
 
+bool window_exists(const std::string& display, const std::string& window) {
+  std::string command =
+      "DISPLAY=" + display + " xdotool getwindowname " + window + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
 Screenshot take_screenshot(const std::string& display, const std::string& window) {
   auto file = fresh_directory("arena-view-test") / "window.xwd";
   output_of(display, "xwd -silent -id " + window + " -out '" + file.string() + "'");

@@ -36,6 +36,9 @@ std::string find_window(const std::string& display, const std::string& title);
 // Presses and releases the key (an X key name: "space", "Right", "Escape") in the window.
 bool press_key(const std::string& display, const std::string& window, const std::string& key);
 
+// Whether the window is still on the display.
+bool window_exists(const std::string& display, const std::string& window);
+
 // A screenshot: RGB pixels, rows from the top down.
 struct Screenshot {
   int width = 0, height = 0;
