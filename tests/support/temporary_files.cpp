@@ -1,10 +1,10 @@
 #include "temporary_files.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace arena::testing {
 
@@ -25,11 +25,12 @@ std::vector<nlohmann::json> read_json_lines(const std::filesystem::path& file) {
 }
 
 std::filesystem::path fresh_directory(const std::string& prefix) {
-  static std::atomic<int> counter{0};
-  auto directory = std::filesystem::temp_directory_path() /
-                   (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(directory);
-  return directory;
+  // Made by mkdtemp, so never a folder that an earlier run left behind (process ids come round
+  // again, and a folder of the same name would hold that run's files).
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("cannot make a temporary folder " + pattern);
+  return pattern;
 }
 
 }  // namespace arena::testing
