@@ -99,4 +99,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libglfw.so\nleak:libX11.so\nleak:libxcb\nleak:libGLX.so\nleak:libGLdispatch.so\n"
          "leak:libubsan.so\n";
 }
+
+// Without this, every run that used a suppression would end its standard error with the table of
+// suppressions used, after arena's own closing line.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
