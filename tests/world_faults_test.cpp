@@ -22,6 +22,7 @@
 namespace {
 
 using arena::testing::ArenaJob;
+using arena::testing::callback_world;
 using arena::testing::eventually;
 using arena::testing::png_pixels;
 using arena::testing::process_gone;
@@ -242,32 +243,11 @@ TEST(WorldSupervisor, APoseThatIsNotFiniteIsRefusedAndTimeGoesOn) {
   EXPECT_GT(runner.back()["x"].get<double>(), 0.55);
 }
 
-// A world of one robot, "callback" (a box resting or falling onto the floor), with the given
-// head elements (options, sizes) and more bodies.
-std::filesystem::path callback_world(const std::string& head, double robot_height,
-                                     const std::string& bodies) {
-  return write_temporary("callback.xml", "<mujoco>\n  " + head + R"(
-  <worldbody>
-    <geom name="floor" type="plane" size="2 2 0.1"/>
-    <body name="BOT" pos="0 0 )" + std::to_string(robot_height) +
-                                             R"(">
-      <freejoint/>
-      <geom type="box" size="0.05 0.05 0.05" mass="0.5"/>
-    </body>
-    )" + bodies + R"(
-  </worldbody>
-  <custom>
-    <text name="robot:callback" data="program=lifecycle_probe body=BOT"/>
-  </custom>
-</mujoco>
-)");
-}
-
 // Beside the robot, a stiff spring that semi-implicit Euler integration cannot hold at this time
 // step: its oscillation grows by a sixteenth each physics step until, near 0.8 s, its acceleration
 // is more than MuJoCo accepts.
 std::filesystem::path unstable_world() {
-  return callback_world(R"(<option timestep="0.004" integrator="Euler"/>)", 0.05, R"(
+  return callback_world(R"(<option timestep="0.004" integrator="Euler"/>)", "0 0 0.05", R"(
     <body name="SPRING" pos="1 0 0.5">
       <joint name="spring" type="slide" axis="0 0 1" stiffness="250.25" springref="0.01"/>
       <geom type="sphere" size="0.02" mass="0.001" contype="0" conaffinity="0"/>
@@ -304,7 +284,7 @@ TEST(WorldPhysics, UnstablePhysicsStopsTheRunNamingTheTimeAndTheBody) {
 // ends the run like any failure: controllers end through their die functions, the closing line
 // and the recording are written, and the exit status is 1.
 TEST(WorldPhysics, AnEngineErrorEndsTheRunCleanly) {
-  auto world = callback_world(R"(<size nstack="200"/>)", 0.5, "");
+  auto world = callback_world(R"(<size nstack="200"/>)", "0 0 0.5", "");
   auto run = run_world(world, 3, true);
   EXPECT_EQ(run.exit_code, 1) << run.errors;
   EXPECT_NE(run.errors.find("arena: MuJoCo error: "), std::string::npos) << run.errors;

@@ -17,6 +17,7 @@
 
 namespace {
 
+using arena::testing::callback_world;
 using arena::testing::robot_grid_world;
 using arena::testing::run_world;
 using arena::testing::source_directory;
@@ -79,21 +80,7 @@ std::filesystem::path ball_world(int balls, const std::string& head, double heig
     bodies += "<body pos=\"" + std::to_string(0.1 * (i % 20) - 1) + " " +
               std::to_string(0.1 * (i / 20) - 1) + " " + std::to_string(height) +
               "\"><freejoint/><geom type=\"sphere\" size=\"0.02\" mass=\"0.01\"/></body>\n";
-  return write_temporary("balls.xml", "<mujoco>\n" + head + R"(
-  <option timestep="0.004"/>
-  <worldbody>
-    <geom name="floor" type="plane" size="3 3 0.1"/>
-    <body name="BOT" pos="1.5 1.5 0.05">
-      <freejoint/>
-      <geom type="box" size="0.05 0.05 0.05" mass="0.5"/>
-    </body>
-)" + bodies + R"(
-  </worldbody>
-  <custom>
-    <text name="robot:callback" data="program=lifecycle_probe body=BOT"/>
-  </custom>
-</mujoco>
-)");
+  return callback_world(head + R"(<option timestep="0.004"/>)", "1.5 1.5 0.05", bodies);
 }
 
 // More contacts and rows than MuJoCo's own sizes hold (100 contacts, 500 rows): arena makes room.

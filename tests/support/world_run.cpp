@@ -58,4 +58,23 @@ std::filesystem::path write_temporary(const std::string& name, const std::string
   return file;
 }
 
+std::filesystem::path callback_world(const std::string& head, const std::string& robot_position,
+                                     const std::string& bodies) {
+  return write_temporary("callback.xml", "<mujoco>\n" + head + R"(
+  <worldbody>
+    <geom name="floor" type="plane" size="3 3 0.1"/>
+    <body name="BOT" pos=")" + robot_position +
+                                             R"(">
+      <freejoint/>
+      <geom type="box" size="0.05 0.05 0.05" mass="0.5"/>
+    </body>
+)" + bodies + R"(
+  </worldbody>
+  <custom>
+    <text name="robot:callback" data="program=lifecycle_probe body=BOT"/>
+  </custom>
+</mujoco>
+)");
+}
+
 }  // namespace arena::testing

@@ -32,6 +32,12 @@ WorldRun run_world(const std::filesystem::path& world, double duration, bool con
 // until the test program ends.
 std::filesystem::path write_temporary(const std::string& name, const std::string& text);
 
+// Writes a world of one robot, "callback", run by the lifecycle probe: a free 10 cm box of half a
+// kilogram at robot_position ("x y z") above the floor, with head before the world's bodies
+// (options, sizes) and bodies beside the robot.
+std::filesystem::path callback_world(const std::string& head, const std::string& robot_position,
+                                     const std::string& bodies);
+
 }  // namespace arena::testing
 
 #endif  // ARENA_TESTS_SUPPORT_WORLD_RUN_H
