@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/world_run.h"
+#include "timed_run.h"
 
 namespace {
 
@@ -59,27 +59,12 @@ std::string camera_world(const std::string& robot, int width, int height) {
   return text.str();
 }
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The best wall time of three runs of the world.
 double best_run(const std::filesystem::path& world_file, double duration) {
   double best = INFINITY;
   for (int k = 0; k < repeats; ++k) {
-    arena::world::RunOptions options;
-    options.world_file = world_file;
-    options.duration = duration;
-    options.quiet = true;
-    options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
-    std::ostringstream console, errors;
-    auto start = std::chrono::steady_clock::now();
-    int status = arena::world::run_world(options, console, errors);
-    double wall = seconds_since(start);
-    if (status != 0) {
-      std::cerr << world_file.string() << ": " << errors.str();
-      return NAN;
-    }
+    double wall = arena::bench::timed_world_run(world_file, duration);
+    if (std::isnan(wall)) return NAN;
     best = std::min(best, wall);
   }
   return best;

@@ -24,14 +24,13 @@
 #include "arena/host/stop_request.h"
 #include "arena/world/run_watcher.h"
 #include "arena/world/world_run.h"
+#include "timed_run.h"
 
 namespace {
 
 constexpr int repeats = 3;
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using arena::bench::seconds_since;
 
 // A robot of bumper_escape's kind, named by its number, at a point of the grid.
 std::string robot_body(int n, double x, double y) {

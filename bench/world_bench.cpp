@@ -30,15 +30,14 @@
 #include "arena/world/supervisor_access.h"
 #include "arena/world/world_file.h"
 #include "arena/world/world_run.h"
+#include "timed_run.h"
 #include "world_scale.h"
 
 namespace {
 
 constexpr int repeats = 3;
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using arena::bench::seconds_since;
 
 // What the controllers did to the physics: a control set (a wheel, a servo's setpoint), or a body
 // moved or a joint set by a supervisor, at a physics step.
@@ -93,25 +92,6 @@ double physics_alone(const std::filesystem::path& world_file, double duration,
   return wall;
 }
 
-double with_controllers(const std::filesystem::path& world_file, double duration,
-                        InputLog* inputs = nullptr) {
-  arena::world::RunOptions options;
-  options.world_file = world_file;
-  options.duration = duration;
-  options.observer = inputs;
-  options.quiet = true;
-  options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
-  std::ostringstream console, errors;
-  auto start = std::chrono::steady_clock::now();
-  int status = arena::world::run_world(options, console, errors);
-  double wall = seconds_since(start);
-  if (status != 0) {
-    std::cerr << world_file.string() << ": " << errors.str();
-    return NAN;
-  }
-  return wall;
-}
-
 }  // namespace
 
 // "1,4,16" as numbers.
@@ -151,10 +131,10 @@ int main(int argc, char** argv) {
     double alone = INFINITY, run = INFINITY;
     try {
       InputLog log;
-      with_controllers(world, duration, &log);
+      arena::bench::timed_world_run(world, duration, &log);
       for (int r = 0; r < repeats; ++r) {
         alone = std::min(alone, physics_alone(world, duration, log.inputs));
-        run = std::min(run, with_controllers(world, duration));
+        run = std::min(run, arena::bench::timed_world_run(world, duration));
       }
     } catch (const arena::world::WorldFileError& error) {
       std::cerr << error.what() << '\n';

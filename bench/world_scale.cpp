@@ -24,12 +24,11 @@
 
 #include "arena/world/world_file.h"
 #include "support/robot_grid.h"
+#include "timed_run.h"
 
 namespace {
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using arena::bench::seconds_since;
 
 struct ChildRun {
   double wall = NAN;     // seconds
