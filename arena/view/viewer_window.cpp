@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/world/sanitizer_leak_check.h"
 #include "arena/world/world_renderer.h"
 
 namespace arena::view {
@@ -72,7 +71,6 @@ ViewerWindow::~ViewerWindow() {
 #endif
   // In sanitizer builds the OpenGL driver stays loaded to the end, so that the leak checker can
   // name it (and leave its own allocations aside) rather than report an unknown module.
-  world::check_leaks_before_mesa_exits();
 }
 
 void ViewerWindow::free_scene() {

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "sanitizer_leak_check.h"
-
 namespace arena::world {
 
 // OSMesa is opened only when something is drawn: linked into arena, its LLVM would make every
@@ -46,9 +44,7 @@ OffscreenContext::OffscreenContext(int width, int height)
     : width_(width), height_(height), buffer_(static_cast<std::size_t>(width) * height * 4) {}
 
 OffscreenContext::~OffscreenContext() {
-  if (!context_) return;
-  osmesa_->destroy_context(context_);
-  check_leaks_before_mesa_exits();
+  if (context_) osmesa_->destroy_context(context_);
 }
 
 std::string OffscreenContext::open() {
@@ -93,3 +89,18 @@ int shadow_map_size(const mjModel* model, int width, int height) {
 }
 
 }  // namespace arena::world
+
+#if defined(__SANITIZE_ADDRESS__)
+// OSMesa keeps a few hundred bytes of its own after its context is destroyed, and so do the
+// window's OpenGL, its X connection and GLFW (arena view); the leak checker of sanitizer builds is
+// told so, and still watches everything else.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libOSMesa.so\nleak:libGLX_mesa.so\nleak:swrast_dri.so\nleak:libLLVM\n"
+         "leak:libglfw.so\nleak:libX11.so\nleak:libxcb\nleak:libGLX.so\nleak:libGLdispatch.so\n"
+         "leak:libubsan.so\n";
+}
+
+// Without this, every run that used a suppression would end its standard error with the table of
+// suppressions used, after arena's own closing line.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
