@@ -102,5 +102,16 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // Without this, every run that used a suppression would end its standard error with the table of
 // suppressions used, after arena's own closing line.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
+// Mesa's and LLVM's thread-local variables live in blocks that glibc allocates when they are first
+// used. The sanitizer follows those allocations (it intercepts __tls_get_addr) to scan the blocks
+// for pointers, and for some of Mesa's it noted a block starting near address zero: the leak
+// checker crashed scanning it ("Tracer caught signal 11"), failing runs of worlds with cameras.
+// Without that following the blocks are still found, from the thread's own table of them.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
 #endif
