@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh build
 (cd build && ctest --output-on-failure -j 2)
 
-scripts/setup.sh build-asan -DARENA_SANITIZE=ON
+scripts/setup.sh build-asan -DARENA_SANITIZE=ON -DARENA_BENCHMARKS=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j 2)
 
 # A short run of every fuzz target (clang, build-fuzz/): about 10 s each; scripts/fuzz.sh runs
