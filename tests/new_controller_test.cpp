@@ -85,9 +85,17 @@ TEST_P(NewControllerRefuses, SaysWhyAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewControllerRefuses,
-    ::testing::Values(Refusal{"upper_case", "Wall", "'Wall' is not a program name"},
-                      Refusal{"a_path", "../escape", "'../escape' is not a program name"},
-                      Refusal{"unknown_language", "bot --lang rust", "--lang"}),
+    ::testing::Values(
+        Refusal{"upper_case", "Wall", "'Wall' is not a program name"},
+        Refusal{"a_path", "../escape", "'../escape' is not a program name"},
+        Refusal{"unknown_language", "bot --lang rust", "--lang"},
+        Refusal{"cmake_all", "all", "'all' is a target name that CMake keeps"},
+        Refusal{"cmake_clean", "clean", "'clean' is a target name that CMake keeps"},
+        Refusal{"cmake_help", "help", "'help' is a target name that CMake keeps"},
+        Refusal{"cmake_install", "install", "'install' is a target name that CMake keeps"},
+        Refusal{"cmake_edit_cache", "edit_cache", "'edit_cache' is a target name that CMake keeps"},
+        Refusal{"cmake_rebuild_cache", "rebuild_cache",
+                "'rebuild_cache' is a target name that CMake keeps"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewController, LeavesAnExistingProjectAlone) {
@@ -99,6 +107,40 @@ TEST(NewController, LeavesAnExistingProjectAlone) {
   EXPECT_NE(result.errors.find("bot/bot.xml already exists"), std::string::npos) << result.errors;
   EXPECT_EQ(read_file(folder / "bot" / "bot.xml"), "mine\n");
   EXPECT_FALSE(fs::exists(folder / "bot" / "bot.c"));
+}
+
+// A symbolic link at a file's place is left alone, even one that leads nowhere: nothing is written
+// through it.
+TEST(NewController, WritesNothingThroughADanglingLink) {
+  fs::path folder = fresh_directory("arena-new");
+  fs::create_directories(folder / "bot");
+  fs::create_symlink(folder / "elsewhere.c", folder / "bot" / "bot.c");
+  Result result = arena_new(folder, "bot");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_NE(result.errors.find("bot/bot.c already exists"), std::string::npos) << result.errors;
+  EXPECT_FALSE(fs::exists(folder / "elsewhere.c"));
+  EXPECT_FALSE(fs::exists(folder / "bot" / "CMakeLists.txt"));
+}
+
+// The printed commands are taken by a shell as printed, whatever the folder's name: split by a
+// shell, the build line's words are the project's folder and its build folder.
+TEST(NewController, PrintsCommandsAShellTakesAsPrinted) {
+  fs::path folder = fresh_directory("arena-new");
+  Result result = arena_new(folder, "bot --dir \"my bots/it's \\$HOME\"");
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  fs::path project = folder / "my bots" / "it's $HOME";
+  ASSERT_TRUE(fs::is_regular_file(project / "bot.xml"));
+  EXPECT_NE(result.output.find("Run:    arena run 'my bots/it'\\''s $HOME/bot.xml' --duration 20"),
+            std::string::npos)
+      << result.output;
+  // The build line's first command, echoed by the shell word by word.
+  std::string build = result.output.substr(result.output.find("Build:  ") + 8);
+  build = build.substr(0, build.find(" && "));
+  std::string command = "cd '" + folder.string() + "' && printf '%s\\n' " +
+                        build.substr(std::string("cmake ").size()) + " > words.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(read_file(folder / "words.txt"),
+            "-S\nmy bots/it's $HOME\n-B\nmy bots/it's $HOME/build\n");
 }
 
 }  // namespace

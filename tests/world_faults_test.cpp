@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,24 @@ TEST(WorldFaults, TheEndOfARunEndsEveryControllerThroughItsDieFunction) {
   EXPECT_EQ(lines.front(), "reset");
   // 1 s is 15 whole steps of 64 ms, after the run that came before the first step.
   EXPECT_EQ(lines.back(), "die after 16 runs");
+}
+
+// A child that a controller forked without exec holds the controller's link open after the
+// controller exits: the run does not wait for it (until the step timeout), says so, and ends it.
+TEST(WorldFaults, AChildHoldingTheLinkOfAnExitedControllerIsReportedAndEnded) {
+  auto run =
+      run_world(probe_world(probe("fork_holds"), probe("runner", "proximity_stop")), 0.5, true);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_NE(run.errors.find("arena: robot 'fork_holds' (program lifecycle_probe) exited, but "
+                            "processes it started still held its link; they were killed"),
+            std::string::npos)
+      << run.errors;
+  auto lines = run.console_lines("fork_holds");
+  auto said = std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.rfind("child ", 0) == 0; });
+  ASSERT_NE(said, lines.end()) << run.console;
+  pid_t child = std::stoi(said->substr(6));
+  EXPECT_TRUE(eventually([&] { return process_gone(child); })) << "child " << child;
 }
 
 TEST(WorldFaults, KillingArenaLeavesNoControllerBehind) {

@@ -1,21 +1,29 @@
 // --video: an H.264 MP4 of the run, rendered offscreen at a steady rate of simulated time.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/pen_world.h"
+#include "support/processes.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
 
 namespace {
 
+using arena::testing::ArenaJob;
+using arena::testing::eventually;
 using arena::testing::fresh_directory;
+using arena::testing::process_gone;
 using arena::testing::read_file;
 using arena::testing::run_world;
 using arena::testing::source_directory;
@@ -133,6 +141,105 @@ TEST(WorldVideo, AnEncoderThatFailsIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(failed.recording, plain.recording);
 }
 
+// The names of the files in the folder, sorted.
+std::vector<std::string> files_in(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A video's name is a file's name, whatever ffmpeg would make of it: each of these, relative to
+// the folder arena runs in, becomes a file of that name holding the video, and nothing else is
+// left there.
+class WorldVideoName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WorldVideoName, IsAPlainFileOfThatName) {
+  std::string name = GetParam();
+  auto world = write_temporary("pens.xml", two_pen_world);
+  auto folder = fresh_directory("arena-video-test");
+  auto saved = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  auto run = run_world(world, 0.5, false, "--video-size 64x48 '--video=" + name + "'");
+  std::filesystem::current_path(saved);
+
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(files_in(folder), std::vector<std::string>{name});
+  auto stream = probe(folder / name);
+  EXPECT_EQ(stream["codec_name"], "h264");
+  EXPECT_EQ(stream["nb_read_frames"], "15");
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldVideo, WorldVideoName,
+                         ::testing::Values("file:v.mp4", "-version", "pipe:1", "md5:", "tee:t.mp4",
+                                           "data:,x"),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : std::string(info.param))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+struct EncoderTrouble {
+  const char* name;
+  const char* ffmpeg;  // the stand-in's shell script; it writes its process id to ffmpeg.pid
+  bool interrupt;      // Ctrl-C once the stand-in has started
+  const char* says;
+  // arena starts with SIGCHLD ignored: the kernel reaps its children, and waiting for one fails.
+  bool children_reaped = false;
+};
+
+class WorldVideoTrouble : public ::testing::TestWithParam<EncoderTrouble> {};
+
+// An encoder that fails or stalls: the run ends (at its duration, or at Ctrl-C however long the
+// encoder would keep it), says why, leaves no encoder running, and leaves the video of an earlier
+// run as it was, with no partial file beside it.
+TEST_P(WorldVideoTrouble, EndsTheRunAndKeepsTheEarlierVideo) {
+  const EncoderTrouble& c = GetParam();
+  auto folder = fresh_directory("arena-video-test");
+  auto bin = fresh_directory("arena-video-test");
+  auto pid_file = bin / "ffmpeg.pid";
+  std::ofstream(bin / "ffmpeg") << "#!/bin/sh\necho $$ > '" << pid_file.string() << "'\n"
+                                << c.ffmpeg << "\n";
+  std::filesystem::permissions(bin / "ffmpeg", std::filesystem::perms::owner_all);
+  auto video = folder / "run.mp4";
+  std::ofstream(video) << "the earlier run's video";
+  auto output = folder / "out.txt";
+
+  std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + saved_path).c_str(), 1);
+  if (c.children_reaped) ::signal(SIGCHLD, SIG_IGN);
+  ArenaJob arena(
+      {"run", write_temporary("pens.xml", two_pen_world).string(), "--quiet", "--duration",
+       c.interrupt ? "600" : "1", "--video", video.string(), "--video-size", "640x480"},
+      output);
+  ::signal(SIGCHLD, SIG_DFL);
+  setenv("PATH", saved_path.c_str(), 1);
+  ASSERT_TRUE(eventually([&] { return !read_file(pid_file).empty(); })) << read_file(output);
+  pid_t encoder = std::stoi(read_file(pid_file));
+  if (c.interrupt) ::kill(-arena.pid(), SIGINT);
+
+  EXPECT_EQ(arena.wait_for_exit(std::chrono::seconds(60)), 1) << read_file(output);
+  std::string text = read_file(output);
+  EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  EXPECT_TRUE(process_gone(encoder));
+  ::kill(encoder, SIGKILL);
+  EXPECT_EQ(read_file(video), "the earlier run's video");
+  EXPECT_EQ(files_in(folder), (std::vector<std::string>{"out.txt", "run.mp4"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldVideo, WorldVideoTrouble,
+    ::testing::Values(EncoderTrouble{"Fails", "exit 3", false, "ffmpeg"},
+                      EncoderTrouble{"ReadsAndFails", "cat > /dev/null; exit 3", false,
+                                     "ffmpeg could not write the video"},
+                      // Stalled at a frame or at the end, whichever the Ctrl-C meets.
+                      EncoderTrouble{"StallsUntilCtrlC", "exec sleep 600", true, "arena: ffmpeg "},
+                      EncoderTrouble{"ReapedElsewhere", "exec cat > /dev/null", false,
+                                     "cannot learn whether ffmpeg finished the video", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadVideo {
   const char* name;
   const char* arguments;
@@ -166,6 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadVideo{"UnwritableFile", "--video /nonexistent/folder/run.mp4", nullptr,
                  "cannot write the video to /nonexistent/folder/run.mp4"},
         BadVideo{"NoFfmpeg", "--video VIDEO", "/nonexistent", "ffmpeg program"},
+        BadVideo{"AFolder", "--video /tmp", nullptr, "/tmp: not a plain file"},
+        BadVideo{"ADevice", "--video /dev/null", nullptr, "/dev/null: not a plain file"},
         BadVideo{"OddSize", "--video VIDEO --video-size 320x241", nullptr, "must be even"},
         BadVideo{"SizeWithoutHeight", "--video VIDEO --video-size 320x", nullptr,
                  "not a video size"},

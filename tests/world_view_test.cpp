@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/processes.h"
 #include "support/script_run.h"
@@ -291,5 +292,87 @@ TEST_F(ViewerWindow, ResetStartsACleanNewRun) {
   ASSERT_TRUE(press_closing("Escape"));
   EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
 }
+
+// The status file is JSON whatever the robots are named: a name with quotes and a backslash reads
+// back as it is.
+TEST_F(ViewerWindow, StatusNamesTheFollowedRobotWhateverItsName) {
+  std::string world = two_robot_world;
+  const std::string odd_name = "say \"hi\" \\";
+  world.replace(world.find("robot:callback"), 14, "robot:say &quot;hi&quot; \\");
+  auto arena = start(write_temporary("odd.xml", world), {"--paused"});
+  wait_for([](const nlohmann::json& status) { return status["held"] == true; });
+  ASSERT_TRUE(press("Tab"));
+  auto status = wait_for([](const nlohmann::json& status) { return status["following"] != ""; });
+  EXPECT_EQ(status["following"], odd_name);
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
+struct StoppedDisplayCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* drawing;  // what the status says once the display is stopped
+  bool interrupt;       // Ctrl-C once the display is stopped
+  const char* closing;  // what arena says at its end
+};
+
+class ViewerOnAStoppedDisplay : public ::testing::TestWithParam<StoppedDisplayCase> {};
+
+// An X server that stops answering (here stopped with SIGSTOP) holds every call into its window.
+// The window is dropped with a line that says so, and the run goes on to its end, as an unwatched
+// run would, paused or not; a Ctrl-C ends it.
+TEST_P(ViewerOnAStoppedDisplay, DropsTheWindowAndTheRunGoesOn) {
+  const StoppedDisplayCase& c = GetParam();
+  arena::testing::VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << display.problem();
+  auto folder = fresh_directory("arena-view-test");
+  auto status = folder / "status.json";
+  auto output = folder / "out.txt";
+  ::setenv("DISPLAY", display.name().c_str(), 1);
+  ::setenv("ARENA_VIEW_STATUS", status.c_str(), 1);
+  std::vector<std::string> arguments = {"view",
+                                        write_temporary("two.xml", two_robot_world).string()};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  ArenaJob arena(arguments, output);
+  ::unsetenv("ARENA_VIEW_STATUS");
+  ::unsetenv("DISPLAY");
+  ASSERT_TRUE(eventually([&] {
+    nlohmann::json now = status_of(status);
+    return now.is_object() && now["frames"].get<int>() >= 2 &&
+           now.dump().find(c.drawing) != std::string::npos;
+  })) << read_file(output);
+
+  ASSERT_EQ(::kill(display.pid(), SIGSTOP), 0);
+  if (c.interrupt) {
+    // Held, the viewer draws on, up to 60 frames a second: within half a second one is stuck.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ::kill(-arena.pid(), SIGINT);
+  }
+  int exit_code = arena.wait_for_exit(std::chrono::seconds(60));
+  ::kill(display.pid(), SIGCONT);
+  std::string text = read_file(output);
+  EXPECT_EQ(exit_code, 0) << text;
+  // Interrupted, the run may end before any call into the window has outlasted its time.
+  if (!c.interrupt) {
+    EXPECT_NE(text.find("arena: the window stopped answering (display " + display.name() + ")"),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_NE(text.find(c.closing), std::string::npos) << text;
+  EXPECT_NE(text.find("[callback] die after "), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ViewerWindow, ViewerOnAStoppedDisplay,
+                         ::testing::Values(StoppedDisplayCase{"Paused",
+                                                              {"--paused", "--duration", "1"},
+                                                              "\"held\":true",
+                                                              false,
+                                                              "arena: 1.000 s simulated"},
+                                           StoppedDisplayCase{"PausedAndInterrupted",
+                                                              {"--paused"},
+                                                              "\"held\":true",
+                                                              true,
+                                                              "arena: stopped: "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "new_controller.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "arena/host/program_locations.h"
@@ -149,6 +153,23 @@ constexpr const char* scenario = R"({
 }
 )";
 
+// Target names that CMake keeps for itself (policy CMP0037): a program of such a name is a project
+// CMake refuses to configure.
+constexpr std::array<std::string_view, 7> cmake_reserved_targets = {
+    "all", "clean", "help", "install", "preinstall", "edit_cache", "rebuild_cache"};
+
+// The path as one word for a POSIX shell: as it is when nothing in it is special, else in single
+// quotes (a quote inside as '\'').
+std::string shell_word(const std::string& text) {
+  bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("_-./,:@%+=").find(c) != std::string_view::npos;
+  });
+  if (plain) return text;
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 std::string filled(std::string text,
                    const std::vector<std::pair<std::string, std::string>>& values) {
   for (const auto& [key, value] : values) {
@@ -182,6 +203,13 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
            << "' is not a program name (lower-case letters, digits and _, at most 64)\n";
     return 2;
   }
+  if (std::find(cmake_reserved_targets.begin(), cmake_reserved_targets.end(), options.name) !=
+      cmake_reserved_targets.end()) {
+    errors << "arena: new controller: '" << options.name
+           << "' is a target name that CMake keeps for itself (all, clean, help, install, "
+              "preinstall, edit_cache, rebuild_cache); choose another name\n";
+    return 2;
+  }
   const fs::path folder = options.directory.empty() ? fs::path(options.name) : options.directory;
   const std::string source = options.name + (options.language == "cpp" ? ".cpp" : ".c");
   const std::vector<std::pair<std::string, std::string>> values = {
@@ -195,8 +223,10 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
       {folder / (options.name + ".json"), scenario}};
 
   std::error_code error;
+  // Anything at a file's place is left alone, a symbolic link too, even one that leads nowhere
+  // (writing through it would make a file wherever it points).
   for (const auto& [path, text] : files)
-    if (fs::exists(path, error)) {
+    if (fs::exists(fs::symlink_status(path, error))) {
       errors << "arena: new controller: " << path.string() << " already exists (nothing written)\n";
       return 2;
     }
@@ -210,13 +240,16 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
       return 2;
     }
   }
+  // The commands are printed to be pasted into a shell: each path is one word there.
+  const std::string build = shell_word((folder / "build").string());
   output << "Wrote " << folder.string() << "/: " << source << ", CMakeLists.txt, " << options.name
          << ".xml, " << options.name << ".json\n"
-         << "Build:  cmake -S " << folder.string() << " -B " << (folder / "build").string()
-         << " && cmake --build " << (folder / "build").string() << '\n'
-         << "Run:    arena run " << (folder / (options.name + ".xml")).string()
+         << "Build:  cmake -S " << shell_word(folder.string()) << " -B " << build
+         << " && cmake --build " << build << '\n'
+         << "Run:    arena run " << shell_word((folder / (options.name + ".xml")).string())
          << " --duration 20\n"
-         << "Script: arena script " << (folder / (options.name + ".json")).string() << '\n';
+         << "Script: arena script " << shell_word((folder / (options.name + ".json")).string())
+         << '\n';
   return 0;
 }
 

@@ -197,11 +197,7 @@ ProcessEnd ControllerProcess::finish(Clock::time_point deadline,
                                      const std::function<void(const ControllerMessage&)>& take) {
   if (end_) return *end_;
   send_end();
-  for (;;) {
-    Received received = receive(deadline, /*interruptible=*/false);
-    if (received.kind != Received::Kind::message) break;
-    take(received.message);
-  }
+  drain(deadline, take);
   return reap(deadline);
 }
 
@@ -209,12 +205,36 @@ ProcessEnd ControllerProcess::terminate(Clock::time_point deadline,
                                         const std::function<void(const ControllerMessage&)>& take) {
   if (end_) return *end_;
   ::kill(pid_, SIGTERM);
-  for (;;) {
-    Received received = receive(deadline, /*interruptible=*/false);
-    if (received.kind != Received::Kind::message) break;
-    take(received.message);
-  }
+  drain(deadline, take);
   return reap(deadline);
+}
+
+void ControllerProcess::drain(Clock::time_point deadline,
+                              const std::function<void(const ControllerMessage&)>& take) {
+  for (;;) {
+    // In slices: a child that the program forked holds the link open after the program exits,
+    // and would hold the run until the deadline.
+    Clock::time_point slice_end = std::min(deadline, Clock::now() + stop_check_interval);
+    bool exited = has_exited();
+    Received received = receive(slice_end, /*interruptible=*/false);
+    if (received.kind == Received::Kind::message) {
+      take(received.message);
+      continue;
+    }
+    if (received.kind != Received::Kind::timed_out || Clock::now() >= deadline) return;
+    // Exited before a whole slice in which nothing came: whatever still holds the link is not
+    // the program.
+    if (exited) {
+      link_held_after_exit_ = true;
+      return;
+    }
+  }
+}
+
+bool ControllerProcess::has_exited() const {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == pid_;
 }
 
 void ControllerProcess::kill() {
@@ -248,6 +268,7 @@ ProcessEnd ControllerProcess::reap(Clock::time_point deadline) {
     pause = std::min(pause * 2, std::chrono::microseconds(5000));
   }
   ::kill(-pid_, SIGKILL);
+  end.link_held_after_exit = link_held_after_exit_;
   int status = 0;
   pid_t reaped;
   do {

@@ -54,6 +54,9 @@ struct ProcessEnd {
   int signal = 0;                   // the signal that ended it, when signaled
   bool killed_at_deadline = false;  // it was still running when its time to end was over
   std::string unknown;              // why the end could not be learned; empty when it was
+  // It had exited, but processes it started (forked and not exec'ed, say) still held its link
+  // open: they were killed with its process group rather than waited for.
+  bool link_held_after_exit = false;
   bool clean() const { return unknown.empty() && !signaled && status == 0; }
   std::string describe() const;  // "exit status 3", "signal 11 (Segmentation fault)"
 };
@@ -99,11 +102,16 @@ class ControllerProcess {
 
  private:
   void kill_group();
+  // Hands what the controller still sends to take until the link closes, the deadline passes or
+  // the process itself has exited and nothing more comes (what it started may hold the link).
+  void drain(Clock::time_point deadline, const std::function<void(const ControllerMessage&)>& take);
+  bool has_exited() const;
 
   pid_t pid_ = -1;
   link::FrameChannel channel_;
   bool end_sent_ = false;
   std::optional<ProcessEnd> end_;
+  bool link_held_after_exit_ = false;
 };
 
 // A deadline allowance from now; a zero or negative allowance means no deadline.

@@ -3,9 +3,16 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "arena/world/world_renderer.h"
+
+// Last: Xlib's macros (None, Bool, Status) would clash with names above.
+#include <X11/Xlib.h>
+
+// GLFW's own declaration is in glfw3native.h, which needs more X headers than the viewer uses.
+extern "C" Display* glfwGetX11Display(void);
 
 namespace arena::view {
 namespace {
@@ -18,11 +25,20 @@ constexpr int spare_geoms = 200;       // room in the scene beyond what it holds
 constexpr double closer_camera = 0.6;  // the first view's distance, of MuJoCo's default one
 constexpr int window_shadow_size = 2048;  // texels
 constexpr double joined_pixels = 3;  // path and trail stretches shorter than this join the next
+// How long one call into the window (a frame drawn and shown, events taken) may take beyond the
+// time it means to wait before the display counts as not answering: many frames' worth, even for
+// the first frame of a software renderer (about a second of shader compiling) on a busy machine.
+constexpr std::chrono::seconds display_patience(10);
 
 std::string last_glfw_error;
 
 void remember_error(int, const char* description) {
   last_glfw_error = description ? description : "unknown";
+}
+
+// Xlib's own handler prints a line and then ends the process; the window says it instead.
+int quiet_on_display_error(Display*) {
+  return 0;
 }
 
 ViewerWindow* owner(GLFWwindow* window) {
@@ -55,6 +71,13 @@ ViewerWindow::ViewerWindow(const std::string& title) {
   glfwSetMouseButtonCallback(window_, on_button);
   glfwSetCursorPosCallback(window_, on_cursor);
   glfwSetScrollCallback(window_, on_scroll);
+  // A display that fails (cut by the watch, or gone) drops the window; the run goes on.
+  if (Display* display = glfwGetX11Display()) {
+    XSetIOErrorHandler(quiet_on_display_error);
+    XSetIOErrorExitHandler(display, on_display_lost, this);
+    display_watch_ = std::make_unique<DisplayWatch>(ConnectionNumber(display),
+                                                    std::chrono::milliseconds(display_patience));
+  }
 
   mjv_defaultScene(&scene_);
   mjr_defaultContext(&context_);
@@ -64,13 +87,25 @@ ViewerWindow::ViewerWindow(const std::string& title) {
 }
 
 ViewerWindow::~ViewerWindow() {
-  free_scene();
-  glfwDestroyWindow(window_);
+  {
+    DisplayWatch::Call call(display_watch_.get());
+    free_scene();
+    glfwDestroyWindow(window_);
 #if !defined(__SANITIZE_ADDRESS__)
-  glfwTerminate();
+    glfwTerminate();
 #endif
+  }
+  display_watch_.reset();
   // In sanitizer builds the OpenGL driver stays loaded to the end, so that the leak checker can
   // name it (and leave its own allocations aside) rather than report an unknown module.
+}
+
+void ViewerWindow::on_display_lost(Display*, void* window) {
+  static_cast<ViewerWindow*>(window)->lost_ = true;
+}
+
+void ViewerWindow::check_display() {
+  if (display_watch_ && display_watch_->cut()) lost_ = true;
 }
 
 void ViewerWindow::free_scene() {
@@ -86,6 +121,8 @@ void ViewerWindow::free_scene() {
 }
 
 void ViewerWindow::show_world(const world::World& world) {
+  if (lost_) return;
+  DisplayWatch::Call call(display_watch_.get());
   bool same_world =
       model_ && model_->nbody == world.model()->nbody && model_->ngeom == world.model()->ngeom;
   free_scene();
@@ -104,9 +141,12 @@ void ViewerWindow::show_world(const world::World& world) {
     camera_.elevation = -50;
     camera_.distance *= closer_camera;
   }
+  check_display();
 }
 
 void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
+  if (lost_) return;
+  DisplayWatch::Call call(display_watch_.get());
   glfwMakeContextCurrent(window_);
   world::show_state(world, model_, shown_);
   std::size_t needed = model_->ngeom + world::robot_drawing_geoms(world) + spare_geoms;
@@ -139,17 +179,22 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   corner(mjGRID_BOTTOMLEFT, overlay.bottom_left, "");
   corner(mjGRID_BOTTOMRIGHT, overlay.bottom_right_names, overlay.bottom_right_values);
   glfwSwapBuffers(window_);
+  check_display();
 }
 
 void ViewerWindow::poll() {
-  glfwPollEvents();
+  wait(0);
 }
 
 void ViewerWindow::wait(double seconds) {
+  if (lost_) return;
+  DisplayWatch::Call call(display_watch_.get(),
+                          std::chrono::duration<double>(std::max(seconds, 0.0)));
   if (seconds > 0)
     glfwWaitEventsTimeout(seconds);
   else
     glfwPollEvents();
+  check_display();
 }
 
 std::vector<ViewCommand> ViewerWindow::take_commands() {
@@ -165,7 +210,7 @@ int ViewerWindow::take_clicked_body() {
 }
 
 bool ViewerWindow::close_requested() const {
-  return glfwWindowShouldClose(window_);
+  return !lost_ && glfwWindowShouldClose(window_);
 }
 
 void ViewerWindow::follow(int body) {

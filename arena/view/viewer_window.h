@@ -7,14 +7,17 @@
 
 #include <mujoco/mujoco.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "arena/world/world.h"
+#include "display_watch.h"
 #include "view_keys.h"
 
 struct GLFWwindow;
+struct _XDisplay;  // Xlib's display connection
 
 namespace arena::view {
 
@@ -58,6 +61,9 @@ class ViewerWindow {
   int take_clicked_body();
   // The user closed the window.
   bool close_requested() const;
+  // The display stopped answering (or went away): the window is dropped, and every call above
+  // returns at once, doing nothing.
+  bool lost() const { return lost_; }
 
   // The camera follows the body (it keeps its distance and angle as the body moves); -1 frees it
   // where it is.
@@ -70,6 +76,9 @@ class ViewerWindow {
   static void on_scroll(GLFWwindow* window, double x, double y);
   void pick(double x, double y);
   void free_scene();
+  // Marks the window lost when the display failed during the call just made.
+  void check_display();
+  static void on_display_lost(_XDisplay* display, void* window);
 
   GLFWwindow* window_ = nullptr;
   mjModel* model_ = nullptr;  // a copy of the world's model, which the viewer may change
@@ -85,6 +94,8 @@ class ViewerWindow {
   double cursor_x_ = 0, cursor_y_ = 0;
   double pressed_x_ = 0, pressed_y_ = 0;
   int button_ = -1;
+  std::unique_ptr<DisplayWatch> display_watch_;
+  bool lost_ = false;
 };
 
 }  // namespace arena::view

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "arena/host/stop_request.h"
@@ -35,8 +37,8 @@ double wall_clock() {
 
 class WorldViewer : public world::RunWatcher {
  public:
-  WorldViewer(ViewerWindow& window, const ViewSettings& settings)
-      : window_(window), settings_(settings) {
+  WorldViewer(ViewerWindow& window, const ViewSettings& settings, std::ostream& errors)
+      : window_(window), settings_(settings), errors_(errors) {
     pace_.choose(settings.speed);
     if (settings.paused) control_.toggle_pause();
   }
@@ -65,6 +67,7 @@ class WorldViewer : public world::RunWatcher {
   }
 
   void between_steps(const world::World& world) override {
+    if (window_dropped()) return;
     if (world_ != &world) start(world);
     double now = wall_clock();
     if (now >= next_poll_) take_input(world, now);
@@ -80,7 +83,7 @@ class WorldViewer : public world::RunWatcher {
         draw_if_due(world, wall_clock());
         window_.wait(frame_interval);
         take_input(world, wall_clock());
-      } while (!host::stop_requested() && control_.hold(at_boundary));
+      } while (!host::stop_requested() && !window_dropped() && control_.hold(at_boundary));
       pace_.anchor(world.time(), wall_clock());
       measure_from(world, wall_clock());
       write_status(world);
@@ -92,13 +95,26 @@ class WorldViewer : public world::RunWatcher {
       now = wall_clock();
       double wait = pace_.wait(world.time(), now);
       draw_if_due(world, now);
-      if (wait <= 0 || host::stop_requested()) return;
+      if (wait <= 0 || host::stop_requested() || window_dropped()) return;
       window_.wait(std::min(wait, std::max(next_draw_ - now, 0.0)));
       take_input(world, wall_clock());
     }
   }
 
  private:
+  // A window whose display stopped answering is left behind, said once: the run goes on as an
+  // unwatched run, neither paced nor held.
+  bool window_dropped() {
+    if (!window_.lost()) return false;
+    if (!said_dropped_) {
+      const char* display = std::getenv("DISPLAY");
+      errors_ << "arena: the window stopped answering (display " << (display ? display : "")
+              << "); the run goes on without it\n";
+      said_dropped_ = true;
+    }
+    return true;
+  }
+
   RobotWatch& watch(int robot) {
     if (static_cast<std::size_t>(robot) >= watches_.size()) watches_.resize(robot + 1);
     return watches_[robot];
@@ -265,14 +281,21 @@ class WorldViewer : public world::RunWatcher {
     if (settings_.status.empty()) return;
     std::filesystem::path part = settings_.status;
     part += ".part";
+    // Robot names are the world file's, whatever bytes they hold: the JSON library escapes them
+    // (and writes bytes that are not UTF-8 as U+FFFD).
+    nlohmann::ordered_json status = {
+        {"run", runs_},
+        {"time", std::round(world.time() * 1e6) / 1e6},
+        {"physics_step", world.physics_step()},
+        {"paused", control_.paused()},
+        {"held", control_.held()},
+        {"frames", frames_},
+        {"speed", pace_.label()},
+        {"following",
+         followed_ >= 0 && followed_ < world.robot_count() ? world.robot(followed_).name : ""}};
     {
       std::ofstream out(part);
-      out << fmt::format(
-          "{{\"run\":{},\"time\":{:.6f},\"physics_step\":{},\"paused\":{},\"held\":{},"
-          "\"frames\":{},\"speed\":\"{}\",\"following\":\"{}\"}}\n",
-          runs_, world.time(), world.physics_step(), control_.paused(), control_.held(), frames_,
-          pace_.label(),
-          followed_ >= 0 && followed_ < world.robot_count() ? world.robot(followed_).name : "");
+      out << status.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     }
     std::error_code ignored;
     std::filesystem::rename(part, settings_.status, ignored);
@@ -280,6 +303,8 @@ class WorldViewer : public world::RunWatcher {
 
   ViewerWindow& window_;
   const ViewSettings& settings_;
+  std::ostream& errors_;
+  bool said_dropped_ = false;
   const world::World* world_ = nullptr;
   RunPace pace_;
   RunControl control_;
@@ -319,7 +344,7 @@ int view_world(const world::RunOptions& options, const ViewSettings& settings,
            << options.world_file.string() << " --video FILE.mp4 records a video instead\n";
     return world::exit_bad_input;
   }
-  WorldViewer viewer(*window, settings);
+  WorldViewer viewer(*window, settings, errors);
   world::RunOptions watched = options;
   watched.watcher = &viewer;
   watched.rendering = world::RenderContext::current;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine_hooks.h"
 #include "offscreen_context.h"
 
 namespace arena::world {
@@ -353,29 +354,41 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
     if (std::string problem = context_->open(); !problem.empty()) throw PictureError(file, problem);
   }
 
-  // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
-  model_ = mj_copyModel(nullptr, world.model());
-  model_->vis.global.offwidth = width;
-  model_->vis.global.offheight = height;
-  model_->vis.quality.offsamples = 4;
-  model_->vis.quality.shadowsize = shadow_map_size(model_, width, height);
-  shown_ = mj_makeData(model_);
-
   mjv_defaultScene(&scene_);
   mjr_defaultContext(&render_);
-  mjr_makeContext(model_, &render_, height >= 600 ? mjFONTSCALE_150 : mjFONTSCALE_100);
-  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
   mjv_defaultOption(&options_);
   options_.flags[mjVIS_RANGEFINDER] = 0;  // sixteen rays would hide the paths
+  // MuJoCo's errors (no memory, an offscreen buffer OpenGL refuses) are the picture's or video's
+  // to report, not the world file's; what was made before is freed, as no destructor runs.
+  try {
+    // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
+    model_ = mj_copyModel(nullptr, world.model());
+    model_->vis.global.offwidth = width;
+    model_->vis.global.offheight = height;
+    model_->vis.quality.offsamples = 4;
+    model_->vis.quality.shadowsize = shadow_map_size(model_, width, height);
+    shown_ = mj_makeData(model_);
+    mjr_makeContext(model_, &render_, height >= 600 ? mjFONTSCALE_150 : mjFONTSCALE_100);
+    mjr_setBuffer(mjFB_OFFSCREEN, &render_);
+  } catch (const PhysicsError& error) {
+    free_engine_parts();
+    throw PictureError(file, error.what());
+  }
 }
 
 WorldRenderer::~WorldRenderer() {
+  free_engine_parts();
+}
+
+void WorldRenderer::free_engine_parts() {
   // OpenGL frees what the current context holds: this renderer's own.
   if (context_) context_->make_current();
   mjr_freeContext(&render_);
   mjv_freeScene(&scene_);
-  mj_deleteData(shown_);
-  mj_deleteModel(model_);
+  if (shown_) mj_deleteData(shown_);
+  if (model_) mj_deleteModel(model_);
+  shown_ = nullptr;
+  model_ = nullptr;
 }
 
 const std::vector<unsigned char>& WorldRenderer::render(const World& world) {

@@ -74,6 +74,8 @@ class WorldRenderer {
   const std::vector<unsigned char>& render(const World& world);
 
  private:
+  void free_engine_parts();
+
   int width_;
   int height_;
   std::string view_;

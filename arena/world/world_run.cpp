@@ -437,6 +437,10 @@ class Run {
                 : end.clean()            ? script::TraceEnd::ended
                                          : script::TraceEnd::exited,
                 end);
+      if (end.link_held_after_exit)
+        errors_ << "arena: robot '" << world_.robot(i).name << "' (program "
+                << world_.robot(i).program
+                << ") exited, but processes it started still held its link; they were killed\n";
       if (!end.clean()) {
         const RobotBinding& robot = world_.robot(i);
         errors_ << "arena: robot '" << robot.name << "' (program " << robot.program << ") "

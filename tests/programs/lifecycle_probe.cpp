@@ -13,6 +13,8 @@
 //   "hang_in_die" callback mode whose die function never returns
 //   "step_in_die" callback mode whose die function prints, steps and prints again
 //   "spawn"     starts a long "sleep" of its own, prints its process id, then steps
+//   "fork_holds" forks a child that never execs (and so holds the link), prints its process id,
+//               then steps
 //   "descriptors" prints the open descriptors that a process it starts has, then steps
 //   "environment" prints ARENA_LINK_FDX as it finds it, then steps
 //   "signals"   prints the signals it blocks and ignores (as /proc shows them) and whether it
@@ -141,6 +143,12 @@ int main() {
       execlp("sleep", "sleep", "1000", static_cast<char*>(nullptr));
       _exit(127);
     }
+    robot_console_printf("child %d\n", static_cast<int>(child));
+  }
+  if (name == "fork_holds") {
+    pid_t child = fork();
+    if (child == 0)
+      for (;;) pause();
     robot_console_printf("child %d\n", static_cast<int>(child));
   }
   if (name == "descriptors") print_child_descriptors();

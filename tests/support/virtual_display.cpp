@@ -68,6 +68,8 @@ VirtualDisplay::VirtualDisplay() {
 VirtualDisplay::~VirtualDisplay() {
   if (pid_ <= 0) return;
   ::kill(pid_, SIGTERM);
+  // A display a test stopped takes the signal once it goes on.
+  ::kill(pid_, SIGCONT);
   ::waitpid(pid_, nullptr, 0);
 }
 

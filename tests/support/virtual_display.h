@@ -23,6 +23,8 @@ class VirtualDisplay {
   // ":N"; empty when Xvfb could not start (problem() says why).
   const std::string& name() const { return name_; }
   const std::string& problem() const { return problem_; }
+  // The Xvfb process, for tests of a display that stops answering (SIGSTOP).
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
