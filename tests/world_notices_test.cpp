@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/world/similar_names.h"
+#include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 #include "support/world_variant.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using arena::testing::Replacements;
+using arena::testing::robot_grid_world;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::world_variant;
@@ -99,6 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "0.005 .. 50 m: is its unit right?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Robots of one program make the same slip at the same step: 22 of them get one line that counts
+// them and names the first two and the last, not 22 lines.
+TEST(Notices, OfManyRobotsOfOneProgramAreSaidOnceWithTheirCount) {
+  auto one_robot = world_variant(
+      source_directory() / "tests/worlds/wheels.xml", "swarm_robot.xml",
+      {{robot_text, R"(<text name="robot:probe" data="program=world_probe)"},
+       {R"(<geom class="caster" pos="0.025 0 -0.02"/>)", probe_text},
+       {wheels_binding,
+        wheels_binding + R"(<text name="device:probe:GPS" data="kind=gps site=mark"/>)"}});
+  auto swarm = arena::testing::write_temporary("swarm.xml", robot_grid_world(one_robot, 22));
+  auto run = run_world(swarm, 0.2);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(occurrences(run.errors, "no device 'gps'"), 1u) << run.errors;
+  EXPECT_EQ(occurrences(run.errors,
+                        "arena: 22 robots of program world_probe ('r0_probe', 'r1_probe', ..., "
+                        "'r21_probe'): no device 'gps'; it has 'GPS'\n"),
+            1u)
+      << run.errors;
+}
+
 TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
   struct Pair {
     const char* looked_up;
@@ -106,13 +128,27 @@ TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
     bool near;
   };
   const Pair pairs[] = {
-      {"front", "Front", true},  {"left_eye", "LEFT_EYE", true},
-      {"gps", "gsp", false},     {"light", "lights", true},
-      {"lights", "light", true}, {"ds0", "dsO", true},
-      {"sonar", "sonor", true},  {"front", "front", false},
-      {"ds6", "ds5", false},     {"gps", "gps2", false},
-      {"ds10", "ds1", false},    {"left", "right", false},
-      {"a", "", true},           {"", "", false},
+      {"front", "Front", true},
+      {"left_eye", "LEFT_EYE", true},
+      {"gps", "gsp", true},
+      {"light", "lights", true},
+      {"lights", "light", true},
+      {"ds0", "dsO", true},
+      {"sonar", "sonor", true},
+      {"front", "front", false},
+      {"ds6", "ds5", false},
+      {"gps", "gps2", false},
+      {"ds10", "ds1", false},
+      {"left", "right", false},
+      {"a", "", true},
+      {"", "", false},
+      // Two neighbouring letters swapped; two digits swapped are another of a row.
+      {"rigth", "right", true},
+      {"ab", "ba", true},
+      {"d1s", "ds1", true},
+      {"ds12", "ds21", false},
+      {"abcd", "badc", false},
+      {"right", "rihgt", true},
   };
   for (const Pair& pair : pairs)
     EXPECT_EQ(arena::world::is_near_miss(pair.looked_up, pair.has), pair.near)
