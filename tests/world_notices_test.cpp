@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "arena/world/robot_notices.h"
 #include "arena/world/similar_names.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"
@@ -119,6 +122,34 @@ TEST(Notices, OfManyRobotsOfOneProgramAreSaidOnceWithTheirCount) {
                         "'r21_probe'): no device 'gps'; it has 'GPS'\n"),
             1u)
       << run.errors;
+}
+
+// How a notice of several robots names them, and what stays apart: another program, another text.
+TEST(Notices, OfOneRoundAreGroupedByProgramAndText) {
+  struct Case {
+    std::vector<int> robots;  // of "a0" .. "a4" (program ant), "b0" (program bee), in that order
+    std::string said;
+  };
+  const std::vector<std::string> names = {"a0", "a1", "a2", "a3", "a4", "b0"};
+  const std::vector<std::string> programs = {"ant", "ant", "ant", "ant", "ant", "bee"};
+  for (const Case& c : std::vector<Case>{
+           {{1}, "arena: robot 'a1': slip\n"},
+           {{0, 2}, "arena: 2 robots of program ant ('a0', 'a2'): slip\n"},
+           {{0, 1, 2}, "arena: 3 robots of program ant ('a0', 'a1', 'a2'): slip\n"},
+           {{0, 1, 2, 3, 4}, "arena: 5 robots of program ant ('a0', 'a1', ..., 'a4'): slip\n"},
+           {{0, 5, 1},
+            "arena: 2 robots of program ant ('a0', 'a1'): slip\narena: robot 'b0': slip\n"},
+       }) {
+    std::ostringstream errors;
+    arena::world::RobotNotices notices(errors, names, programs);
+    for (int robot : c.robots) notices.add(robot, "slip");
+    notices.add(3, "another");
+    EXPECT_EQ(errors.str(), "") << "nothing is said before the round ends";
+    notices.flush();
+    EXPECT_EQ(errors.str(), c.said + "arena: robot 'a3': another\n");
+    notices.flush();
+    EXPECT_EQ(errors.str(), c.said + "arena: robot 'a3': another\n") << "said once";
+  }
 }
 
 TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
