@@ -181,6 +181,9 @@ TEST_P(CommandLine, FindsTheProgramOrNamesWhereItLooked) {
   fs::copy_file(stop, root / "mine" / "my_stop" / "my_stop");
   fs::copy_file(stop, root / "other" / "your_stop");
   fs::copy_file(stop, root / "files" / "bin" / "path_stop");
+  fs::create_directories(root / "files" / "build");
+  fs::copy_file(stop, root / "files" / "beside_stop");
+  fs::copy_file(stop, root / "files" / "build" / "built_stop");
 
   std::ofstream(root / "files" / "scenario.json")
       << R"({"program": ")" << c.program << R"(", "steps": 3, "cwd": "."})";
@@ -224,7 +227,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "{dir}/other/absent/absent, {dir}/other/absent, " ARENA_PROGRAMS_BUILD_DIR
                     "/absent/absent)"},
         CommandCase{"path_not_found", "./bin/absent", "", "", "",
-                    "no program './bin/absent' (looked for {dir}/files/bin/absent)"}),
+                    "no program './bin/absent' (looked for {dir}/files/bin/absent)"},
+        // A name is never looked for beside the file, but a program there is pointed out.
+        CommandCase{"name_of_a_program_beside_the_file", "beside_stop", "", "", "",
+                    "/beside_stop/beside_stop); the folder of the file that names it has "
+                    "./beside_stop: a plain name is only looked for as above, so give the "
+                    "program as ./beside_stop"},
+        CommandCase{"name_of_a_program_in_the_build_folder_there", "built_stop", "", "", "",
+                    "/built_stop/built_stop); the folder of the file that names it has "
+                    "./build/built_stop: a plain name is only looked for as above, so give the "
+                    "program as ./build/built_stop"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -108,6 +108,36 @@ TEST(WorldFaults, AControllerThatExitsByItselfIsReportedWithItsStatus) {
   EXPECT_EQ(run.robot("runner").size(), 15u);
 }
 
+// A controller that ends before asking for its first step has most often never reached the library
+// (not linked with it, or back from main first): the report says so; one that stepped is not
+// told so.
+struct ExitBeforeStepCase {
+  ProbeRobot robot;
+  std::string report;
+  bool never_stepped;
+};
+
+TEST(WorldFaults, AControllerThatExitsBeforeItsFirstStepIsToldWhyThatHappens) {
+  const std::string never_stepped =
+      "before its first step (it never called robot_step: a program "
+      "that is not linked with the Controller library or returns "
+      "from main before its first step)";
+  for (const ExitBeforeStepCase& c : std::vector<ExitBeforeStepCase>{
+           {probe("plain", "/bin/true"),
+            "robot 'plain' (program /bin/true) exited by itself with exit status 0 ", true},
+           {probe("exit3"),
+            "robot 'exit3' (program lifecycle_probe) exited by itself with exit status 3 ",
+            false}}) {
+    auto run = run_world(probe_world(c.robot, probe("runner", "proximity_stop")), 0.5);
+    EXPECT_EQ(run.exit_code, 1) << run.errors;
+    EXPECT_NE(run.errors.find(c.report), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(c.report + never_stepped) != std::string::npos, c.never_stepped)
+        << run.errors;
+    EXPECT_EQ(run.errors.find("never called robot_step") != std::string::npos, c.never_stepped)
+        << run.errors;
+  }
+}
+
 // The picture of a run marks a robot whose controller failed with a red cross, and no other.
 struct FailureMark {
   const char* robot;  // a lifecycle_probe name

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "arena/world/robot_notices.h"
 #include "arena/world/similar_names.h"
+#include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 #include "support/world_variant.h"
@@ -12,6 +16,7 @@
 namespace {
 
 using arena::testing::Replacements;
+using arena::testing::robot_grid_world;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::world_variant;
@@ -99,6 +104,54 @@ INSTANTIATE_TEST_SUITE_P(
                 "0.005 .. 50 m: is its unit right?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Robots of one program make the same slip at the same step: 22 of them get one line that counts
+// them and names the first two and the last, not 22 lines.
+TEST(Notices, OfManyRobotsOfOneProgramAreSaidOnceWithTheirCount) {
+  auto one_robot = world_variant(
+      source_directory() / "tests/worlds/wheels.xml", "swarm_robot.xml",
+      {{robot_text, R"(<text name="robot:probe" data="program=world_probe)"},
+       {R"(<geom class="caster" pos="0.025 0 -0.02"/>)", probe_text},
+       {wheels_binding,
+        wheels_binding + R"(<text name="device:probe:GPS" data="kind=gps site=mark"/>)"}});
+  auto swarm = arena::testing::write_temporary("swarm.xml", robot_grid_world(one_robot, 22));
+  auto run = run_world(swarm, 0.2);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(occurrences(run.errors, "no device 'gps'"), 1u) << run.errors;
+  EXPECT_EQ(occurrences(run.errors,
+                        "arena: 22 robots of program world_probe ('r0_probe', 'r1_probe', ..., "
+                        "'r21_probe'): no device 'gps'; it has 'GPS'\n"),
+            1u)
+      << run.errors;
+}
+
+// How a notice of several robots names them, and what stays apart: another program, another text.
+TEST(Notices, OfOneRoundAreGroupedByProgramAndText) {
+  struct Case {
+    std::vector<int> robots;  // of "a0" .. "a4" (program ant), "b0" (program bee), in that order
+    std::string said;
+  };
+  const std::vector<std::string> names = {"a0", "a1", "a2", "a3", "a4", "b0"};
+  const std::vector<std::string> programs = {"ant", "ant", "ant", "ant", "ant", "bee"};
+  for (const Case& c : std::vector<Case>{
+           {{1}, "arena: robot 'a1': slip\n"},
+           {{0, 2}, "arena: 2 robots of program ant ('a0', 'a2'): slip\n"},
+           {{0, 1, 2}, "arena: 3 robots of program ant ('a0', 'a1', 'a2'): slip\n"},
+           {{0, 1, 2, 3, 4}, "arena: 5 robots of program ant ('a0', 'a1', ..., 'a4'): slip\n"},
+           {{0, 5, 1},
+            "arena: 2 robots of program ant ('a0', 'a1'): slip\narena: robot 'b0': slip\n"},
+       }) {
+    std::ostringstream errors;
+    arena::world::RobotNotices notices(errors, names, programs);
+    for (int robot : c.robots) notices.add(robot, "slip");
+    notices.add(3, "another");
+    EXPECT_EQ(errors.str(), "") << "nothing is said before the round ends";
+    notices.flush();
+    EXPECT_EQ(errors.str(), c.said + "arena: robot 'a3': another\n");
+    notices.flush();
+    EXPECT_EQ(errors.str(), c.said + "arena: robot 'a3': another\n") << "said once";
+  }
+}
+
 TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
   struct Pair {
     const char* looked_up;
@@ -106,13 +159,27 @@ TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
     bool near;
   };
   const Pair pairs[] = {
-      {"front", "Front", true},  {"left_eye", "LEFT_EYE", true},
-      {"gps", "gsp", false},     {"light", "lights", true},
-      {"lights", "light", true}, {"ds0", "dsO", true},
-      {"sonar", "sonor", true},  {"front", "front", false},
-      {"ds6", "ds5", false},     {"gps", "gps2", false},
-      {"ds10", "ds1", false},    {"left", "right", false},
-      {"a", "", true},           {"", "", false},
+      {"front", "Front", true},
+      {"left_eye", "LEFT_EYE", true},
+      {"gps", "gsp", true},
+      {"light", "lights", true},
+      {"lights", "light", true},
+      {"ds0", "dsO", true},
+      {"sonar", "sonor", true},
+      {"front", "front", false},
+      {"ds6", "ds5", false},
+      {"gps", "gps2", false},
+      {"ds10", "ds1", false},
+      {"left", "right", false},
+      {"a", "", true},
+      {"", "", false},
+      // Two neighbouring letters swapped; two digits swapped are another of a row.
+      {"rigth", "right", true},
+      {"ab", "ba", true},
+      {"d1s", "ds1", true},
+      {"ds12", "ds21", false},
+      {"abcd", "badc", false},
+      {"right", "rihgt", true},
   };
   for (const Pair& pair : pairs)
     EXPECT_EQ(arena::world::is_near_miss(pair.looked_up, pair.has), pair.near)

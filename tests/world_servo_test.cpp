@@ -128,6 +128,48 @@ TEST(Servo, ATargetThatIsNotFiniteIsIgnoredAndSaidOnce) {
   EXPECT_NEAR(position_at_step(run, "shoulder", 58), 0.8, 0.01);
 }
 
+// A <default> that limits every position actuator's control to [-0.4, 0.4]: MuJoCo clamps the
+// servos' setpoints there. Each servo whose range reaches beyond it is told once at load, with
+// both ranges and the fix; the lift's range [0, 0.1] lies within it.
+struct NarrowControlCase {
+  std::string servo;
+  std::string notice;  // empty: none for this servo
+};
+
+TEST(Servo, AControlRangeNarrowerThanItsRangeIsSaidOnceAtLoad) {
+  auto world = world_variant(
+      servo_world(), "servos_narrow_control.xml",
+      {{"<worldbody>",
+        R"(<default><position ctrllimited="true" ctrlrange="-0.4 0.4"/></default><worldbody>)"}});
+  WorldRun run = run_world(world, 0.2);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (const NarrowControlCase& c : std::vector<NarrowControlCase>{
+           {"shoulder",
+            "custom text 'device:arm:shoulder': servo 'shoulder': actuator 'shoulder_motor' has "
+            "ctrlrange [-0.4, 0.4] (perhaps from a <default>), narrower than the servo's range "
+            "[-1, 1] (joint 'shoulder' has [-1, 1]): the servo stops short of targets beyond "
+            "[-0.4, 0.4]; give the actuator ctrlrange=\"-1 1\" or ctrllimited=\"false\""},
+           {"elbow",
+            "servo 'elbow': actuator 'elbow_motor' has ctrlrange [-0.4, 0.4] (perhaps from a "
+            "<default>), narrower than the servo's range [-0.5, 0.5] (joint 'elbow' has [-1, 1])"},
+           {"lift", ""}}) {
+    SCOPED_TRACE(c.servo);
+    std::string said = "servo '" + c.servo + "': actuator";
+    auto first = run.errors.find(said);
+    EXPECT_EQ(first != std::string::npos, !c.notice.empty()) << run.errors;
+    if (c.notice.empty()) continue;
+    EXPECT_NE(run.errors.find(c.notice), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(said, first + 1), std::string::npos) << run.errors;
+  }
+}
+
+// The shipped servo world limits no control: nothing to say.
+TEST(Servo, AnUnlimitedControlIsNotSaid) {
+  const WorldRun& run = servo_run();
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("ctrlrange"), std::string::npos) << run.errors;
+}
+
 // The lift carries 1 kg (9.81 N of weight) towards 0.05 m: with 30 N it rises there, held a few
 // millimetres below by its gain; with 5 N it cannot leave the bottom of its range.
 struct ForceCase {

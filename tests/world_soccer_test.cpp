@@ -163,10 +163,12 @@ TEST(SoccerWorld, ShortFieldStatesStopOnlyTheGoalkeepers) {
   ASSERT_EQ(player.size(), 93u);
   EXPECT_EQ(player[10]["wheels"], nlohmann::json::array({100, 100}));
   EXPECT_EQ(player[80]["wheels"], nlohmann::json::array({-40, 40}));
-  // Each receiver says once that a 4-byte message came where its program expects 80 bytes.
-  for (const char* name : {"b1", "b2", "b3", "y1", "y2", "y3"}) {
-    std::string notice = std::string("arena: robot '") + name +
-                         "': receiver 'receiver' expects messages of 80 bytes on channel 1 and "
+  // Each receiver says once that a 4-byte message came where its program expects 80 bytes; the
+  // three robots of each team's program, told at the same step, in one line.
+  for (const char* robots : {"3 robots of program soccer_robot_a ('b1', 'b2', 'b3')",
+                             "3 robots of program soccer_robot_b ('y1', 'y2', 'y3')"}) {
+    std::string notice = std::string("arena: ") + robots +
+                         ": receiver 'receiver' expects messages of 80 bytes on channel 1 and "
                          "got one of 4";
     auto first = run.errors.find(notice);
     ASSERT_NE(first, std::string::npos) << run.errors;

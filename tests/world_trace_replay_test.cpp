@@ -55,6 +55,7 @@ struct ReplayCase {
   const char* folder = "worlds";  // of the source tree
   // Passages of the world file replaced for the run (a test program in place of the world's own).
   arena::testing::Replacements replacements = {};
+  std::string run_options = "";  // more options of the world run
   friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.world; }
 };
 
@@ -69,7 +70,7 @@ TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
     world =
         arena::testing::world_variant(world, std::string(c.world) + "_variant.xml", c.replacements);
   Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(c.duration) +
-                      " --trace " + quoted(traces));
+                      " --trace " + quoted(traces) + " " + c.run_options);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
 
   std::set<std::string> files;
@@ -123,9 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  6.4,
                                  {"robot"},
                                  "worlds",
-                                 {{"program=gripper_routine", "program=gripper_probe"}}}),
+                                 {{"program=gripper_routine", "program=gripper_probe"}}},
+                      // The program's arguments, set for the run: its wheel speeds.
+                      ReplayCase{"wheels",
+                                 1,
+                                 {"still"},
+                                 "tests/worlds",
+                                 {{"robot:NAME", "robot:still"}},
+                                 "--set still.args=60,-25"}),
     [](const auto& info) {
-      return std::string(info.param.world) + (info.param.replacements.empty() ? "" : "_probe");
+      std::string world = info.param.world;
+      if (!info.param.run_options.empty()) return world + "_with_args";
+      return world + (info.param.replacements.empty() ? "" : "_probe");
     });
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
@@ -233,6 +243,42 @@ TEST(TraceToScenario, BadInputIsOneLineAndStatusTwo) {
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
   }
   EXPECT_FALSE(std::filesystem::exists(scenario));
+  std::filesystem::remove_all(directory);
+}
+
+// A scripted robot has no camera: its size reads 0 and its image is black. A trace whose program
+// read a camera's size is refused, naming the camera and the line, since its replay would differ
+// there; one whose program only took images converts, and says that what it saw is not served.
+struct CameraTraceCase {
+  const char* name;
+  std::string camera_call;  // the record after the lookup of "eye" (tag 1), at line 3
+  int exit_code;
+  std::string said;
+};
+
+TEST(TraceToScenario, ACameraThatAScenarioCannotServeIsSaid) {
+  auto directory = fresh_directory("arena-trace-test");
+  for (const CameraTraceCase& c : std::vector<CameraTraceCase>{
+           {"size", R"({"step":0,"call":"camera_get_width","args":[1],"ret":80})", 2,
+            "line 3: the program uses camera 'eye', and a scenario cannot serve a camera's size "
+            "or images"},
+           {"image", R"({"step":0,"call":"camera_get_image","args":[1]})", 0,
+            "line 3: the program takes images from camera 'eye', which a scenario cannot serve"}}) {
+    SCOPED_TRACE(c.name);
+    auto trace = directory / (std::string(c.name) + ".jsonl");
+    auto scenario = directory / (std::string(c.name) + ".json");
+    std::ofstream(trace) << R"({"step":0,"call":"robot_live","args":[]})" << '\n'
+                         << R"({"step":0,"call":"robot_get_device","args":["eye"],"ret":1})" << '\n'
+                         << c.camera_call << '\n'
+                         << R"({"step":0,"call":"robot_step","args":[64]})" << '\n'
+                         << R"({"end":"ended","steps":0,"status":0,"program":"camera_probe",)"
+                         << R"("robot":"watcher"})" << '\n';
+    Command convert = arena("trace-to-scenario " + quoted(trace) + " -o " + quoted(scenario));
+    EXPECT_EQ(convert.exit_code, c.exit_code) << convert.errors;
+    EXPECT_EQ(std::count(convert.errors.begin(), convert.errors.end(), '\n'), 1) << convert.errors;
+    EXPECT_NE(convert.errors.find(c.said), std::string::npos) << convert.errors;
+    EXPECT_EQ(std::filesystem::exists(scenario), c.exit_code == 0);
+  }
   std::filesystem::remove_all(directory);
 }
 

@@ -59,7 +59,7 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
     std::cerr << "arena: " << output->problem() << '\n';
     return exit_bad_input;
   }
-  script::TraceWriter trace(*output, scenario.program, scenario.robot_name);
+  script::TraceWriter trace(*output, scenario.program, scenario.robot_name, scenario.arguments);
   host::Console console(std::cerr);
 
   script::ScriptResult result;
@@ -85,12 +85,14 @@ int trace_to_scenario(const std::string& trace_file, const std::string& scenario
     return exit_bad_input;
   }
   nlohmann::ordered_json scenario;
+  std::vector<std::string> notes;
   try {
-    scenario = arena::script::scenario_from_trace(input, trace_file);
+    scenario = arena::script::scenario_from_trace(input, trace_file, &notes);
   } catch (const arena::script::TraceError& problem) {
     std::cerr << "arena: " << problem.what() << '\n';
     return exit_bad_input;
   }
+  for (const std::string& note : notes) std::cerr << "arena: " << note << '\n';
   std::ofstream output(scenario_file);
   output << scenario.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   output.close();

@@ -52,7 +52,11 @@ std::string FoundProgram::problem(const std::string& program) const {
   std::string text = "no program '" + program + "' (looked for ";
   for (std::size_t i = 0; i < looked_for.size(); ++i)
     text += (i > 0 ? ", " : "") + looked_for[i].string();
-  return text + ")";
+  text += ")";
+  if (!beside.empty())
+    text += "; the folder of the file that names it has " + beside +
+            ": a plain name is only looked for as above, so give the program as " + beside;
+  return text;
 }
 
 FoundProgram find_program(const ProgramLocations& locations, const std::string& program,
@@ -83,7 +87,14 @@ FoundProgram find_program(const ProgramLocations& locations, const std::string& 
   if (try_file(locations.executables / program / program)) {
     fs::path own_folder = locations.sources / program;
     if (is_folder(own_folder)) found.working_directory = own_folder;
+    return found;
   }
+  // A newcomer's program most often lies beside the world, or in the build folder there.
+  for (const std::string& path : {"./" + program, "./build/" + program})
+    if (is_file(base_directory / path)) {
+      found.beside = path;
+      break;
+    }
   return found;
 }
 

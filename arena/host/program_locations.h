@@ -40,8 +40,11 @@ struct FoundProgram {
   std::filesystem::path executable;               // empty when it was not found
   std::filesystem::path working_directory;        // its own folder; empty when it has none
   std::vector<std::filesystem::path> looked_for;  // every place tried, in order
+  // A name not found that is the name of a file in the naming file's folder (or in its build/):
+  // the path that would run it ("./NAME"), which a name alone never reaches. Empty otherwise.
+  std::string beside;
   explicit operator bool() const { return !executable.empty(); }
-  // "no program 'NAME' (looked for A, B)".
+  // "no program 'NAME' (looked for A, B)", and the path to give when one is beside the file.
   std::string problem(const std::string& program) const;
 };
 

@@ -263,12 +263,12 @@ json read_root(FieldReader& reader, const std::string& json_text) {
   }
   reader.object(root, "(top level)");
   static const std::vector<std::string> known = {
-      "program", "robot_name", "steps",     "devices",       "readings",   "messages",
+      "program", "robot_name", "args",      "steps",         "devices",    "readings", "messages",
       "nodes",   "gps",        "positions", "resistivities", "node_poses", "cwd"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
-                  "' is unknown; known fields: program, robot_name, steps, "
+                  "' is unknown; known fields: program, robot_name, args, steps, "
                   "devices, readings, messages, nodes, gps, positions, resistivities, "
                   "node_poses, cwd");
   return root;
@@ -290,12 +290,13 @@ void read_program_and_steps(FieldReader& reader, json& root, Scenario& scenario)
     scenario.robot_name = reader.text(root["robot_name"], "robot_name");
 }
 
-std::vector<std::string> read_devices(FieldReader& reader, json& list) {
-  std::vector<std::string> devices;
+// A list of texts: the devices, or the program's arguments.
+std::vector<std::string> read_texts(FieldReader& reader, json& list, const std::string& field) {
+  std::vector<std::string> texts;
   std::size_t index = 0;
-  for (const json& name : reader.array(list, "devices"))
-    devices.push_back(reader.text(name, "devices[" + std::to_string(index++) + "]"));
-  return devices;
+  for (const json& text : reader.array(list, field))
+    texts.push_back(reader.text(text, field + "[" + std::to_string(index++) + "]"));
+  return texts;
 }
 
 void read_readings(FieldReader& reader, json& readings, Scenario& scenario) {
@@ -398,7 +399,15 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   json root = read_root(reader, json_text);
   Scenario scenario;
   read_program_and_steps(reader, root, scenario);
-  if (root.contains("devices")) scenario.devices = read_devices(reader, root["devices"]);
+  if (root.contains("args")) {
+    scenario.arguments = read_texts(reader, root["args"], "args");
+    // A command line ends each argument at its first zero byte.
+    for (std::size_t i = 0; i < scenario.arguments.size(); ++i)
+      if (scenario.arguments[i].find('\0') != std::string::npos)
+        reader.fail("args[" + std::to_string(i) + "]", "a text without a zero byte",
+                    root["args"][i]);
+  }
+  if (root.contains("devices")) scenario.devices = read_texts(reader, root["devices"], "devices");
   if (root.contains("readings")) read_readings(reader, root["readings"], scenario);
   if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
   if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);

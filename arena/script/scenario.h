@@ -23,6 +23,7 @@ struct ScriptedMessage {
 struct Scenario {
   std::string program;
   std::string robot_name = "robot";
+  std::vector<std::string> arguments;  // the program's command line after its name
   int steps = 0;
   std::optional<std::vector<std::string>> devices;  // absent: every name is a device
   // Device name -> reading per step; the last element holds for later steps.

@@ -233,6 +233,7 @@ ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations
   host::LaunchSettings launch =
       host::launch_settings(found, scenario.program, scenario.robot_name,
                             scenario.working_directory.value_or(std::filesystem::path()), folder);
+  launch.arguments = scenario.arguments;
   launch.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) launch.hello.devices = *scenario.devices;
   launch.hello.initial = world.state(0);

@@ -77,6 +77,9 @@ class TraceReader {
  public:
   explicit TraceReader(std::string source) : source_(std::move(source)) {}
 
+  // What the scenario may not serve as the world did, though the trace does not show it mattered.
+  const std::vector<std::string>& notes() const { return notes_; }
+
   ordered_json convert(std::istream& input) {
     std::string line;
     std::optional<json> end;
@@ -170,6 +173,16 @@ class TraceReader {
       if (integer(field(record, "ret"), "'ret'") != 0) found_.insert(node_name(record));
     } else if (name == "robot_step" && record.contains("poses")) {
       take_poses(record["poses"], step);
+    } else if (name == "camera_get_width" || name == "camera_get_height") {
+      // A scripted robot has no camera, and its size reads 0: a replay would differ right here.
+      std::string camera = device(record);
+      if (!camera.empty() && integer(field(record, "ret"), "'ret'") != 0 && !sized_camera_)
+        sized_camera_ = std::make_pair(camera, line_number_);
+    } else if (name == "camera_get_image") {
+      // A trace keeps no image: a replay serves a black one, which matters only when what the
+      // program does depends on what it saw.
+      if (std::string camera = device(record); !camera.empty() && !image_camera_)
+        image_camera_ = std::make_pair(camera, line_number_);
     }
   }
 
@@ -230,6 +243,20 @@ class TraceReader {
     }
   }
 
+  // The end record's 'args': the program's arguments, texts without a zero byte (a command line
+  // could not carry one). A trace without them is of a program given none, or of an older arena.
+  ordered_json arguments(const json& listed) const {
+    bool texts = listed.is_array();
+    if (texts)
+      for (const json& argument : listed)
+        texts = texts && argument.is_string() &&
+                argument.get<std::string>().find('\0') == std::string::npos;
+    if (!texts)
+      throw TraceError(source_ +
+                       ": the end record's args is not a list of texts without zero bytes");
+    return listed;
+  }
+
   ordered_json scenario(const json& end) {
     for (const char* name : {"program", "robot", "steps"})
       if (!end.contains(name))
@@ -241,10 +268,21 @@ class TraceReader {
       throw TraceError(source_ + ": the end record's program, robot or steps is malformed");
     if (!host::is_program_reference(end["program"].get<std::string>()))
       throw TraceError(source_ + ": the end record's program is neither a program name nor a path");
+    if (sized_camera_)
+      throw TraceError(source_ + ": line " + std::to_string(sized_camera_->second) +
+                       ": the program uses camera '" + sized_camera_->first +
+                       "', and a scenario cannot serve a camera's size or images: a replay would "
+                       "not make the same calls");
+    if (image_camera_)
+      notes_.push_back(source_ + ": line " + std::to_string(image_camera_->second) +
+                       ": the program takes images from camera '" + image_camera_->first +
+                       "', which a scenario cannot serve (a replay gets a black picture): the "
+                       "replay makes the same calls only if they do not depend on what it saw");
 
     ordered_json scenario;
     scenario["program"] = end["program"];
     scenario["robot_name"] = robot_name_.value_or(end["robot"].get<std::string>());
+    if (end.contains("args")) scenario["args"] = arguments(end["args"]);
     scenario["steps"] = end["steps"];
     ordered_json devices = ordered_json::array();
     for (const auto& [tag, name] : tag_names_) devices.push_back(name);
@@ -308,12 +346,20 @@ class TraceReader {
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
   std::set<std::string> found_;
+  // The first camera whose size the program read (not 0), or whose image it took, and the line.
+  std::optional<std::pair<std::string, int>> sized_camera_;
+  std::optional<std::pair<std::string, int>> image_camera_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace
 
-ordered_json scenario_from_trace(std::istream& trace, const std::string& source_name) {
-  return TraceReader(source_name).convert(trace);
+ordered_json scenario_from_trace(std::istream& trace, const std::string& source_name,
+                                 std::vector<std::string>* notes) {
+  TraceReader reader(source_name);
+  ordered_json scenario = reader.convert(trace);
+  if (notes) *notes = reader.notes();
+  return scenario;
 }
 
 }  // namespace arena::script

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace arena::script {
 
@@ -18,7 +19,11 @@ class TraceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-nlohmann::ordered_json scenario_from_trace(std::istream& trace, const std::string& source_name);
+// The scenario; notes, when given, receives what the scenario may serve otherwise than the world
+// did where the trace cannot show whether it mattered (a camera's images), one text each.
+// Throws TraceError for a trace that is not one, or of what a scenario cannot serve at all.
+nlohmann::ordered_json scenario_from_trace(std::istream& trace, const std::string& source_name,
+                                           std::vector<std::string>* notes = nullptr);
 
 }  // namespace arena::script
 

@@ -76,6 +76,7 @@ bool TraceWriter::end(TraceEnd how, int steps, const host::ProcessEnd& end) {
     record["status"] = end.status;
   record["program"] = program_;
   record["robot"] = robot_;
+  if (!arguments_.empty()) record["args"] = arguments_;
   output_.write_line(record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   return output_.close();
 }

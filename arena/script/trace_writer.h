@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
@@ -27,15 +28,20 @@ enum class TraceEnd {
   stopped   // the run was stopped (Ctrl-C) before its steps were done
 };
 
-// The trace of one controller: program and robot name the end record.
+// The trace of one controller: program, robot name and the program's arguments (when it was given
+// any) name the end record, so that the trace says everything a replay of it needs.
 class TraceWriter {
  public:
-  TraceWriter(host::LineOutput& output, std::string program, std::string robot)
-      : output_(output), program_(std::move(program)), robot_(std::move(robot)) {}
+  TraceWriter(host::LineOutput& output, std::string program, std::string robot,
+              std::vector<std::string> arguments = {})
+      : output_(output),
+        program_(std::move(program)),
+        robot_(std::move(robot)),
+        arguments_(std::move(arguments)) {}
   // False once the trace cannot be written (output().problem() says why).
   bool call(int step, const link::Call& call);
   // The last line: how it ended, after how many steps, with the exit status or signal, the
-  // program and the robot's name.
+  // program, the robot's name and the program's arguments.
   bool end(TraceEnd how, int steps, const host::ProcessEnd& end);
   host::LineOutput& output() { return output_; }
 
@@ -43,6 +49,7 @@ class TraceWriter {
   host::LineOutput& output_;
   std::string program_;
   std::string robot_;
+  std::vector<std::string> arguments_;
 };
 
 }  // namespace arena::script

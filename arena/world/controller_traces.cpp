@@ -22,8 +22,7 @@ std::string trace_file_name(const std::string& robot) {
 }
 
 bool ControllerTraces::open(const std::filesystem::path& folder,
-                            const std::vector<std::string>& robots,
-                            const std::vector<std::string>& programs) {
+                            const std::vector<Controller>& controllers) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
@@ -31,16 +30,19 @@ bool ControllerTraces::open(const std::filesystem::path& folder,
                (error ? ": " + error.message() : ": it is not a folder");
     return false;
   }
-  traces_.resize(robots.size());
-  for (std::size_t i = 0; i < robots.size(); ++i) {
+  traces_.resize(controllers.size());
+  for (std::size_t i = 0; i < controllers.size(); ++i) {
+    const Controller& controller = controllers[i];
     Trace& trace = traces_[i];
-    trace.output = std::make_unique<host::LineOutput>(
-        folder / (trace_file_name(robots[i]) + ".jsonl"), "the trace of robot '" + robots[i] + "'");
+    trace.output =
+        std::make_unique<host::LineOutput>(folder / (trace_file_name(controller.robot) + ".jsonl"),
+                                           "the trace of robot '" + controller.robot + "'");
     if (!trace.output->ok()) {
       problem_ = trace.output->problem();
       return false;
     }
-    trace.writer = std::make_unique<script::TraceWriter>(*trace.output, programs[i], robots[i]);
+    trace.writer = std::make_unique<script::TraceWriter>(*trace.output, controller.program,
+                                                         controller.robot, controller.arguments);
   }
   return true;
 }

@@ -24,10 +24,16 @@ std::string trace_file_name(const std::string& robot);
 
 class ControllerTraces {
  public:
+  // The robot's name, its program and the program's arguments, as its trace's end record names
+  // them.
+  struct Controller {
+    std::string robot;
+    std::string program;
+    std::vector<std::string> arguments;
+  };
   // Creates the folder when missing and opens one trace per robot; false, with problem() saying
   // what and where, when that cannot be done.
-  bool open(const std::filesystem::path& folder, const std::vector<std::string>& robots,
-            const std::vector<std::string>& programs);
+  bool open(const std::filesystem::path& folder, const std::vector<Controller>& controllers);
   bool active() const { return !traces_.empty(); }
 
   // The calls the robot's controller made during its step (the step count it has been served).

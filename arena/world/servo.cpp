@@ -108,6 +108,33 @@ class Servo : public Device {
   float sample_ = 0;
 };
 
+// MuJoCo clamps a limited actuator's control to its ctrlrange, which a <default> may give every
+// actuator of a class: a servo whose range reaches beyond it stops short of its targets without a
+// word. Said once at load, with what to change.
+void note_a_narrower_control_range(BindingKeys& keys, const mjModel* model,
+                                   const std::string& servo, const ServoBinding& binding) {
+  if (!model->actuator_ctrllimited[binding.actuator]) return;
+  double control_low = model->actuator_ctrlrange[2 * binding.actuator];
+  double control_high = model->actuator_ctrlrange[2 * binding.actuator + 1];
+  if (binding.low >= control_low && binding.high <= control_high) return;
+  std::string joint_range = model->jnt_limited[binding.joint]
+                                ? fmt::format("[{:g}, {:g}]", model->jnt_range[2 * binding.joint],
+                                              model->jnt_range[2 * binding.joint + 1])
+                                : std::string("no limits");
+  std::string wider_range =
+      std::isfinite(binding.low) && std::isfinite(binding.high)
+          ? fmt::format("ctrlrange=\"{:g} {:g}\" or ", binding.low, binding.high)
+          : std::string();
+  keys.note(fmt::format(
+      "servo '{}': actuator '{}' has ctrlrange [{:g}, {:g}] (perhaps from a <default>), narrower "
+      "than the servo's range [{:g}, {:g}] (joint '{}' has {}): the servo stops short of targets "
+      "beyond [{:g}, {:g}]; give the actuator {}ctrllimited=\"false\" (the servo keeps its "
+      "targets within its range itself), or narrow the servo with min and max",
+      servo, mj_id2name(model, mjOBJ_ACTUATOR, binding.actuator), control_low, control_high,
+      binding.low, binding.high, mj_id2name(model, mjOBJ_JOINT, binding.joint), joint_range,
+      control_low, control_high, wider_range));
+}
+
 }  // namespace
 
 std::unique_ptr<Device> make_servo(DeviceBindingReader& reader) {
@@ -147,6 +174,7 @@ std::unique_ptr<Device> make_servo(DeviceBindingReader& reader) {
     binding.max_force = keys.non_negative("max_force", default_max_force);
   SensorNoise noise = reader.noise();
   keys.check_all_used("kind, actuator, max_force, max_velocity, min, max, noise");
+  note_a_narrower_control_range(keys, model, reader.name(), binding);
   return std::make_unique<Servo>(reader.name(), binding, std::move(noise));
 }
 

@@ -35,10 +35,23 @@ bool one_edit_apart(const std::string& a, const std::string& b) {
   return !(longer_has_digit && shorter_has_digit_or_nothing);
 }
 
+// Two neighbouring bytes swapped ("rigth" for "right"), which is one slip of the fingers. Two
+// digits swapped are no slip: "ds12" and "ds21" are two of a numbered row.
+bool adjacent_bytes_swapped(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  std::size_t first = 0;
+  while (first < a.size() && a[first] == b[first]) ++first;
+  if (first + 1 >= a.size()) return false;
+  if (a[first] != b[first + 1] || a[first + 1] != b[first]) return false;
+  if (a.compare(first + 2, std::string::npos, b, first + 2, std::string::npos) != 0) return false;
+  return !(std::isdigit(static_cast<unsigned char>(a[first])) &&
+           std::isdigit(static_cast<unsigned char>(a[first + 1])));
+}
+
 }  // namespace
 
 bool is_near_miss(const std::string& a, const std::string& b) {
-  return a != b && (equal_but_case(a, b) || one_edit_apart(a, b));
+  return a != b && (equal_but_case(a, b) || one_edit_apart(a, b) || adjacent_bytes_swapped(a, b));
 }
 
 std::string near_miss_among(const std::string& name, const std::vector<std::string>& names) {

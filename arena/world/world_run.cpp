@@ -21,6 +21,7 @@
 #include "picture.h"
 #include "progress_line.h"
 #include "recording.h"
+#include "robot_notices.h"
 #include "video.h"
 #include "world.h"
 
@@ -42,8 +43,9 @@ struct RobotController {
 
 class Run {
  public:
-  Run(const RunOptions& options, World& world, std::ostream& console, std::ostream& errors)
-      : options_(options), world_(world), console_(console), errors_(errors) {}
+  Run(const RunOptions& options, World& world, RobotNotices& notices, std::ostream& console,
+      std::ostream& errors)
+      : options_(options), world_(world), notices_(notices), console_(console), errors_(errors) {}
 
   int run() {
     if (!open_outputs()) return exit_bad_input;
@@ -62,6 +64,7 @@ class Run {
 
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
+    notices_.flush();
     capture_frames();
     watch();
 
@@ -72,8 +75,10 @@ class Run {
         // A run without an end of its own ends when no controller is left to drive it.
         if (!options_.duration && !any_alive()) break;
         world_.begin_step();
-        if (world_.scheduler().next_due() == world_.physics_step())
+        if (world_.scheduler().next_due() == world_.physics_step()) {
           serve(world_.scheduler().due_at(world_.physics_step()));
+          notices_.flush();
+        }
         world_.end_step();
         if (record_ && !record_->flush_if_due()) output_failed_ = true;
         if (!traces_.flush_if_due()) output_failed_ = true;
@@ -102,6 +107,7 @@ class Run {
     if (progress_visible_) errors_ << "\r\033[K" << std::flush;
 
     end_controllers();
+    notices_.flush();
     console_printer_.flush();
     if (video_ && !video_->finish() && !video_failed_) {
       errors_ << "arena: " << video_->problem() << '\n';
@@ -167,12 +173,11 @@ class Run {
       errors_ << "arena: the picture '" << options_.picture.string()
               << "' is written as PNG whatever its extension\n";
     if (!options_.trace.empty()) {
-      std::vector<std::string> robots, programs;
-      for (int i = 0; i < world_.robot_count(); ++i) {
-        robots.push_back(world_.robot(i).name);
-        programs.push_back(world_.robot(i).program);
-      }
-      if (!traces_.open(options_.trace, robots, programs)) {
+      std::vector<ControllerTraces::Controller> controllers;
+      for (int i = 0; i < world_.robot_count(); ++i)
+        controllers.push_back(
+            {world_.robot(i).name, world_.robot(i).program, world_.robot(i).arguments});
+      if (!traces_.open(options_.trace, controllers)) {
         errors_ << "arena: " << traces_.problem() << '\n';
         return false;
       }
@@ -318,8 +323,7 @@ class Run {
         case host::Received::Kind::closed: {
           host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
           end_trace(i, end.signaled ? script::TraceEnd::crashed : script::TraceEnd::exited, end);
-          report_failure(i, end.signaled ? "crashed with " + end.describe()
-                                         : "exited by itself with " + end.describe());
+          report_failure(i, end.signaled ? "crashed with " + end.describe() : exit_report(i, end));
           return;
         }
         case host::Received::Kind::timed_out: {
@@ -339,6 +343,17 @@ class Run {
           return;
       }
     }
+  }
+
+  // A controller that ended by itself. One that never asked for a step most often never reached
+  // the library at all, which the exit status alone does not show.
+  std::string exit_report(int i, const host::ProcessEnd& end) const {
+    std::string report = "exited by itself with " + end.describe();
+    if (world_.runtime(i).steps == 0)
+      report +=
+          " before its first step (it never called robot_step: a program that is not linked "
+          "with the Controller library or returns from main before its first step)";
+    return report;
   }
 
   // The text of a console print to show; nullptr for any other call, or when quiet.
@@ -400,6 +415,7 @@ class Run {
   void report_failure(int i, const std::string& what) {
     const RobotBinding& robot = world_.robot(i);
     console_printer_.flush();
+    notices_.flush();
     errors_ << fmt::format(
         "arena: robot '{}' (program {}) {} at {:.3f} s; {}\n", robot.name, robot.program, what,
         world_.time(),
@@ -454,6 +470,7 @@ class Run {
 
   const RunOptions& options_;
   World& world_;
+  RobotNotices& notices_;  // said together at the end of each round of steps
   std::ostream& console_;
   std::ostream& errors_;
   host::Console console_printer_{console_};
@@ -480,15 +497,18 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
     return exit_bad_input;
   }
   for (const std::string& notice : file.notices) errors << "arena: " << notice << '\n';
-  std::vector<std::string> names;
-  for (const RobotBinding& robot : file.robots) names.push_back(robot.name);
+  std::vector<std::string> names, programs;
+  for (const RobotBinding& robot : file.robots) {
+    names.push_back(robot.name);
+    programs.push_back(robot.program);
+  }
+  RobotNotices notices(errors, std::move(names), std::move(programs));
   try {
-    World world(std::move(file), [&errors, names](int robot, const std::string& text) {
-      errors << "arena: robot '" << names[robot] << "': " << text << '\n';
-    });
+    World world(std::move(file),
+                [&notices](int robot, const std::string& text) { notices.add(robot, text); });
     world.observe(options.observer);
     world.render_cameras_in(options.rendering);
-    Run run(options, world, console, errors);
+    Run run(options, world, notices, console, errors);
     return run.run();
   } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
     errors << "arena: " << options.world_file.string() << ": " << error.what() << '\n';
