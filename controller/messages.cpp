@@ -8,6 +8,9 @@
 using arena::controller::Operation;
 using arena::controller::session;
 
+// The host refuses a longer message: the buffer is as large as a message may be.
+static_assert(emitter_buffer_size == arena::link::largest_message);
+
 void* emitter_get_buffer(DeviceTag tag) {
   session().record(Operation::emitter_get_buffer, {std::int64_t{tag}});
   return session().emitter_buffer(tag);

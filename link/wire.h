@@ -180,6 +180,18 @@ inline constexpr std::size_t frame_header_size = 5;
 // controller sends anything near it, and a peer that claims more is garbled, not merely large.
 inline constexpr std::uint32_t largest_frame = 64u << 20;
 
+// What one controller may hold or send, as both sides count it. The host checks every call
+// against these as it arrives: a controller beyond them (a library of another make, or a program
+// that writes its own frames) is stopped alone, and nothing it sends can make another robot's
+// step state too large for a frame.
+//
+// The bytes of one emitted message: the library's emitter buffer (emitter_buffer_size).
+inline constexpr std::size_t largest_message = 1024;
+// Node handles that one controller may look up in a run. A handle stays valid for the whole run,
+// so a program looks a node up once and keeps it; one that looks up the same node again and again
+// would otherwise hold ever more memory on both sides of the link.
+inline constexpr std::size_t node_handle_limit = 1u << 16;
+
 std::string encode_hello(const Hello& hello);
 Hello decode_hello(std::string_view payload);
 

@@ -171,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
 // message its receiver's name and its bytes, each behind a 4-byte length.
 constexpr std::size_t frame_room = (64u << 20) - 1;
 constexpr std::size_t largest_lone_message = frame_room - 32 - (4 + 1) - 4;  // receiver "r"
+// Step 0's state travels in the greeting, behind the protocol version (4 bytes), the robot's name
+// ("robot": 4 + 5), the every-device flag (1), the spin allowance (4) and the counts of devices and
+// cameras (4 each).
+constexpr std::size_t largest_first_message = largest_lone_message - (4 + 9 + 1 + 4 + 4 + 4);
 
 json message_of(std::size_t size, int step = 1) {
   return {{"step", step}, {"text", std::string(size, 'm')}, {"nul", false}};
@@ -181,9 +185,11 @@ json scenario_with(json messages) {
 }
 
 TEST(ScenarioLimits, TheLargestMessageThatFitsALinkFrameGetsThrough) {
-  auto run = arena::testing::run_script(scenario_with({{"r", {message_of(largest_lone_message)}}}));
-  EXPECT_EQ(run.exit_code, 0) << run.console;
-  EXPECT_EQ(run.end()["end"], "ended");
+  for (auto [step, size] : {std::pair{1, largest_lone_message}, {0, largest_first_message}}) {
+    auto run = arena::testing::run_script(scenario_with({{"r", {message_of(size, step)}}}));
+    EXPECT_EQ(run.exit_code, 0) << "step " << step << ": " << run.console.substr(0, 1000);
+    EXPECT_EQ(run.end()["end"], "ended") << "step " << step;
+  }
 }
 
 struct TooLarge {
@@ -220,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
         TooLarge{"one_byte_beyond_the_largest_message",
                  [] {
                    return scenario_with({{"r", {message_of(largest_lone_message + 1)}}});
+                 },
+                 "messages.r[0]"},
+        TooLarge{"one_byte_beyond_the_largest_message_in_the_greeting",
+                 [] {
+                   return scenario_with({{"r", {message_of(largest_first_message + 1, 0)}}});
                  },
                  "messages.r[0]"},
         TooLarge{"a_70_mib_message",

@@ -177,12 +177,17 @@ std::string robot_with(const std::string& keys) {
   return R"(<text name="robot:bot" data="program=proximity_stop body=BOT )" + keys + R"("/>)";
 }
 
-// Time steps that would never advance the run, or run it backwards.
+// Time steps that would never advance the run, run it backwards, or take hours for a second.
 INSTANTIATE_TEST_SUITE_P(
     TimeSteps, BadWorlds,
     ::testing::Values(BadWorld{"zero_timestep", good_robot,
                                "<option timestep>: 0 is not a positive time step",
                                R"(<option timestep="0"/>)"},
+                      BadWorld{"nanosecond_timestep", good_robot,
+                               "<option timestep>: 1e-09 s is too small: a 1 ms control step "
+                               "would take 1000000 physics steps; the time step must be at least "
+                               "1e-06 s",
+                               R"(<option timestep="1e-9"/>)"},
                       BadWorld{"negative_timestep", good_robot,
                                "<option timestep>: -0.004 is not a positive time step",
                                R"(<option timestep="-0.004"/>)"},

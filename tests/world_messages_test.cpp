@@ -22,22 +22,14 @@ using arena::testing::write_temporary;
 // receiver listens on channel 3; the two robots' sites are 1 m apart.
 std::filesystem::path broadcast_world(const std::string& name_a, const std::string& channel,
                                       const std::string& range) {
-  std::ifstream input(source_directory() / "tests/worlds/probes.xml");
-  std::stringstream text;
-  text << input.rdbuf();
-  std::string world = text.str();
-  for (auto [from, to] :
-       std::vector<std::pair<std::string, std::string>>{{"NAME_A", name_a},
+  return arena::testing::probes_world("broadcast.xml", {{"NAME_A", name_a},
                                                         {"PROGRAM_A", "world_probe"},
                                                         {"EXTRA_A", ""},
                                                         {"NAME_B", "broadcaster"},
                                                         {"PROGRAM_B", "position_broadcaster"},
                                                         {"EXTRA_B", "supervisor=true"},
                                                         {"CHANNEL_B", channel},
-                                                        {"RANGE_B", range}})
-    for (auto at = world.find(from); at != std::string::npos; at = world.find(from))
-      world.replace(at, from.size(), to);
-  return write_temporary("broadcast.xml", world);
+                                                        {"RANGE_B", range}});
 }
 
 std::vector<float> floats_from_hex(const std::string& hex) {

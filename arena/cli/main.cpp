@@ -171,7 +171,9 @@ int run_with_replay(arena::world::RunOptions options, const std::filesystem::pat
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Whatever goes wrong past the subcommands' own reports ends arena with one line: caught here,
+// it unwinds the subcommand, so each controller it started is ended and reaped on the way out.
+int main(int argc, char** argv) try {
   CLI::App app{"arena: a robot simulator that runs one controller process per robot"};
   app.require_subcommand(1);
   // Options of arena itself (--programs) are taken after a subcommand too.
@@ -332,4 +334,7 @@ int main(int argc, char** argv) {
     return arena::view::view_world(run_options, view_settings, std::cout, std::cerr);
   }
   return exit_bad_input;
+} catch (const std::exception& error) {
+  std::cerr << "arena: " << error.what() << '\n';
+  return exit_run_failed;
 }

@@ -119,16 +119,27 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
     throw cannot_start(std::strerror(spawn_error));
   }
   channel_.set_spin_limit(std::chrono::microseconds(launch.hello.spin_microseconds));
-  channel_.send(link::FrameType::hello, link::encode_hello(launch.hello));
+  try {
+    channel_.send(link::FrameType::hello, link::encode_hello(launch.hello));
+  } catch (const link::WireError& error) {
+    // The destructor does not run for an object whose constructor throws: the program that waits
+    // for its greeting is ended here.
+    reap_at_once();
+    throw cannot_start(std::string("cannot greet it: ") + error.what());
+  }
+}
+
+void ControllerProcess::reap_at_once() {
+  kill_group();
+  int status;
+  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  end_ = ProcessEnd{};
+  channel_.close();
 }
 
 ControllerProcess::~ControllerProcess() {
-  if (pid_ > 0 && !end_) {
-    kill_group();
-    int status;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (pid_ > 0 && !end_) reap_at_once();
 }
 
 Received ControllerProcess::receive(Clock::time_point deadline, bool interruptible) {
@@ -176,6 +187,14 @@ Received ControllerProcess::receive(Clock::time_point deadline, bool interruptib
       received.problem = error.what();
       return received;
     }
+    for (const link::Call& call : received.message.calls) {
+      std::string beyond = limits_.check(call);
+      if (beyond.empty()) continue;
+      received.kind = Received::Kind::refused;
+      received.problem = std::move(beyond);
+      received.message = {};
+      return received;
+    }
     received.kind = Received::Kind::message;
     return received;
   }
@@ -217,6 +236,11 @@ void ControllerProcess::drain(Clock::time_point deadline,
     Clock::time_point slice_end = std::min(deadline, Clock::now() + stop_check_interval);
     bool exited = has_exited();
     Received received = receive(slice_end, /*interruptible=*/false);
+    // A controller that goes beyond a limit as it ends gets no more time to end.
+    if (received.kind == Received::Kind::refused) {
+      kill_group();
+      return;
+    }
     if (received.kind == Received::Kind::message) {
       take(received.message);
       continue;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "call_limits.h"
 #include "link/frame_channel.h"
 #include "link/wire.h"
 #include "program_locations.h"
@@ -40,7 +41,8 @@ struct Received {
     closed,     // the controller closed the link: it has ended
     timed_out,  // nothing came before the deadline
     stopped,    // a stop was requested while waiting
-    garbled     // it sent what the link does not allow; problem says what
+    garbled,    // it sent what the link does not allow; problem says what
+    refused     // it sent a call beyond what a controller may send or hold; problem says what
   };
   Kind kind = Kind::closed;
   ControllerMessage message;
@@ -70,7 +72,8 @@ class LaunchError : public std::runtime_error {
 class ControllerProcess {
  public:
   // Starts the program in its working directory and greets it. Throws LaunchError ("cannot start
-  // program P: reason") when it cannot be run at all, exec failures included.
+  // program P: reason") when it cannot be run at all, exec failures included, or cannot be greeted
+  // (a greeting too large for a frame); a program started but not greeted is killed and reaped.
   explicit ControllerProcess(const LaunchSettings& launch);
   ControllerProcess(const ControllerProcess&) = delete;
   ControllerProcess& operator=(const ControllerProcess&) = delete;
@@ -78,9 +81,11 @@ class ControllerProcess {
   ~ControllerProcess();
 
   // The controller's next message, waiting until deadline at most; a stop request ends the wait
-  // early when interruptible.
+  // early when interruptible. Its calls are checked against the limits of a controller (a message
+  // beyond them is Received::Kind::refused).
   Received receive(Clock::time_point deadline, bool interruptible);
-  // False when the controller has gone.
+  // False when the controller has gone. Throws link::WireError when the state is too large for a
+  // link frame (the controller is then still waiting for it).
   bool send_state(const link::StepState& state);
   // Tells the controller to end: it runs its die function, sends its final calls and exits.
   void send_end();
@@ -106,9 +111,12 @@ class ControllerProcess {
   // the process itself has exited and nothing more comes (what it started may hold the link).
   void drain(Clock::time_point deadline, const std::function<void(const ControllerMessage&)>& take);
   bool has_exited() const;
+  // Kills the process and its group and reaps it, without learning how it ended.
+  void reap_at_once();
 
   pid_t pid_ = -1;
   link::FrameChannel channel_;
+  CallLimits limits_;
   bool end_sent_ = false;
   std::optional<ProcessEnd> end_;
   bool link_held_after_exit_ = false;

@@ -153,12 +153,34 @@ void queue_like_a_receiver(std::vector<ScriptedMessage>& messages) {
   }
 }
 
+// The bytes that what fill puts into a step's state adds to the state on the link, as the encoder
+// writes it: the encoder alone defines sizes, so that no field is left out of a count.
+template <typename Fill>
+std::size_t bytes_added_to_state(Fill fill) {
+  link::Writer empty, filled;
+  empty.step_state({});
+  link::StepState state;
+  fill(state);
+  filled.step_state(state);
+  return filled.bytes().size() - empty.bytes().size();
+}
+
+// The bytes that the greeting adds around its first state: what fill puts into a greeting with
+// an empty state, as the encoder writes it.
+template <typename Fill>
+std::size_t bytes_of_greeting(Fill fill) {
+  link::Hello hello;
+  fill(hello);
+  link::Writer empty;
+  empty.step_state({});
+  return link::encode_hello(hello).size() - empty.bytes().size();
+}
+
 // Each step's state crosses the link in one frame, the first inside the hello behind the robot's
 // name and devices. A scenario whose state could not fit is refused before it runs, naming the
 // field that takes it over the limit, rather than breaking the link in the middle of a run.
 void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenario) {
   constexpr std::size_t room = link::largest_frame - 1;  // the frame's type byte comes first
-  auto encoded = [](const std::string& text) { return 4 + text.size(); };
   auto check = [&](std::size_t size, int step, const std::string& field) {
     if (size > room)
       reader.fail(
@@ -167,31 +189,37 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
           " that one link frame of " + std::to_string(link::largest_frame >> 20) + " MiB holds");
   };
 
-  // readings, messages, GPS matrices, positions, resistivities, nodes, camera images
-  constexpr std::size_t list_lengths = 7 * 4;
-  std::size_t readings = 4 + list_lengths;
+  link::Writer empty_state;
+  empty_state.step_state({});
+  std::size_t readings = empty_state.bytes().size();
   for (const auto& [device, values] : scenario.readings) {
-    readings += encoded(device) + 2;
+    readings +=
+        bytes_added_to_state([&](link::StepState& s) { s.readings.emplace_back(device, 0); });
     check(readings, 0, "readings." + device);
   }
   for (const auto& [device, matrices] : scenario.gps) {
-    readings += encoded(device) + 16 * 4;
+    readings += bytes_added_to_state(
+        [&](link::StepState& s) { s.gps.emplace_back(device, std::array<float, 16>{}); });
     check(readings, 0, "gps." + device);
   }
   for (const auto& [servo, values] : scenario.positions) {
-    readings += encoded(servo) + 4;
+    readings +=
+        bytes_added_to_state([&](link::StepState& s) { s.positions.emplace_back(servo, 0); });
     check(readings, 0, "positions." + servo);
   }
   for (const auto& [gripper, values] : scenario.resistivities) {
-    readings += encoded(gripper) + 4;
+    readings +=
+        bytes_added_to_state([&](link::StepState& s) { s.resistivities.emplace_back(gripper, 0); });
     check(readings, 0, "resistivities." + gripper);
   }
-  // version, robot name, every-device flag, device count, camera count
-  std::size_t hello = 4 + encoded(scenario.robot_name) + 1 + 4 + 4;
+  std::size_t hello =
+      bytes_of_greeting([&](link::Hello& h) { h.robot_name = scenario.robot_name; });
   check(hello + readings, 0, "robot_name");
   if (scenario.devices) {
     for (std::size_t i = 0; i < scenario.devices->size(); ++i) {
-      hello += encoded((*scenario.devices)[i]);
+      const std::string& device = (*scenario.devices)[i];
+      hello += bytes_of_greeting([&](link::Hello& h) { h.devices = {device}; }) -
+               bytes_of_greeting([](link::Hello&) {});
       check(hello + readings, 0, "devices[" + std::to_string(i) + "]");
     }
   }
@@ -200,7 +228,8 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
     for (const ScriptedMessage& message : list) {
       auto [size, fresh] =
           state_sizes.try_emplace(message.step, readings + (message.step == 0 ? hello : 0));
-      size->second += encoded(receiver) + encoded(message.bytes);
+      size->second += bytes_added_to_state(
+          [&](link::StepState& s) { s.messages.emplace_back(receiver, message.bytes); });
       check(size->second, message.step,
             "messages." + receiver + "[" + std::to_string(message.listed_at) + "]");
     }

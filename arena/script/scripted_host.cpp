@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "arena/host/controller_process.h"
 #include "arena/host/spin_allowance.h"
@@ -23,6 +24,10 @@ class ScriptedWorld {
     if (call.operation == Operation::supervisor_node_get_from_def && call.result) {
       auto node = static_cast<std::uint32_t>(std::get<std::int64_t>(*call.result));
       node_names_[node] = std::get<std::string>(call.arguments.at(0));
+      nodes_to_serve_.insert(node);
+    } else if (call.operation == Operation::supervisor_field_get) {
+      auto node = static_cast<std::uint32_t>(std::get<std::int64_t>(call.arguments.at(0)));
+      if (node_names_.count(node)) nodes_to_serve_.insert(node);
     } else if (call.operation == Operation::supervisor_field_set) {
       auto node = static_cast<std::uint32_t>(std::get<std::int64_t>(call.arguments.at(0)));
       auto mask = std::get<std::int64_t>(call.arguments.at(1));
@@ -35,7 +40,9 @@ class ScriptedWorld {
     }
   }
 
-  link::StepState state(int step) const {
+  // The state of the step; it carries the nodes looked up or asked the pose of since the last
+  // one (the library keeps what it was told of the others).
+  link::StepState state(int step) {
     link::StepState state;
     state.step = static_cast<std::uint32_t>(step);
     for (const auto& [device, values] : scenario_.readings)
@@ -49,7 +56,8 @@ class ScriptedWorld {
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);
-    for (const auto& [node, name] : node_names_) {
+    for (std::uint32_t node : nodes_to_serve_) {
+      const std::string& name = node_names_.at(node);
       link::NodeState node_state;
       node_state.node = node;
       auto pose = poses_.find(name);
@@ -62,12 +70,14 @@ class ScriptedWorld {
       }
       state.nodes.push_back(node_state);
     }
+    nodes_to_serve_.clear();
     return state;
   }
 
  private:
   const Scenario& scenario_;
   std::map<std::uint32_t, std::string> node_names_;
+  std::set<std::uint32_t> nodes_to_serve_;
   std::map<std::string, std::array<float, 7>> poses_ = scenario_.nodes;
 };
 
@@ -133,6 +143,10 @@ class ScriptedRun {
         end_with(process_.reap(host::Clock::time_point::max()),
                  "broke the link: " + received.problem);
         return;
+      case host::Received::Kind::refused:
+        process_.kill();
+        end_with(process_.reap(host::Clock::time_point::max()), received.problem);
+        return;
     }
   }
 
@@ -140,8 +154,14 @@ class ScriptedRun {
   void step_done() {
     if (step_ < scenario_.steps) {
       ++step_;
-      if (!process_.send_state(world_.state(step_))) {
-        // It is going; its end arrives with the next receive.
+      try {
+        if (!process_.send_state(world_.state(step_))) {
+          // It is going; its end arrives with the next receive.
+        }
+      } catch (const link::WireError& error) {
+        process_.kill();
+        end_with(process_.reap(host::Clock::time_point::max()),
+                 "could not be served step " + std::to_string(step_) + ": " + error.what());
       }
       return;
     }

@@ -4,6 +4,10 @@
 // receiver for is said once: in a world with a robot missing, the sender would talk into the void
 // with nothing to show for it.
 //
+// A radio sends only so many messages in a while: an emitter sends at most
+// emitter_messages_per_step in one control step of its robot; the rest of that step's are dropped,
+// and the robot is told once.
+//
 // Binding: site (optional), channel (default 1), range (metres, default -1: everywhere).
 //
 // Recording: "sent", what it sent in answer to the robot's step (the first line also holds what
@@ -17,6 +21,11 @@
 
 namespace arena::world {
 namespace {
+
+// Messages that one emitter sends in one control step at most. Programs send one or a few per
+// step; without a bound, a program that sends in a loop writes every message into the recording
+// and every receiver's queue.
+constexpr int emitter_messages_per_step = 32;
 
 struct EmitterBinding {
   int site = -1;
@@ -33,10 +42,17 @@ class Emitter : public Device {
     // before the first step stay for the first line, which has no step of its own before it.
     if (served_) sent_.clear();
     served_ = true;
+    sent_this_step_ = 0;
   }
 
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation != link::Operation::emitter_send || !call.data) return;
+    if (++sent_this_step_ > emitter_messages_per_step) {
+      context.notice("emitter '" + name() + "' sends at most " +
+                     std::to_string(emitter_messages_per_step) +
+                     " messages in one control step: the others are dropped");
+      return;
+    }
     context.broadcast(
         {*call.data, binding_.channel, binding_.range, context.position(binding_.site), name()});
     sent_.push_back(*call.data);
@@ -56,6 +72,7 @@ class Emitter : public Device {
  private:
   EmitterBinding binding_;
   bool served_ = false;
+  int sent_this_step_ = 0;         // sends since the robot's step began, dropped ones too
   std::vector<std::string> sent_;  // in answer to the current step, in order
 };
 

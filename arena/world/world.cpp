@@ -141,13 +141,15 @@ link::StepState World::state_for(int index) {
   DeviceContext context = device_context(index);
   for (const auto& device : binding.devices) device->serve(context, state);
 
-  for (const auto& [node, body] : robot.node_bodies) {
+  for (std::uint32_t node : robot.nodes_to_serve) {
+    int body = robot.node_bodies.at(node);
     link::NodeState node_state;
     node_state.node = node;
     node_state.found = body >= 0;
     if (node_state.found) node_state.pose = to_frame(binding.frame, node_pose(model_, data_, body));
     state.nodes.push_back(node_state);
   }
+  robot.nodes_to_serve.clear();
   return state;
 }
 
@@ -214,13 +216,20 @@ void World::apply_supervisor_call(int index, const link::Call& call) {
   if (!file_.robots[index].supervisor) {
     notice(index,
            "this robot is not a supervisor: its supervisor operations find and move nothing");
-    if (call.operation == Operation::supervisor_node_get_from_def) robot.node_bodies[node] = -1;
+    if (call.operation == Operation::supervisor_node_get_from_def) {
+      robot.node_bodies[node] = -1;
+      robot.nodes_to_serve.insert(node);
+    }
     return;
   }
   if (call.operation == Operation::supervisor_node_get_from_def) {
     const std::string* name = text_argument(call, 0);
     int body = name ? mj_name2id(model_, mjOBJ_BODY, name->c_str()) : -1;
     robot.node_bodies[node] = body > 0 ? body : -1;
+    robot.nodes_to_serve.insert(node);
+  } else if (call.operation == Operation::supervisor_field_get) {
+    auto asked = static_cast<std::uint32_t>(integer_argument(call, 0));
+    if (robot.node_bodies.count(asked)) robot.nodes_to_serve.insert(asked);
   } else if (call.operation == Operation::supervisor_field_set) {
     move_node(index, call);
   }

@@ -39,8 +39,12 @@ class CameraRenderer;
 struct RobotRuntime {
   std::map<int, std::size_t> device_by_tag;  // tag -> index in the binding's devices
   std::map<std::uint32_t, int> node_bodies;  // the controller's node number -> body, -1: none
-  int left_speed = 0, right_speed = 0;       // program units
-  std::int64_t steps = 0;                    // control steps served
+  // The nodes whose state its next step carries: those it looked up or asked the pose of in its
+  // last step. The library keeps what it was told of a node, and reads a pose only where it asked
+  // for one, so no other node needs sending again.
+  std::set<std::uint32_t> nodes_to_serve;
+  int left_speed = 0, right_speed = 0;  // program units
+  std::int64_t steps = 0;               // control steps served
   bool controller_ended = false;
   bool controller_failed = false;  // it crashed, hung, exited by itself or broke the link
   std::vector<TrailPoint> path;    // the body's position at each control step

@@ -17,6 +17,9 @@
 namespace arena::world {
 namespace {
 
+// The smallest physics time step a world may have, in seconds.
+constexpr double smallest_timestep = 1e-6;
+
 constexpr const char* robot_prefix = "robot:";
 constexpr const char* device_prefix = "device:";
 
@@ -255,6 +258,13 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   if (!std::isfinite(timestep) || timestep <= 0)
     throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
                                      file.string(), timestep));
+  // Control steps are whole milliseconds: below this, one of them is more than a thousand physics
+  // steps, and a run of seconds would take hours (a 1e-9 s time step is a slip for 1e-3).
+  if (timestep < smallest_timestep)
+    throw WorldFileError(fmt::format(
+        "{}: <option timestep>: {:g} s is too small: a 1 ms control step would take {:.0f} physics "
+        "steps; the time step must be at least {:g} s",
+        file.string(), timestep, 1e-3 / timestep, smallest_timestep));
   try {
     std::ifstream in(file);
     std::stringstream text;

@@ -258,6 +258,9 @@ class Run {
         return false;
       }
     }
+    // Decided once for the run: every controller waits alike, whatever the machine's load does
+    // while they start.
+    const std::uint32_t spin_microseconds = host::spin_allowance(world_.robot_count());
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
       // A program runs in its own folder; a helper of the worlds, which has none, runs in the
@@ -270,7 +273,7 @@ class Run {
         device->greet(launch.hello);
       }
       launch.hello.initial = world_.initial_state();
-      launch.hello.spin_microseconds = host::spin_allowance(world_.robot_count());
+      launch.hello.spin_microseconds = spin_microseconds;
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;
@@ -288,7 +291,12 @@ class Run {
     for (int i : due) {
       link::StepState state = world_.state_for(i);
       if (options_.watcher) options_.watcher->served(i, state);
-      if (controllers_[i].alive) controllers_[i].process->send_state(state);
+      if (!controllers_[i].alive) continue;
+      try {
+        controllers_[i].process->send_state(state);
+      } catch (const link::WireError& error) {
+        stop_misbehaving(i, std::string("could not be served its step: ") + error.what());
+      }
     }
     for (int i : due) {
       if (controllers_[i].alive)
@@ -336,10 +344,10 @@ class Run {
           return;
         }
         case host::Received::Kind::garbled:
-          controller.process->kill();
-          end_trace(i, script::TraceEnd::crashed,
-                    controller.process->reap(host::deadline_after(stop_allowance)));
-          report_failure(i, "sent a garbled frame (" + received.problem + ")");
+          stop_misbehaving(i, "sent a garbled frame (" + received.problem + ")");
+          return;
+        case host::Received::Kind::refused:
+          stop_misbehaving(i, received.problem);
           return;
       }
     }
@@ -354,6 +362,14 @@ class Run {
           " before its first step (it never called robot_step: a program that is not linked "
           "with the Controller library or returns from main before its first step)";
     return report;
+  }
+
+  // Kills a controller that broke the link or a limit, and reports what it did.
+  void stop_misbehaving(int i, const std::string& what) {
+    controllers_[i].process->kill();
+    end_trace(i, script::TraceEnd::crashed,
+              controllers_[i].process->reap(host::deadline_after(stop_allowance)));
+    report_failure(i, what);
   }
 
   // The text of a console print to show; nullptr for any other call, or when quiet.

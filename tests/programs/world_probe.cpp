@@ -6,6 +6,9 @@
 //   "nan_mover"   a supervisor: at its 5th step sets node "B" to a pose with a NaN, at its 6th to
 //                 one with an infinity, at its 7th moves only B's rotation angle to a NaN
 //   "pens"        drives ahead at speed 10 with pen "pen_a" in red and pen "pen_b" in green
+//   "chatter_N"   sends N messages of one byte (its number in the step) on "emitter" each step
+//   "node_hoarder" a supervisor that looks node "B" up afresh 20000 times each step and prints
+//                 whether the last handle was found and B's x, asked for the step before
 
 #include <cmath>
 #include <cstdio>
@@ -65,5 +68,19 @@ int main() {
     }
     if (name == "light") robot_console_printf("%d\n", light_sensor_get_value(light));
     if (name == "nan_mover") move_badly(b, pass);
+    if (name.rfind("chatter_", 0) == 0) {
+      DeviceTag emitter = robot_get_device("emitter");
+      for (int i = 0, count = std::stoi(name.substr(8)); i < count; ++i) {
+        *static_cast<unsigned char*>(emitter_get_buffer(emitter)) = static_cast<unsigned char>(i);
+        emitter_send(emitter, 1);
+      }
+    }
+    if (name == "node_hoarder") {
+      static float pose[7];
+      static NodeRef last = nullptr;
+      if (last) robot_console_printf("%d %g\n", supervisor_node_was_found(last), pose[0]);
+      for (int i = 0; i < 20000; ++i) last = supervisor_node_get_from_def("B");
+      supervisor_field_get(last, supervisor_pose_mask, pose, 64);
+    }
   }
 }

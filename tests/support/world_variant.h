@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/script_run.h"
 #include "support/world_run.h"
 
 namespace arena::testing {
@@ -33,6 +34,20 @@ inline std::filesystem::path world_variant(const std::filesystem::path& world,
     EXPECT_NE(at, std::string::npos) << "'" << from << "' is not in " << world;
     if (at != std::string::npos) text.replace(at, from.size(), to);
   }
+  return write_temporary(name, text);
+}
+
+// The probes world (tests/worlds/probes.xml) with every occurrence of each placeholder
+// ("NAME_A", "PROGRAM_A", ...) replaced, written as name.
+inline std::filesystem::path probes_world(const std::string& name,
+                                          const Replacements& replacements) {
+  std::ifstream in(source_directory() / "tests/worlds/probes.xml");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  for (const auto& [from, to] : replacements)
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from))
+      text.replace(at, from.size(), to);
   return write_temporary(name, text);
 }
 
