@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "arena/replay/replay_recording.h"
 #include "arena/replay/replay_scene.h"
@@ -435,6 +436,54 @@ TEST(ReplayCommand, MakesThePageOfARobotWhoseNameIsNotUtf8) {
   ASSERT_FALSE(data["lines"].empty());
   EXPECT_EQ(data["lines"][0]["robot"], "b\xef\xbf\xbdt");
   EXPECT_EQ(data["scene"]["robots"][0]["name"], "b\xef\xbf\xbdt");
+}
+
+// The page of a run shows what the run had: its --set binding keys, the LEDs' colours by the
+// run's rule (the geom's own colour or the binding's, dimmed when off), and whether the robot
+// has wheels.
+TEST(ReplayCommand, ThePageOfARunShowsItsDevicesAsTheRunHadThem) {
+  struct Case {
+    const char* what;
+    std::string world;
+    std::string settings;
+    std::string robot;
+    std::string led;           // empty: none checked
+    std::vector<float> color;  // the LED's colour when on
+    bool wheels;
+  } cases[] = {
+      {"the world's LED colour",
+       "led_state_avoider.xml",
+       "",
+       "robot",
+       "left_led",
+       {1, 0.15f, 0.1f},
+       true},
+      {"an LED colour set for the run",
+       "led_state_avoider.xml",
+       "--set robot.left_led.color=0.2,0.4,0.6",
+       "robot",
+       "left_led",
+       {0.2f, 0.4f, 0.6f},
+       true},
+      {"a robot without wheels", "../tests/worlds/replay_shapes.xml", "", "rover", "", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto folder = arena::testing::fresh_directory("arena-replay-test");
+    auto run = arena::testing::run_world(
+        world(c.world), 0.1, false,
+        c.settings + " --replay '" + (folder / "page.html").string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    Json robot, data = page_data(folder / "page.html");
+    for (const Json& entry : data["scene"]["robots"])
+      if (entry["name"] == c.robot) robot = entry;
+    ASSERT_TRUE(robot.is_object());
+    EXPECT_EQ(robot["wheels"], c.wheels);
+    if (c.led.empty()) continue;
+    const Json& led = robot["leds"][c.led];
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(led["color"][i].get<double>(), c.color[i], 1e-6) << led;
+    EXPECT_NEAR(led["off_brightness"].get<double>(), 0.25, 1e-6) << led;
+  }
 }
 
 TEST(ReplayCommand, APageWithoutItsWorldSaysSo) {

@@ -86,7 +86,7 @@ int write_replay_page(const ReplayInputs& inputs, const std::filesystem::path& p
   if (!inputs.world.empty()) {
     try {
       world::WorldFile world = world::load_world(inputs.world, inputs.parameters);
-      scene = replay_scene(world, inputs.world.string());
+      scene = replay_scene(world, inputs.world.string(), inputs.parameters);
     } catch (const world::WorldFileError& error) {
       errors << "arena: " << error.what() << '\n';
       return exit_bad_input;
