@@ -419,10 +419,15 @@ TEST(SweepRun, CtrlCStopsTheRunningRunsCleanlyAndStartsNoMore) {
   auto output = folder / "out";
   arena::testing::ArenaJob sweep({"sweep", file.string(), "-o", output.string(), "--jobs", "2"},
                                  folder / "sweep.txt");
+  // A run's recording takes its name when the run ends; until then it grows under a temporary
+  // name beside it (.recording.jsonl.XXXXXX).
   auto recording_begun = [&](const char* run) {
     std::error_code error;
-    return std::filesystem::file_size(output / "runs" / run / "recording.jsonl", error) > 0 &&
-           !error;
+    for (const auto& entry : std::filesystem::directory_iterator(output / "runs" / run, error))
+      if (entry.path().filename().string().rfind(".recording.jsonl.", 0) == 0 &&
+          entry.file_size(error) > 0 && !error)
+        return true;
+    return false;
   };
   ASSERT_TRUE(arena::testing::eventually([&] {
     return recording_begun("0") && recording_begun("1");

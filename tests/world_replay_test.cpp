@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "arena/replay/replay_recording.h"
 #include "arena/replay/replay_scene.h"
@@ -27,6 +28,14 @@ const std::string first_line =
     R"({"time":0.064,"robot":"r","step":1,"x":0.1,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"contacts":[]})";
 const std::string second_line =
     R"({"time":0.128,"robot":"r","step":2,"x":0.11,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"contacts":[],"grip":{"force":0.5}})";
+
+// The line with one more field (or one in place of a field of that name).
+std::string with_field(std::string line, const std::string& field) {
+  Json parsed = Json::parse(line);
+  Json extra = Json::parse("{" + field + "}");
+  for (const auto& [key, value] : extra.items()) parsed[key] = value;
+  return parsed.dump();
+}
 
 struct Result {
   int exit_code;
@@ -89,13 +98,36 @@ TEST(ReplayRecording, ReadsWhatThereIsAndSaysWhatIsMissing) {
       {"JSON of something else",
        R"({"name":"x"})"
        "\n",
-       0, "", "has no \"robot\" name"},
+       0, "", "has no field \"time\""},
       {"a line without its pose",
        R"({"time":1,"robot":"r","step":1,"x":0,"y":0})"
        "\n",
-       0, "", "has no number \"z\""},
+       0, "", "has no field \"z\""},
       {"a broken line in the middle", first_line + "\n{\"time\n" + second_line + "\n", 0, "",
        ":2: the line is not JSON"},
+      // A whole line whose known fields break their shape is refused, naming line and field,
+      // also as the last line (only a line that is not JSON can be one cut short).
+      {"a message that is null", first_line + "\n" + with_field(second_line, R"("sent":[null])"), 0,
+       "", ":2: field \"sent\"[0]: expected an object"},
+      {"a received message without its queue",
+       first_line + "\n" +
+           with_field(second_line,
+                      R"("received":[{"device":"r","channel":1,"size":1,"hex":"00"}])") +
+           "\n" + first_line + "\n",
+       0, "", ":2: field \"received\"[0][\"queued\"]: missing"},
+      {"wheels of one number", with_field(first_line, R"("wheels":[1])"), 0, "",
+       ":1: field \"wheels\": expected a list of two numbers, found a list of 1"},
+      {"an LED that is text", with_field(first_line, R"("leds":{"led":"on"})"), 0, "",
+       ":1: field \"leds\"[\"led\"]: expected a number, found text"},
+      {"a loose body at two coordinates", with_field(first_line, R"("bodies":{"ball":[1,2]})"), 0,
+       "", "field \"bodies\"[\"ball\"]: expected a list of three numbers"},
+      {"console lines that are numbers", with_field(first_line, R"("console":[1])"), 0, "",
+       "field \"console\"[0]: expected text, found the number 1"},
+      {"a gripper without its opening",
+       with_field(first_line, R"("grippers":{"g":{"resistivity":0}})"), 0, "",
+       "field \"grippers\"[\"g\"][\"opening\"]: missing"},
+      {"a time that is text", R"({"time":"0","robot":"r","step":1,"x":0,"y":0,"z":0,"yaw":0})", 0,
+       "", "field \"time\": expected a number, found text"},
   };
   for (const RecordingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -304,6 +336,13 @@ TEST(ReplayCommand, RecordsWhatEachRobotPrinted) {
   EXPECT_FALSE(run.console_lines("listener").empty());
 }
 
+// A recording one byte over what a page shows (a sparse file: it costs no disk).
+std::filesystem::path larger_than_a_page_shows() {
+  auto file = write_temporary("large.jsonl", first_line + "\n");
+  std::filesystem::resize_file(file, arena::replay::largest_replayed_recording + 1);
+  return file;
+}
+
 TEST(ReplayCommand, RefusesWhatIsNoRecordingOfTheWorld) {
   auto folder = arena::testing::fresh_directory("arena-replay-test");
   auto page = (folder / "page.html").string();
@@ -320,6 +359,11 @@ TEST(ReplayCommand, RefusesWhatIsNoRecordingOfTheWorld) {
        "robot 'r' is recorded but the world"},
       {"a missing recording", "replay '" + (folder / "none.jsonl").string() + "' -o '" + page + "'",
        "cannot read the recording"},
+      {"a device that never ends", "replay /dev/zero -o '" + page + "'",
+       "cannot read the recording /dev/zero: it is not a regular file"},
+      {"a recording larger than a page shows",
+       "replay '" + larger_than_a_page_shows().string() + "' -o '" + page + "'",
+       "larger than 64 MB, the most that a replay page shows"},
       {"a page that cannot be written",
        "replay '" + write_temporary("r.jsonl", first_line + "\n").string() + "' -o '" +
            (folder / "no/such/folder/page.html").string() + "'",
@@ -334,6 +378,112 @@ TEST(ReplayCommand, RefusesWhatIsNoRecordingOfTheWorld) {
     EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
   }
   EXPECT_FALSE(std::filesystem::exists(page));
+}
+
+// A page named like one of its inputs, by any path to the same file, would destroy it.
+TEST(ReplayCommand, NeverWritesThePageOverItsInputs) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto recording = folder / "r.jsonl";
+  auto world_copy = folder / "world.xml";
+  std::filesystem::copy_file(world("bumper_escape.xml"), world_copy);
+  struct Case {
+    const char* what;
+    std::filesystem::path page;  // made to name an input by the case's link
+    std::string said;
+  } cases[] = {
+      {"the recording's own name", recording, "is the recording it is made from"},
+      {"another spelling of it", folder / "." / "r.jsonl", "is the recording it is made from"},
+      {"a hard link to it", folder / "hard.jsonl", "is the recording it is made from"},
+      {"a symbolic link to it", folder / "soft.jsonl", "is the recording it is made from"},
+      {"the world", world_copy, "is the world it is made from"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto run = arena::testing::run_world(world("bumper_escape.xml"), 0.1);
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    std::ofstream(recording, std::ios::binary) << run.recording;
+    std::error_code ignored;
+    std::filesystem::remove(folder / "hard.jsonl", ignored);
+    std::filesystem::remove(folder / "soft.jsonl", ignored);
+    std::filesystem::create_hard_link(recording, folder / "hard.jsonl");
+    std::filesystem::create_symlink(recording, folder / "soft.jsonl");
+    std::string world_text = arena::testing::read_file(world_copy);
+
+    auto result = run_arena("replay '" + recording.string() + "' '" + world_copy.string() +
+                            "' -o '" + c.page.string() + "'");
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.errors.find(c.said), std::string::npos) << result.errors;
+    EXPECT_EQ(arena::testing::read_file(recording), run.recording);
+    EXPECT_EQ(arena::testing::read_file(world_copy), world_text);
+  }
+}
+
+// A robot whose name is no UTF-8 is recorded with U+FFFD in its name; the page of that run
+// matches it to the world's robot all the same.
+TEST(ReplayCommand, MakesThePageOfARobotWhoseNameIsNotUtf8) {
+  auto world_file = write_temporary(
+      "latin1.xml",
+      "<mujoco><worldbody><geom type=\"plane\" size=\"1 1 0.1\"/>"
+      "<body name=\"BOT\" pos=\"0 0 0.03\"><freejoint/>"
+      "<geom type=\"box\" size=\"0.03 0.03 0.03\" mass=\"0.1\"/></body></worldbody>"
+      "<custom><text name=\"robot:b\xe9t\" data=\"program=proximity_stop body=BOT\"/></custom>"
+      "</mujoco>\n");
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto run = arena::testing::run_world(world_file, 0.2, false,
+                                       "--replay '" + (folder / "page.html").string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  Json data = page_data(folder / "page.html");
+  ASSERT_FALSE(data["lines"].empty());
+  EXPECT_EQ(data["lines"][0]["robot"], "b\xef\xbf\xbdt");
+  EXPECT_EQ(data["scene"]["robots"][0]["name"], "b\xef\xbf\xbdt");
+}
+
+// The page of a run shows what the run had: its --set binding keys, the LEDs' colours by the
+// run's rule (the geom's own colour or the binding's, dimmed when off), and whether the robot
+// has wheels.
+TEST(ReplayCommand, ThePageOfARunShowsItsDevicesAsTheRunHadThem) {
+  struct Case {
+    const char* what;
+    std::string world;
+    std::string settings;
+    std::string robot;
+    std::string led;           // empty: none checked
+    std::vector<float> color;  // the LED's colour when on
+    bool wheels;
+  } cases[] = {
+      {"the world's LED colour",
+       "led_state_avoider.xml",
+       "",
+       "robot",
+       "left_led",
+       {1, 0.15f, 0.1f},
+       true},
+      {"an LED colour set for the run",
+       "led_state_avoider.xml",
+       "--set robot.left_led.color=0.2,0.4,0.6",
+       "robot",
+       "left_led",
+       {0.2f, 0.4f, 0.6f},
+       true},
+      {"a robot without wheels", "../tests/worlds/replay_shapes.xml", "", "rover", "", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto folder = arena::testing::fresh_directory("arena-replay-test");
+    auto run = arena::testing::run_world(
+        world(c.world), 0.1, false,
+        c.settings + " --replay '" + (folder / "page.html").string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    Json robot, data = page_data(folder / "page.html");
+    for (const Json& entry : data["scene"]["robots"])
+      if (entry["name"] == c.robot) robot = entry;
+    ASSERT_TRUE(robot.is_object());
+    EXPECT_EQ(robot["wheels"], c.wheels);
+    if (c.led.empty()) continue;
+    const Json& led = robot["leds"][c.led];
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(led["color"][i].get<double>(), c.color[i], 1e-6) << led;
+    EXPECT_NEAR(led["off_brightness"].get<double>(), 0.25, 1e-6) << led;
+  }
 }
 
 TEST(ReplayCommand, APageWithoutItsWorldSaysSo) {

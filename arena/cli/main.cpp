@@ -7,21 +7,27 @@
 // `arena sweep SWEEP.json` runs a grid of runs and summarises them.
 
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "arena/cli/new_controller.h"
 #include "arena/cli/program_search.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
+#include "arena/host/pending_file.h"
 #include "arena/host/stop_request.h"
 #include "arena/replay/replay_page.h"
 #include "arena/script/scenario.h"
@@ -93,11 +99,12 @@ int trace_to_scenario(const std::string& trace_file, const std::string& scenario
     return exit_bad_input;
   }
   for (const std::string& note : notes) std::cerr << "arena: " << note << '\n';
-  std::ofstream output(scenario_file);
-  output << scenario.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  output.close();
-  if (!output) {
-    std::cerr << "arena: cannot write the scenario to " << scenario_file << '\n';
+  std::string problem = arena::host::write_whole_file(
+      scenario_file,
+      scenario.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n',
+      "the scenario");
+  if (!problem.empty()) {
+    std::cerr << "arena: " << problem << '\n';
     return exit_bad_input;
   }
   return 0;
@@ -141,31 +148,55 @@ CLI::Validator seconds_between(double lowest, double highest, bool zero_allowed)
   return number_between("seconds", lowest, highest, zero_allowed);
 }
 
-// A run that ends in a replay page: the page is made from the run's recording (a temporary one
-// when none is asked for), after the run, even one that failed part-way.
+// Which file a path names now (device and inode), to tell a file that a run wrote from an
+// earlier one of the same name; none when there is no file.
+std::optional<std::pair<dev_t, ino_t>> file_identity(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+// A run that ends in a replay page: the page is made from the run's recording, after the run,
+// even one that failed part-way, and only from a recording that this run wrote: a run that
+// ends before recording leaves an earlier page (and recording) of the name as they were.
 int run_with_replay(arena::world::RunOptions options, const std::filesystem::path& page) {
-  std::filesystem::path temporary;
-  if (options.record.empty()) {
-    temporary = std::filesystem::temp_directory_path() /
-                fmt::format("arena-replay-{}-recording.jsonl", ::getpid());
-    options.record = temporary;
-  }
   // The page's file is checked before the run, so that a bad path costs no run.
-  if (!std::ofstream(page, std::ios::binary)) {
-    std::cerr << "arena: cannot write the replay page to " << page.string() << '\n';
+  if (std::string problem = arena::host::check_writable(page, "the replay page");
+      !problem.empty()) {
+    std::cerr << "arena: " << problem << '\n';
     return exit_bad_input;
   }
-  int status = arena::world::run_world(options, std::cout, std::cerr);
-  std::error_code error;
-  if (std::filesystem::exists(options.record, error) &&
-      std::filesystem::file_size(options.record, error) > 0) {
-    int page_status =
-        arena::replay::write_replay_page(options.record, options.world_file, page, std::cerr);
-    if (status == 0) status = page_status;
-  } else {
-    std::filesystem::remove(page, error);  // the run made no recording, so there is no page
+  arena::replay::ReplayInputs inputs{options.record, "", options.world_file, options.parameters};
+  // A recording that only the page needs is kept in memory: no other user can reach it, and it
+  // goes with arena however arena ends.
+  int in_memory = -1;
+  if (options.record.empty()) {
+    in_memory = ::memfd_create("arena-replay-recording", MFD_CLOEXEC);
+    if (in_memory < 0) {
+      std::cerr << "arena: cannot keep the run's recording for the replay page: "
+                << std::strerror(errno) << '\n';
+      return exit_run_failed;
+    }
+    options.record = "the run's recording";
+    options.record_descriptor = in_memory;
+    inputs.recording = fmt::format("/proc/self/fd/{}", in_memory);
+    inputs.recording_name = options.record.string();
   }
-  if (!temporary.empty()) std::filesystem::remove(temporary, error);
+  auto earlier = file_identity(options.record);
+  int status = arena::world::run_world(options, std::cout, std::cerr);
+  bool recorded = false;
+  if (in_memory >= 0) {
+    struct stat memory {};
+    recorded = ::fstat(in_memory, &memory) == 0 && memory.st_size > 0;
+  } else {
+    auto written = file_identity(options.record);
+    recorded = written && written != earlier;
+  }
+  if (recorded) {
+    int page_status = arena::replay::write_replay_page(inputs, page, std::cerr);
+    if (status == 0) status = page_status;
+  }
+  if (in_memory >= 0) ::close(in_memory);
   return status;
 }
 
@@ -304,7 +335,8 @@ int main(int argc, char** argv) try {
   const arena::host::ProgramLocations locations = arena::cli::program_locations(program_folders);
   if (*convert) return trace_to_scenario(trace_file, converted_file);
   if (*replay)
-    return arena::replay::write_replay_page(recording_file, replay_world, page_file, std::cerr);
+    return arena::replay::write_replay_page({recording_file, "", replay_world, {}}, page_file,
+                                            std::cerr);
   if (*script) return run_script(scenario_file, output_file, locations, script_options);
   if (*run || *view) {
     if ((*run ? run : view)->count("--duration")) run_options.duration = duration;

@@ -1,5 +1,8 @@
 #include "line_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -12,16 +15,35 @@ constexpr auto flush_interval = std::chrono::seconds(1);
 
 LineOutput::LineOutput(const std::filesystem::path& path, std::string what)
     : what_(std::move(what)), name_(path.string()) {
+  pending_ = std::make_unique<PendingFile>(path, what_);
+  if (!pending_->ok()) {
+    problem_ = pending_->problem();
+    return;
+  }
+  open_copy(pending_->descriptor());
+}
+
+LineOutput::LineOutput(int descriptor, std::string name, std::string what)
+    : what_(std::move(what)), name_(std::move(name)) {
+  open_copy(descriptor);
+}
+
+void LineOutput::open_copy(int descriptor) {
   // Close-on-exec: the controllers that the run starts must not hold arena's files open.
-  file_ = std::fopen(path.c_str(), "we");
+  int copy = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (copy >= 0) file_ = ::fdopen(copy, "w");
   owns_file_ = true;
-  if (!file_) fail(errno);
+  if (!file_) {
+    fail(errno);
+    if (copy >= 0) ::close(copy);
+  }
 }
 
 LineOutput::LineOutput(std::string what)
     : file_(stdout), what_(std::move(what)), name_("standard output") {}
 
 LineOutput::~LineOutput() {
+  if (pending_) fail(0);  // not closed: the run that wrote it did not end
   close();
 }
 
@@ -67,6 +89,13 @@ bool LineOutput::close() {
     if (std::fclose(file_) != 0) fail(errno);
   }
   file_ = nullptr;
+  if (pending_) {
+    if (!ok())
+      pending_->discard();
+    else if (!pending_->commit())
+      problem_ = pending_->problem();
+    pending_.reset();
+  }
   return ok();
 }
 

@@ -1,12 +1,13 @@
 #include "replay_page.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
-#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <string_view>
 
+#include "arena/host/pending_file.h"
 #include "replay_assets.h"
 #include "replay_recording.h"
 #include "replay_scene.h"
@@ -43,38 +44,65 @@ std::string fill(std::string_view page,
   return out;
 }
 
+// Whether two paths name one file (the same device and inode, whatever the names).
+bool same_file(const std::filesystem::path& one, const std::filesystem::path& other) {
+  struct stat first {
+  }, second{};
+  return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A name as the recording writes it: bytes that are not UTF-8 become U+FFFD.
+std::string as_recorded(const std::string& name) {
+  return Json::parse(Json(name).dump(-1, ' ', false, Json::error_handler_t::replace))
+      .get<std::string>();
+}
+
 }  // namespace
 
-int write_replay_page(const std::filesystem::path& recording_file,
-                      const std::filesystem::path& world_file,
-                      const std::filesystem::path& page_file, std::ostream& errors) {
+int write_replay_page(const ReplayInputs& inputs, const std::filesystem::path& page_file,
+                      std::ostream& errors) {
+  const std::string recording_name =
+      inputs.recording_name.empty() ? inputs.recording.string() : inputs.recording_name;
+  for (const auto& [input, what] :
+       {std::pair{inputs.recording, "recording"}, std::pair{inputs.world, "world"}}) {
+    if (!input.empty() && same_file(input, page_file)) {
+      errors << fmt::format(
+          "arena: the page {} is the {} it is made from: give the page another name\n",
+          page_file.string(), what);
+      return exit_bad_input;
+    }
+  }
+
   Recording recording;
   try {
-    recording = read_recording(recording_file);
+    recording = read_recording(inputs.recording);
   } catch (const RecordingError& error) {
     errors << "arena: " << error.what() << '\n';
     return exit_bad_input;
   }
 
   Json scene;
-  if (!world_file.empty()) {
+  if (!inputs.world.empty()) {
     try {
-      world::WorldFile world = world::load_world(world_file);
-      scene = replay_scene(world, world_file.string());
+      world::WorldFile world = world::load_world(inputs.world, inputs.parameters);
+      scene = replay_scene(world, inputs.world.string(), inputs.parameters);
     } catch (const world::WorldFileError& error) {
       errors << "arena: " << error.what() << '\n';
       return exit_bad_input;
     }
+    // The recording writes a name that is not UTF-8 with U+FFFD in place of each byte that does
+    // not fit: the world's names are compared in that form.
     std::set<std::string> bodies;
     for (const Json& robot : scene["robots"])
-      if (!robot["body"].is_null()) bodies.insert(robot["name"].get<std::string>());
+      if (!robot["body"].is_null()) bodies.insert(as_recorded(robot["name"].get<std::string>()));
     for (const Json& line : recording.lines) {
       const std::string& name = line["robot"].get_ref<const std::string&>();
       if (!bodies.count(name)) {
         errors << fmt::format(
             "arena: {}: robot '{}' is recorded but the world {} has no robot of that name with a "
             "body: is it the recording of another world?\n",
-            recording_file.string(), name, world_file.string());
+            recording_name, name, inputs.world.string());
         return exit_bad_input;
       }
     }
@@ -84,8 +112,9 @@ int write_replay_page(const std::filesystem::path& recording_file,
         "obstacles.");
   }
 
-  Json data{{"recording", recording_file.filename().string()},
-            {"world", world_file.empty() ? Json() : Json(world_file.filename().string())},
+  Json data{{"recording", inputs.recording_name.empty() ? inputs.recording.filename().string()
+                                                        : inputs.recording_name},
+            {"world", inputs.world.empty() ? Json() : Json(inputs.world.filename().string())},
             {"scene", scene},
             {"notes", recording.notes},
             {"lines", recording.lines}};
@@ -94,11 +123,9 @@ int write_replay_page(const std::filesystem::path& recording_file,
                                                    {"<!--ARENA_DATA-->", script_safe(json)},
                                                    {"<!--ARENA_SCRIPT-->", replay_page_script()}});
 
-  std::ofstream output(page_file, std::ios::binary);
-  output << page;
-  output.close();
-  if (!output) {
-    errors << "arena: cannot write the replay page to " << page_file.string() << '\n';
+  std::string problem = host::write_whole_file(page_file, page, "the replay page");
+  if (!problem.empty()) {
+    errors << "arena: " << problem << '\n';
     return exit_bad_input;
   }
   return 0;

@@ -7,16 +7,29 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+
+#include "arena/world/world_parameters.h"
 
 namespace arena::replay {
 
-// Writes the page of the recording (and of the world, when one is given: without it the robots
-// are drawn as plain markers). Problems go to errors, as one line each. Returns the exit status:
-// 0, or 2 for a file that is not a recording, a bad world, a recording of robots the world lacks,
-// or a page that cannot be written.
-int write_replay_page(const std::filesystem::path& recording_file,
-                      const std::filesystem::path& world_file,
-                      const std::filesystem::path& page_file, std::ostream& errors);
+// What a page is made of.
+struct ReplayInputs {
+  std::filesystem::path recording;
+  // What the page and messages call the recording; empty: its path.
+  std::string recording_name;
+  std::filesystem::path world;  // empty: none (the robots are drawn as plain markers)
+  // The run's seed and binding keys (--set): the world is loaded with them, as the run was.
+  world::WorldParameters parameters;
+};
+
+// Writes the page of the recording (and of the world, when one is given). Problems go to errors,
+// as one line each. Returns the exit status: 0, or 2 for a file that is not a recording, a bad
+// world, a recording of robots the world lacks, a page that would be one of its own inputs, or a
+// page that cannot be written. The page appears only once complete: an earlier one of the name
+// stays until then, and stays when this one fails.
+int write_replay_page(const ReplayInputs& inputs, const std::filesystem::path& page_file,
+                      std::ostream& errors);
 
 }  // namespace arena::replay
 

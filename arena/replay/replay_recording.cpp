@@ -6,26 +6,21 @@
 #include <map>
 #include <set>
 
+#include "recording_line_shape.h"
+
 namespace arena::replay {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// What every line has: without these a line places no robot at any time.
-constexpr const char* pose_fields[] = {"time", "x", "y", "z", "yaw"};
 // What later forms of the recording added; a line without them is of an older form.
 constexpr const char* later_fields[] = {"tilt", "wheels", "contacts"};
 
-// The problem with a parsed line, empty when it is a recording line.
-std::string line_problem(const Json& line) {
-  if (!line.is_object()) return "is not a JSON object";
-  if (!line.contains("robot") || !line["robot"].is_string()) return "has no \"robot\" name";
-  if (!line.contains("step") || !line["step"].is_number_integer())
-    return "has no whole number \"step\"";
-  for (const char* field : pose_fields)
-    if (!line.contains(field) || !line[field].is_number())
-      return fmt::format("has no number \"{}\"", field);
-  return {};
+RecordingError too_large(const std::string& file) {
+  return RecordingError(
+      fmt::format("{}: the recording is larger than {} MB, the most that a replay page shows: "
+                  "record a shorter run, or fewer robots",
+                  file, largest_replayed_recording >> 20));
 }
 
 }  // namespace
@@ -35,6 +30,12 @@ Recording read_recording(const std::filesystem::path& file) {
   std::ifstream input(file, std::ios::binary);
   if (!input || std::filesystem::is_directory(file, error))
     throw RecordingError(fmt::format("cannot read the recording {}", file.string()));
+  // A device or a pipe may never end (/dev/zero): only a file whose size is known is read.
+  if (!std::filesystem::is_regular_file(file, error))
+    throw RecordingError(
+        fmt::format("cannot read the recording {}: it is not a regular file", file.string()));
+  std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > largest_replayed_recording) throw too_large(file.string());
   return read_recording(input, file.string());
 }
 
@@ -44,24 +45,33 @@ Recording read_recording(std::istream& input, const std::string& file) {
   int number = 0;
   std::string cut_short;  // the problem of a last line, known only once no line follows it
   bool ends_with_newline = true;
+  std::uintmax_t size = 0;
   while (std::getline(input, text)) {
     ++number;
     ends_with_newline = !input.eof();
+    size += text.size() + 1;
+    if (size > largest_replayed_recording) throw too_large(file);
     if (!cut_short.empty())
       throw RecordingError(fmt::format("{}:{}: {}", file, number - 1, cut_short));
     if (text.empty()) continue;
     Json line = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    std::string problem = line.is_discarded() ? "is not JSON" : line_problem(line);
+    std::string problem = line.is_discarded() ? "is not JSON" : recording_line_problem(line);
     if (problem.empty()) {
       recording.lines.push_back(std::move(line));
       continue;
     }
     // The very first line decides whether this is a recording at all.
-    if (recording.lines.empty())
+    if (recording.lines.empty() && problem.rfind("field ", 0) != 0)
       throw RecordingError(
           fmt::format("{}:{}: not a recording of a run: the line {} (each line "
                       "is a robot's step: time, robot, step, x, y, z, yaw)",
                       file, number, problem));
+    // Only a line that is not JSON can be one that a killed run left unfinished; a whole line
+    // of the wrong shape is wrong wherever it stands.
+    if (!line.is_discarded())
+      throw RecordingError(
+          fmt::format("{}:{}: {}", file, number,
+                      problem.rfind("field ", 0) == 0 ? problem : "the line " + problem));
     cut_short = "the line " + problem;
   }
   if (!cut_short.empty()) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "arena/world/binding_keys.h"
+#include "arena/world/led.h"
 #include "arena/world/loose_bodies.h"
 
 namespace arena::replay {
@@ -106,31 +107,37 @@ std::string name_of(const mjModel* model, int type, int id) {
   return name ? name : "";
 }
 
-// Each robot's LEDs (device name to geom and colour) and pen, read from its device bindings,
-// which loading the world has already checked.
+// Each robot's LEDs (device name to geom and colours, on and off) and pen, read from its device
+// bindings (with the run's binding keys applied), which loading the world has already checked.
 void add_devices(const mjModel* model, const mjData* data, const std::string& file,
-                 const std::vector<Frame>& frames, const world::WorldFile& world, Json& robots) {
+                 const std::vector<Frame>& frames, const world::WorldFile& world,
+                 const world::WorldParameters& parameters, Json& robots) {
   for (int t = 0; t < model->ntext; ++t) {
     std::string element = model->names + model->name_textadr[t];
     const std::string prefix = "device:";
     if (element.rfind(prefix, 0) != 0) continue;
     std::string rest = element.substr(prefix.size());
     auto colon = rest.find(':');
-    std::string robot_name = rest.substr(0, colon), device = rest.substr(colon + 1);
+    std::string robot_name = rest.substr(0, colon);
     std::size_t robot = 0;
     while (robot < world.robots.size() && world.robots[robot].name != robot_name) ++robot;
     if (robot == world.robots.size() || world.robots[robot].body < 0) continue;
     world::BindingKeys keys(file, element, model->text_data + model->text_adr[t]);
+    for (const world::BindingOverride& each : parameters.overrides)
+      if (each.owner == rest.substr(0, colon) + "." + rest.substr(colon + 1))
+        keys.override_key(each.key, each.value, each.setting);
     std::string kind = keys.text("kind");
     if (kind == "led") {
+      // The run's rule (led.cpp): the geom's own colour, not its material's, unless the binding
+      // gives one; off, that colour dimmed.
       int geom = mj_name2id(model, mjOBJ_GEOM, keys.text("geom").c_str());
-      std::array<float, 4> colour = geom_colour(model, geom);
-      if (keys.has("color")) {
-        auto given = keys.numbers("color", 3, 0, 1);
-        colour = {given[0], given[1], given[2], 1};
-      }
-      robots[robot]["leds"][device] = {{"geom", geom},
-                                       {"color", {colour[0], colour[1], colour[2]}}};
+      const float* colour = model->geom_rgba + 4 * geom;
+      std::vector<float> given;
+      if (keys.has("color")) given = keys.numbers("color", 3, 0, 1), colour = given.data();
+      robots[robot]["leds"][rest.substr(colon + 1)] = {
+          {"geom", geom},
+          {"color", {colour[0], colour[1], colour[2]}},
+          {"off_brightness", world::led_off_brightness}};
     } else if (kind == "pen" && !robots[robot].contains("pen")) {
       // The recording holds the ink of a robot's first pen: that pen's tip draws the trail.
       int site = mj_name2id(model, mjOBJ_SITE, keys.text("site").c_str());
@@ -172,7 +179,8 @@ LooseBodies find_loose_bodies(const mjModel* model, const mjData* data,
 
 }  // namespace
 
-Json replay_scene(const world::WorldFile& world, const std::string& file) {
+Json replay_scene(const world::WorldFile& world, const std::string& file,
+                  const world::WorldParameters& parameters) {
   const mjModel* model = world.model.get();
   std::unique_ptr<mjData, DataDeleter> data(mj_makeData(model));
   mj_forward(model, data.get());
@@ -195,9 +203,11 @@ Json replay_scene(const world::WorldFile& world, const std::string& file) {
       entry["start"] = {rounded(frames[r].origin[0]), rounded(frames[r].origin[1]),
                         rounded(frames[r].origin[2]), rounded(frames[r].yaw)};
     }
+    // The page plots only the signals a robot has: wheel speeds only for one with wheels.
+    entry["wheels"] = robot.left_wheel >= 0 || robot.right_wheel >= 0;
     robots.push_back(entry);
   }
-  add_devices(model, data.get(), file, frames, world, robots);
+  add_devices(model, data.get(), file, frames, world, parameters, robots);
 
   LooseBodies loose_bodies = find_loose_bodies(model, data.get(), world);
 

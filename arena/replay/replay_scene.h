@@ -12,11 +12,15 @@
 #include <string>
 
 #include "arena/world/world_file.h"
+#include "arena/world/world_parameters.h"
 
 namespace arena::replay {
 
-// The scene of a loaded world, as JSON for the page; `file` names the world in messages.
-nlohmann::ordered_json replay_scene(const world::WorldFile& world, const std::string& file);
+// The scene of a loaded world, as JSON for the page; `file` names the world in messages. The
+// binding keys of parameters (the run's --set) apply to the devices as they did when the world
+// was loaded with them.
+nlohmann::ordered_json replay_scene(const world::WorldFile& world, const std::string& file,
+                                    const world::WorldParameters& parameters = {});
 
 }  // namespace arena::replay
 

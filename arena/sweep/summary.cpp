@@ -9,7 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+
+#include "arena/host/pending_file.h"
 
 namespace arena::sweep {
 
@@ -123,7 +126,8 @@ int write_summary(const Sweep& sweep, const std::vector<SweepRun>& runs,
         robots.push_back(robot.robot);
   }
 
-  std::ofstream csv(summary_file(output), std::ios::binary);
+  // Written whole when complete: a summary of an earlier sweep stays until then.
+  std::ostringstream csv;
   std::vector<std::string> header{"run", "world", "seed"};
   for (const SweepSetting& setting : sweep.settings) header.push_back(setting.key);
   for (const char* name : {"duration", "repeat", "exit_status", "wall_seconds", "speed_factor"})
@@ -168,10 +172,8 @@ int write_summary(const Sweep& sweep, const std::vector<SweepRun>& runs,
     }
     write_row(csv, row);
   }
-  csv.close();
-  if (!csv)
-    throw std::runtime_error(
-        fmt::format("cannot write the summary {}", summary_file(output).string()));
+  std::string problem = host::write_whole_file(summary_file(output), csv.str(), "the summary");
+  if (!problem.empty()) throw std::runtime_error(problem);
   return failed;
 }
 

@@ -4,14 +4,13 @@
 //
 // Binding: geom (of the robot's body, required), color (r,g,b in [0, 1]; default the geom's own).
 
+#include "led.h"
+
 #include "call_arguments.h"
 #include "device.h"
 
 namespace arena::world {
 namespace {
-
-// An LED that is off shows a dim version of its colour.
-constexpr float off_brightness = 0.25f;
 
 struct LedBinding {
   int geom = -1;
@@ -39,7 +38,7 @@ class Led : public Device {
  private:
   void show(const DeviceContext& context) const {
     float* rgba = context.model->geom_rgba + 4 * binding_.geom;
-    float brightness = on_ ? 1.0f : off_brightness;
+    float brightness = on_ ? 1.0f : led_off_brightness;
     for (int i = 0; i < 3; ++i) rgba[i] = binding_.color[i] * brightness;
     rgba[3] = binding_.color[3];
   }

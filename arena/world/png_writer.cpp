@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
+
+#include "arena/host/pending_file.h"
 
 namespace arena::world {
 namespace {
@@ -55,10 +56,9 @@ void write_png(const std::filesystem::path& file, int width, int height,
   put_chunk(png, "IDAT", packed);
   put_chunk(png, "IEND", "");
 
-  std::ofstream out(file, std::ios::binary);
-  if (!out) throw PictureError(file, "cannot open the file for writing");
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  if (!out) throw PictureError(file, "cannot write the file");
+  // Written whole or not at all: an earlier picture of the name stays until this one is complete.
+  std::string problem = host::write_whole_file(file, png, "the picture");
+  if (!problem.empty()) throw PictureError(file, problem);
 }
 
 bool is_png_name(const std::filesystem::path& file) {

@@ -13,6 +13,7 @@
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
+#include "arena/host/pending_file.h"
 #include "arena/host/spin_allowance.h"
 #include "arena/host/stop_request.h"
 #include "camera_files.h"
@@ -165,9 +166,12 @@ class Run {
               << "' to see it from: top, side or a <camera> of the world\n";
       return false;
     }
-    if (!options_.picture.empty() && !std::ofstream(options_.picture, std::ios::binary)) {
-      errors_ << "arena: cannot write the picture to " << options_.picture.string() << '\n';
-      return false;
+    if (!options_.picture.empty()) {
+      std::string problem = host::check_writable(options_.picture, "the picture");
+      if (!problem.empty()) {
+        errors_ << "arena: " << problem << '\n';
+        return false;
+      }
     }
     if (!options_.picture.empty() && !is_png_name(options_.picture))
       errors_ << "arena: the picture '" << options_.picture.string()
@@ -185,7 +189,10 @@ class Run {
     if (!open_video()) return false;
     if (!open_camera_files()) return false;
     if (options_.record.empty()) return true;
-    record_ = std::make_unique<host::LineOutput>(options_.record, "the recording");
+    record_ = options_.record_descriptor >= 0
+                  ? std::make_unique<host::LineOutput>(options_.record_descriptor,
+                                                       options_.record.string(), "the recording")
+                  : std::make_unique<host::LineOutput>(options_.record, "the recording");
     if (!record_->ok()) {
       errors_ << "arena: " << record_->problem() << '\n';
       return false;

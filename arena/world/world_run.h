@@ -24,7 +24,9 @@ struct RunOptions {
   std::string view = "top";      // where the picture and video are seen from: top, side or a camera
   VideoSettings video;           // a video of the run; no file: none
   std::filesystem::path record;  // the JSON Lines recording; empty: none
-  std::filesystem::path trace;   // folder of the controllers' call traces; empty: none
+  // When not -1, the recording goes to this open file (record then only names it in messages).
+  int record_descriptor = -1;
+  std::filesystem::path trace;       // folder of the controllers' call traces; empty: none
   std::filesystem::path camera_dir;  // folder of every camera image as a PNG; empty: none
   bool quiet = false;                // no console lines and no progress line
   bool progress = false;     // a progress line on standard error (set when it is a terminal)

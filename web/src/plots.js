@@ -5,12 +5,20 @@ import uPlot from 'uplot';
 
 const palette = ['#2b6cb0', '#dd6b20', '#38a169', '#805ad5', '#d53f8c', '#319795', '#b7791f', '#e53e3e'];
 
+// A value of an axis with as many digits as tell its neighbours apart: 0.0312, 1.5, 240.
+function valueLabel(value, splits) {
+  const step = splits.length > 1 ? Math.abs(splits[1] - splits[0]) : Math.abs(value);
+  const digits = step > 0 ? Math.min(6, Math.max(0, 2 - Math.floor(Math.log10(step)))) : 2;
+  return String(Number(value.toFixed(digits)));
+}
+
 export class Plots {
   constructor(container, width) {
     this.container = container;
     this.width = width;
     this.charts = [];
     this.time = 0;
+    this.labels = new Map(); // plot title -> the labels of its value axis, as last drawn
   }
 
   show(robot, plots) {
@@ -30,7 +38,17 @@ export class Plots {
         height: 110,
         legend: { show: true },
         scales: { x: { time: false } },
-        axes: [{ size: 28 }, { size: 44 }],
+        // A chart this short leaves uPlot room for one value on its own: the value axis is
+        // labelled at the bottom, the middle and the top of its range instead.
+        axes: [{ size: 28 }, {
+          size: 52,
+          splits: (chart, axis, low, high) => (high > low ? [low, (low + high) / 2, high] : [low]),
+          values: (chart, splits) => {
+            const labels = splits.map((value) => valueLabel(value, splits));
+            this.labels.set(plot.title, labels);
+            return labels;
+          },
+        }],
         // The chart knows where a time is only once drawn: its line is placed then, too.
         hooks: { draw: [(drawn) => this.place(drawn)] },
         series: [{ label: 't (s)' }, ...plot.labels.map((label, i) => ({
@@ -64,6 +82,11 @@ export class Plots {
   points(title) {
     const found = this.charts.find((entry) => entry.title === title);
     return found ? found.chart.data.slice(1).map((series) => series.length) : null;
+  }
+
+  // The labels of the plot's value axis, by title.
+  valueLabels(title) {
+    return this.labels.get(title) ?? null;
   }
 
   titles() {

@@ -71,7 +71,9 @@ function bytes(messages) {
 }
 
 // The plots of a robot: [{title, labels, columns}] where columns hold one value (or null) per line.
-export function signalsOf(robot) {
+// declared is the robot's entry of the scene, when the page has one: it says which signals the
+// robot has (a robot without wheels gets no wheel plot).
+export function signalsOf(robot, declared) {
   const lines = robot.lines;
   const plots = [];
   const column = (pick) => lines.map((line) => numberOr(pick(line)));
@@ -79,7 +81,8 @@ export function signalsOf(robot) {
     const kept = series.filter(([, values]) => values.some((value) => value !== null));
     if (kept.length) plots.push({ title, labels: kept.map(([label]) => label), columns: kept.map(([, values]) => values) });
   };
-  add('Wheel speeds', [['left', column((l) => l.wheels?.[0])], ['right', column((l) => l.wheels?.[1])]]);
+  if (declared?.wheels !== false)
+    add('Wheel speeds', [['left', column((l) => l.wheels?.[0])], ['right', column((l) => l.wheels?.[1])]]);
   add('Servo positions', keysOf(lines, 'servos').map((key) => [key, column((l) => l.servos?.[key])]));
   add('LEDs', keysOf(lines, 'leds').map((key) => [key, column((l) => l.leds?.[key])]));
   add('Pen ink', ['red', 'green', 'blue', 'level'].map((label, i) => [label, column((l) => l.ink?.[i])]));

@@ -110,7 +110,7 @@ function select(name) {
   const robot = robots.get(name);
   for (const item of element('robots').children) item.classList.toggle('selected', item.dataset.robot === name);
   element('selected-title').textContent = `${name}: ${robot.lines.length} steps`;
-  plots.show(robot, signalsOf(robot));
+  plots.show(robot, signalsOf(robot, world.views.get(name)?.declared));
   consoleEntries = consoleOf(robot);
   messageEntries = messagesOf(robot);
   fillList(element('console'), consoleEntries);
@@ -285,6 +285,7 @@ window.arenaReplay = {
   },
   plotTitles: () => plots.titles(),
   plotPoints: (title) => plots.points(title),
+  plotValueLabels: (title) => plots.valueLabels(title),
   consoleLines: () => consoleEntries,
   messageLines: () => messageEntries,
   listedRobots: () => [...element('robots').children].map((item) => item.textContent),

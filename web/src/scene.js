@@ -8,7 +8,7 @@ import * as THREE from 'three';
 
 const pathHeight = 0.0015; // metres above the floor, under any pen trail
 const trailHeight = 0.003;
-const ledOffBrightness = 0.25; // an LED that is off shows a dim version of its colour
+const ledOffBrightness = 0.25; // an LED that is off shows a dim version of its colour (scenes of older pages)
 const markerRadius = 0.04; // a robot drawn without its world's geoms
 const bodyMarkerRadius = 0.02; // a loose body drawn without its world's geoms
 const checkerSquare = 0.15; // metres: the floor's squares
@@ -142,7 +142,9 @@ export function buildScene(sceneData, robots, bodies) {
     const colour = view.declared?.path_color ?? [0.1, 0.3, 0.9];
     for (const [device, led] of Object.entries(view.declared?.leds ?? {})) {
       const mesh = view.group.children.find((child) => child.userData.geom === led.geom);
-      if (mesh) view.leds.push({ device, mesh, color: new THREE.Color(...led.color) });
+      // The colours the run gives it, on and off (an older page's scene has no off brightness).
+      const off = typeof led.off_brightness === 'number' ? led.off_brightness : ledOffBrightness;
+      if (mesh) view.leds.push({ device, mesh, color: new THREE.Color(...led.color), off });
     }
 
     // The path: the body's place at every line, shown up to the current one.
@@ -199,7 +201,7 @@ export function showRobot(view, robot, index) {
   if (view.trail) view.trail.geometry.setDrawRange(0, 2 * Math.max(index, 0));
   for (const led of view.leds) {
     const on = line.leds?.[led.device] === 1;
-    led.mesh.material.color.copy(led.color).multiplyScalar(on ? 1 : ledOffBrightness);
+    led.mesh.material.color.copy(led.color).multiplyScalar(on ? 1 : led.off);
     led.mesh.material.emissive.copy(led.color).multiplyScalar(on ? 0.8 : 0);
   }
 }

@@ -43,6 +43,8 @@ runArena('run', path.join(source, 'worlds/beacon_emitter.xml'), '--duration', '4
 // The gripper world lifts its loose block and carries it off: a run until it is carried.
 runArena('run', path.join(source, 'worlds/gripper_routine.xml'), '--duration', '7', '--quiet', '--record', file('gripper.jsonl'),
   '--replay', file('gripper.html'));
+// A robot without wheels (its plots show only what it has).
+runArena('run', path.join(source, 'tests/worlds/replay_shapes.xml'), '--duration', '1', '--quiet', '--replay', file('shapes.html'));
 // A run killed while writing: the last line stops half-way.
 const bumperText = readFileSync(file('bumper.jsonl'), 'utf8');
 const cut = bumperText.lastIndexOf('\n', bumperText.length / 2) + 40;
@@ -122,6 +124,21 @@ describe('a replay of the bumper world', () => {
     const robot = lines[0].robot;
     const steps = lines.filter((line) => line.robot === robot).length;
     assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('Wheel speeds')), [steps, steps]);
+  });
+
+  test('every plot labels its value axis with values that span what it shows', async () => {
+    const robot = lines[0].robot;
+    const mine = lines.filter((line) => line.robot === robot);
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    for (const title of titles) {
+      const labels = await page.evaluate((name) => window.arenaReplay.plotValueLabels(name), title);
+      assert.ok(labels && new Set(labels).size >= 2, `${title}: value labels ${JSON.stringify(labels)}`);
+      assert.ok(labels.every((label) => Number.isFinite(Number(label))), `${title}: ${labels}`);
+    }
+    const wheels = (await page.evaluate(() => window.arenaReplay.plotValueLabels('Wheel speeds'))).map(Number);
+    const speeds = mine.flatMap((line) => line.wheels);
+    assert.ok(Math.min(...wheels) <= Math.min(...speeds) && Math.max(...wheels) >= Math.max(...speeds),
+      `wheel labels ${wheels} do not span the speeds ${Math.min(...speeds)} to ${Math.max(...speeds)}`);
   });
 
   test('play advances time, and step mode moves one recorded step', async () => {
@@ -214,6 +231,16 @@ describe('a replay of the gripper world', () => {
   });
 
   test('loads without errors and fetches nothing', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of a robot without wheels', () => {
+  test('plots its pose but no wheel speeds', async () => {
+    const { page, problems } = await open('shapes.html');
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    assert.ok(!titles.includes('Wheel speeds'), titles.join(' | '));
+    assert.ok(titles.includes('Position (m)'), titles.join(' | '));
     assert.deepEqual(problems, []);
   });
 });

@@ -1,0 +1,146 @@
+#include "recording_line_shape.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+namespace arena::replay {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A value's check: the problem, empty when the value has the shape. where names the value.
+using Check = std::function<std::string(const Json& value, const std::string& where)>;
+
+std::string found(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
+    case Json::value_t::string:
+      return "text";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "the number " + value.dump();
+  }
+}
+
+Check simple(const char* expected, bool (Json::*is)() const noexcept) {
+  return [=](const Json& value, const std::string& where) -> std::string {
+    if ((value.*is)()) return {};
+    return fmt::format("{}: expected {}, found {}", where, expected, found(value));
+  };
+}
+
+const Check number = simple("a number", &Json::is_number);
+const Check whole_number = simple("a whole number", &Json::is_number_integer);
+const Check text = simple("text", &Json::is_string);
+const Check true_or_false = simple("true or false", &Json::is_boolean);
+
+// A list of count values (any count when 0), each of the item's shape.
+Check list_of(const Check& item, const std::string& expected, std::size_t count = 0) {
+  return [=](const Json& value, const std::string& where) -> std::string {
+    if (!value.is_array() || (count && value.size() != count))
+      return fmt::format("{}: expected {}, found {}{}", where, expected, found(value),
+                         value.is_array() ? fmt::format(" of {}", value.size()) : "");
+    for (std::size_t i = 0; i < value.size(); ++i)
+      if (std::string problem = item(value[i], fmt::format("{}[{}]", where, i)); !problem.empty())
+        return problem;
+    return {};
+  };
+}
+
+// An object of names to values of the item's shape.
+Check names_to(const Check& item, const std::string& expected) {
+  return [=](const Json& value, const std::string& where) -> std::string {
+    if (!value.is_object())
+      return fmt::format("{}: expected {}, found {}", where, expected, found(value));
+    for (const auto& [name, entry] : value.items())
+      if (std::string problem = item(entry, fmt::format("{}[\"{}\"]", where, name));
+          !problem.empty())
+        return problem;
+    return {};
+  };
+}
+
+// An object with these fields, each of its shape.
+Check object_with(std::vector<std::pair<const char*, Check>> fields, const std::string& expected) {
+  return [=](const Json& value, const std::string& where) -> std::string {
+    if (!value.is_object())
+      return fmt::format("{}: expected {}, found {}", where, expected, found(value));
+    for (const auto& [name, check] : fields) {
+      std::string inner = fmt::format("{}[\"{}\"]", where, name);
+      if (!value.contains(name)) return fmt::format("{}: missing ({})", inner, expected);
+      if (std::string problem = check(value[name], inner); !problem.empty()) return problem;
+    }
+    return {};
+  };
+}
+
+const Check message = object_with(
+    {{"device", text}, {"channel", whole_number}, {"size", whole_number}, {"hex", text}},
+    "an object {\"device\", \"channel\", \"size\", \"hex\"}");
+const Check received_message = object_with({{"device", text},
+                                            {"channel", whole_number},
+                                            {"size", whole_number},
+                                            {"hex", text},
+                                            {"queued", whole_number}},
+                                           "an object {\"device\", \"channel\", \"size\", \"hex\", "
+                                           "\"queued\"}");
+
+struct Field {
+  const char* name;
+  bool required;
+  Check check;
+};
+
+const std::vector<Field>& fields() {
+  static const std::vector<Field> known{
+      {"time", true, number},
+      {"robot", true, text},
+      {"step", true, whole_number},
+      {"x", true, number},
+      {"y", true, number},
+      {"z", true, number},
+      {"yaw", true, number},
+      {"tilt", false, number},
+      {"wheels", false, list_of(number, "a list of two numbers", 2)},
+      {"leds", false, names_to(number, "an object of names to numbers")},
+      {"touch", false, names_to(number, "an object of names to numbers")},
+      {"servos", false, names_to(number, "an object of names to numbers")},
+      {"grippers", false,
+       names_to(object_with({{"opening", number}, {"resistivity", number}},
+                            "an object {\"opening\", \"resistivity\"}"),
+                "an object of names to grippers")},
+      {"ink", false, list_of(number, "a list of four numbers", 4)},
+      {"sent", false, list_of(message, "a list of messages")},
+      {"received", false, list_of(received_message, "a list of messages")},
+      {"bodies", false,
+       names_to(list_of(number, "a list of three numbers", 3), "an object of names to positions")},
+      {"console", false, list_of(text, "a list of texts")},
+      {"contacts", false, list_of(text, "a list of names")},
+      {"stopped", false, true_or_false},
+  };
+  return known;
+}
+
+}  // namespace
+
+std::string recording_line_problem(const Json& line) {
+  if (!line.is_object()) return "is not a JSON object";
+  for (const Field& field : fields()) {
+    if (!line.contains(field.name)) {
+      if (field.required) return fmt::format("has no field \"{}\"", field.name);
+      continue;
+    }
+    std::string problem = field.check(line[field.name], fmt::format("field \"{}\"", field.name));
+    if (!problem.empty()) return problem;
+  }
+  return {};
+}
+
+}  // namespace arena::replay
