@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "arena/host/bounded_json.h"
+
 namespace arena::replay {
 namespace {
 
@@ -50,7 +52,8 @@ Recording read_recording(std::istream& input, const std::string& file) {
     if (!cut_short.empty())
       throw RecordingError(fmt::format("{}:{}: {}", file, number - 1, cut_short));
     if (text.empty()) continue;
-    Json line = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json line = host::parse_bounded_json<Json, RecordingError>(
+        text, fmt::format("{}:{}", file, number), /*allow_exceptions=*/false);
     std::string problem = line.is_discarded() ? "is not JSON" : line_problem(line);
     if (problem.empty()) {
       recording.lines.push_back(std::move(line));
