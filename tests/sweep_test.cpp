@@ -637,12 +637,13 @@ TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
   EXPECT_FALSE(std::filesystem::exists(output / "runs/0/recording.jsonl"));
 }
 
-// A sweep of `runs` runs, two at once, each long enough to be running when the test acts on it and
-// short enough to end by itself if it never does, started as a shell starts a job.
-std::unique_ptr<arena::testing::ArenaJob> long_runs(const std::filesystem::path& folder, int runs) {
-  auto file =
-      write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
-                              R"("], "durations": [300], "repeat": )" + std::to_string(runs) + "}");
+// A sweep of `runs` runs, two at once, started as a shell starts a job. Each run lasts `seconds` of
+// simulated time, which one robot runs at some hundreds of times real time.
+std::unique_ptr<arena::testing::ArenaJob> long_runs(const std::filesystem::path& folder, int runs,
+                                                    int seconds) {
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [)" + std::to_string(seconds) +
+                                      R"(], "repeat": )" + std::to_string(runs) + "}");
   return std::make_unique<arena::testing::ArenaJob>(
       std::vector<std::string>{"sweep", file.string(), "-o", (folder / "out").string(), "--jobs",
                                "2"},
@@ -652,7 +653,8 @@ std::unique_ptr<arena::testing::ArenaJob> long_runs(const std::filesystem::path&
 TEST(SweepRun, CtrlCStopsTheRunningRunsCleanlyAndStartsNoMore) {
   auto folder = fresh_directory("sweep-stop");
   auto output = folder / "out";
-  auto job = long_runs(folder, 4);
+  // Long enough to be running when Ctrl-C comes, short enough to end by itself if it never does.
+  auto job = long_runs(folder, 4, 300);
   arena::testing::ArenaJob& sweep = *job;
   auto recording_begun = [&](const char* run) {
     std::error_code error;
@@ -700,7 +702,8 @@ std::vector<pid_t> descendants(pid_t parent) {
 
 TEST(SweepRun, RunsEndWithASweepThatIsKilled) {
   auto folder = fresh_directory("sweep-killed");
-  auto job = long_runs(folder, 2);
+  // Runs that go on for minutes unless something ends them.
+  auto job = long_runs(folder, 2, 100000);
   arena::testing::ArenaJob& sweep = *job;
   std::vector<pid_t> runs;
   // Both runs and their controllers: four processes under the sweep.
@@ -713,6 +716,8 @@ TEST(SweepRun, RunsEndWithASweepThatIsKilled) {
   for (pid_t run : runs)
     EXPECT_TRUE(arena::testing::eventually([&] { return arena::testing::process_gone(run); }))
         << "process " << run << " outlived the sweep";
+  for (pid_t run : runs)  // what outlived it, so that a failure leaves nothing running
+    if (!arena::testing::process_gone(run)) ::kill(run, SIGKILL);
 }
 
 TEST(SweepRun, AGridPastTheLimitIsRefusedUnlessRaised) {
