@@ -1,14 +1,19 @@
 // Sweeps: the sweep file and its mistakes, the grid's order and each run's arguments, what the
 // summary measures from a recording, and whole sweeps run by arena, locally and on a Slurm cluster.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
+#include "arena/host/run_status_file.h"
+#include "arena/host/stop_request.h"
+#include "arena/sweep/slurm.h"
 #include "arena/sweep/summary.h"
 #include "arena/sweep/sweep_file.h"
 #include "arena/sweep/sweep_runs.h"
@@ -62,8 +67,21 @@ TEST(SweepFile, MistakesAreNamed) {
       {R"({"worlds": [], "durations": [1]})", "\"worlds\": expected a list of at least one"},
       {R"({"worlds": ["nowhere.xml"], "durations": [1]})", "no world file"},
       {R"({"worlds": ["bumper_escape.xml"]})", "\"durations\": expected a list"},
-      {R"({"worlds": ["bumper_escape.xml"], "durations": [0]})",
-       "above 0 and at most 1e9, found 0"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [0]})", "from 0.000001 to 1e9, found 0"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1e-300]})",
+       "\"durations\": expected simulated seconds from 0.000001 to 1e9, found 1e-300"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1e10]})", "found 10000000000.0"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "options": ["--help"]})",
+       "\"options\": --help is not allowed (it runs no world"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "options": ["-h"]})",
+       "-h is not allowed"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "options": ["--status", "s"]})",
+       "--status is not allowed"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "set": )" + std::string(40, '[') +
+           std::string(40, ']') + "}",
+       "s.json: lists and objects nested more than 32 deep"},
+      {std::string(50000, '[') + std::string(50000, ']'),
+       "s.json: lists and objects nested more than 32 deep"},
       {R"({"worlds": ["bumper_escape.xml"], "durations": ["10"]})", "found \"10\""},
       {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "seeds": [-1]})",
        "\"seeds\": expected whole numbers"},
@@ -122,7 +140,8 @@ TEST(SweepGrid, RunsInGridOrderWithTheirArguments) {
             (std::vector<std::string>{
                 "--programs", "/programs", "run", (worlds() / "bumper_escape.xml").string(),
                 "--duration", "1", "--seed", "7", "--set", "robot.args=b", "--set", "robot.gain=3",
-                "--step-timeout", "20", "--record", "/out/runs/05/recording.jsonl", "--quiet"}));
+                "--step-timeout", "20", "--record", "/out/runs/05/recording.jsonl", "--status",
+                "/out/runs/05/run_status.json", "--quiet"}));
 }
 
 TEST(SweepGrid, WithoutSeedsRunsGetNoSeed) {
@@ -179,17 +198,81 @@ not a line of a recording
   EXPECT_DOUBLE_EQ(measures.last_time, 0.4);
 }
 
-TEST(SweepSummary, SpeedFactorFromTheClosingLine) {
-  std::istringstream closing(
-      "arena: robot 'robot' (program p) crashed with signal 11\n"
-      "arena: 10.000 s simulated in 0.500 s of wall time (20.0 times real time)\n");
-  EXPECT_DOUBLE_EQ(*arena::sweep::closing_speed_factor(closing), 20.0);
-  std::istringstream stopped(
-      "arena: stopped: 3.000 s simulated in 2.000 s of wall time (1.5 "
-      "times real time)\n");
-  EXPECT_DOUBLE_EQ(*arena::sweep::closing_speed_factor(stopped), 1.5);
-  std::istringstream none("arena: cannot start program p: no such file\n");
-  EXPECT_FALSE(arena::sweep::closing_speed_factor(none));
+TEST(SweepSummary, ARunStatusFileIsReadOnlyWhenWhole) {
+  auto folder = fresh_directory("sweep-run-status");
+  struct Case {
+    std::string text;
+    bool taken;
+  };
+  const std::string whole =
+      R"({"exit_status":1,"simulated_seconds":10,"wall_seconds":0.5,"speed_factor":20,)"
+      R"("stopped":false,"failure":"robot 'r' crashed"})";
+  const std::vector<Case> cases = {
+      {whole, true},
+      {R"({"exit_status":0,"simulated_seconds":0,"wall_seconds":0,"speed_factor":0,)"
+       R"("stopped":true,"failure":null})",
+       true},
+      {"arena: . s simulated in 1 s", false},
+      {"{", false},
+      {std::string(50000, '[') + std::string(50000, ']'), false},
+      {R"({"exit_status":0,"simulated_seconds":1e400,"wall_seconds":1,"speed_factor":1,)"
+       R"("stopped":false,"failure":null})",
+       false},
+      {R"({"exit_status":0,"simulated_seconds":)" + std::string(400, '9') +
+           R"(,"wall_seconds":1,"speed_factor":1,"stopped":false,"failure":null})",
+       false},
+      {R"({"exit_status":0,"simulated_seconds":-1,"wall_seconds":1,"speed_factor":1,)"
+       R"("stopped":false,"failure":null})",
+       false},
+      {R"({"exit_status":"0","simulated_seconds":1,"wall_seconds":1,"speed_factor":1,)"
+       R"("stopped":false,"failure":null})",
+       false},
+      {R"({"exit_status":0,"simulated_seconds":1,"wall_seconds":1,"speed_factor":1,)"
+       R"("failure":null})",
+       false},
+      {R"({"exit_status":0,"simulated_seconds":1,"wall_seconds":1,"speed_factor":1,)"
+       R"("stopped":false,"failure":[1]})",
+       false},
+  };
+  for (const Case& each : cases) {
+    std::ofstream(folder / "status.json", std::ios::trunc) << each.text;
+    auto status = arena::host::read_run_status(folder / "status.json");
+    EXPECT_EQ(status.has_value(), each.taken) << each.text.substr(0, 200);
+  }
+  std::ofstream(folder / "status.json", std::ios::trunc) << whole;
+  auto status = arena::host::read_run_status(folder / "status.json");
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->exit_status, 1);
+  EXPECT_EQ(status->end.simulated_seconds, 10);
+  EXPECT_EQ(status->end.wall_seconds, 0.5);
+  EXPECT_EQ(status->speed_factor, 20);
+  EXPECT_FALSE(status->end.stopped);
+  EXPECT_EQ(status->end.failure, "robot 'r' crashed");
+  EXPECT_FALSE(arena::host::read_run_status(folder / "nowhere.json"));
+}
+
+TEST(SweepSummary, CellsThatReadAsFormulasAreQuotedAsText) {
+  auto folder = fresh_directory("sweep-formulas");
+  std::ofstream(folder / "=cmd.xml") << "";
+  auto sweep = parse_sweep(R"({"worlds": ["=cmd.xml"], "durations": [1],
+      "set": {"robot.args": ["=1+1", "+1", "-1+2", "@sum", "-0.5", "1e3", "plain", "a,b", "-inf"]}})",
+                           "s.json", folder);
+  auto runs = arena::sweep::expand_sweep(sweep);
+  arena::sweep::write_summary(sweep, runs, folder);
+  std::istringstream csv(read_file(folder / "summary.csv"));
+  std::string line;
+  std::getline(csv, line);  // the header
+  // The runs never ran: each row is its world, seed, value, duration and repeat, then -1.
+  const std::vector<std::string> rows = {
+      R"("'=cmd.xml",,"'=1+1",1,1,-1,,)", R"("'=cmd.xml",,"'+1",1,1,-1,,)",
+      R"("'=cmd.xml",,"'-1+2",1,1,-1,,)", R"("'=cmd.xml",,"'@sum",1,1,-1,,)",
+      R"("'=cmd.xml",,-0.5,1,1,-1,,)",    R"("'=cmd.xml",,1e3,1,1,-1,,)",
+      R"("'=cmd.xml",,plain,1,1,-1,,)",   R"("'=cmd.xml",,"a,b",1,1,-1,,)",
+      R"("'=cmd.xml",,"'-inf",1,1,-1,,)"};
+  for (const std::string& row : rows) {
+    ASSERT_TRUE(std::getline(csv, line));
+    EXPECT_EQ(line.substr(line.find(',') + 1), row);
+  }
 }
 
 // --- Whole sweeps ---------------------------------------------------------------------------
@@ -389,6 +472,149 @@ TEST(SweepRun, ArenasProgramsFolderReachesEveryRun) {
   }
 }
 
+// A folder of programs whose stand-in for bumper_escape prints `said` on its standard error, as
+// any controller may, and ends without a step.
+std::filesystem::path programs_saying(const std::filesystem::path& folder,
+                                      const std::string& said) {
+  auto stand_in = folder / "programs" / "bumper_escape" / "bumper_escape";
+  std::filesystem::create_directories(stand_in.parent_path());
+  std::ofstream(stand_in.parent_path() / "said.txt", std::ios::trunc) << said;
+  std::ofstream(stand_in, std::ios::trunc) << "#!/bin/sh\ncat \"$(dirname \"$0\")/said.txt\" >&2\n";
+  std::filesystem::permissions(stand_in, std::filesystem::perms::owner_all);
+  return folder / "programs";
+}
+
+TEST(SweepRun, WhatAControllerPrintsCannotBreakTheSummary) {
+  auto folder = fresh_directory("sweep-hostile-text");
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [0.2]})");
+  const std::vector<std::string> texts = {
+      "arena: . s simulated in 1 s of wall time\n",
+      "arena: " + std::string(400, '9') + " s simulated in 1 s of wall time\n",
+      "arena: 1 s simulated in 0." + std::string(400, '0') + "1 s of wall time\n",
+      "arena: " + std::string(300000, '9') + " s simulated in 1 s of wall time\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    auto output = folder / "out";
+    auto sweep = run_arena("--programs '" + programs_saying(folder, text).string() + "' sweep '" +
+                           file.string() + "' -o '" + output.string() + "'");
+    auto rows = read_summary(output / "summary.csv");
+    ASSERT_EQ(rows.size(), 1u) << sweep.errors;
+    auto status = arena::host::read_run_status(output / "runs/0/run_status.json");
+    ASSERT_TRUE(status) << read_file(output / "runs/0/stderr.txt").substr(0, 300);
+    EXPECT_EQ(rows[0]["exit_status"], std::to_string(status->exit_status));
+    EXPECT_EQ(sweep.exit_code, status->exit_status == 0 ? 0 : 1) << sweep.errors;
+    EXPECT_EQ(rows[0]["speed_factor"], fmt::format("{:.2f}", status->speed_factor));
+  }
+}
+
+TEST(SweepRun, ProgressLinesStayOneLineEach) {
+  auto folder = fresh_directory("sweep-progress");
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [0.1],
+      "set": {"robot.args": ["a\nb", "c\rd\te\u0001"]}})");
+  auto sweep = run_arena("sweep '" + file.string() + "' -o '" + (folder / "out").string() + "'");
+  std::istringstream lines(sweep.errors);
+  std::string line;
+  int runs = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("arena sweep: [", 0) != 0) continue;
+    ++runs;
+    EXPECT_NE(line.find("ended with exit status"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\r'), std::string::npos) << line;
+  }
+  EXPECT_EQ(runs, 2) << sweep.errors;
+  EXPECT_NE(sweep.errors.find("robot.args=a\\nb "), std::string::npos) << sweep.errors;
+  EXPECT_NE(sweep.errors.find("robot.args=c\\rd\\te\\x01 "), std::string::npos) << sweep.errors;
+}
+
+TEST(SweepRun, ARunIndexIsAWholeNumberFromZero) {
+  auto folder = fresh_directory("sweep-task-index");
+  arena::sweep::write_run_list(folder / "runs.jsonl", {{"0", {"run", "x.xml"}, "/e0", "/s0"}});
+  struct Case {
+    std::string given;  // --index VALUE, or SLURM_ARRAY_TASK_ID=VALUE when it starts so
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"--index -1", "'-1' is not a run's index"},
+      {"--index 1x", "'1x' is not a run's index"},
+      {"--index 18446744073709551616", "is not a run's index"},
+      {"--index 3", "has no run 3 (it lists 1)"},
+      {"SLURM_ARRAY_TASK_ID=-1", "SLURM_ARRAY_TASK_ID (a Slurm array task's), not '-1'"},
+      {"SLURM_ARRAY_TASK_ID=", "sweep-task needs --index N or SLURM_ARRAY_TASK_ID"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.given);
+    bool environment = each.given.rfind("SLURM", 0) == 0;
+    auto task = run_arena(
+        "sweep-task '" + (folder / "runs.jsonl").string() + "' " + (environment ? "" : each.given),
+        environment ? each.given : "");
+    EXPECT_EQ(task.exit_code, 2) << task.errors;
+    EXPECT_NE(task.errors.find(each.said), std::string::npos) << task.errors;
+    EXPECT_EQ(task.errors.find("18446744073709551615"), std::string::npos) << task.errors;
+  }
+}
+
+TEST(SweepRun, AStatusThatCannotBeWrittenIsSaid) {
+  auto folder = fresh_directory("sweep-status-unwritable");
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [0.1]})");
+  // A folder where the run's status file goes, with a file in it: nothing can replace it.
+  std::filesystem::create_directories(folder / "out/runs/0/status.json/kept");
+  auto sweep = run_arena("sweep '" + file.string() + "' -o '" + (folder / "out").string() + "'");
+  EXPECT_EQ(sweep.exit_code, 1) << sweep.errors;
+  EXPECT_NE(sweep.errors.find("cannot write the run's status " +
+                              (folder / "out/runs/0/status.json").string()),
+            std::string::npos)
+      << sweep.errors;
+}
+
+TEST(WorldRunStatus, ArenaWritesHowTheRunEnded) {
+  auto folder = fresh_directory("run-status");
+  struct Case {
+    std::string arguments;  // after `run`
+    int exit_status;
+    std::string failure;  // a part of it; empty: none
+  };
+  std::string world = "'" + (worlds() / "bumper_escape.xml").string() + "'";
+  std::string broken = read_file(worlds() / "bumper_escape.xml");
+  broken.replace(broken.find("program=bumper_escape"), std::string("program=bumper_escape").size(),
+                 "program=no_such_program");
+  std::ofstream(folder / "broken.xml") << broken;
+  const std::vector<Case> cases = {
+      {"'" + (folder / "broken.xml").string() + "' --duration 1", 2,
+       "no program 'no_such_program'"},
+      {world + " --duration 0.25", 0, ""},
+      {"'" + (folder / "nowhere.xml").string() + "' --duration 1", 2, "nowhere.xml"},
+      {world + " --duration 1 --set robot", 2, "--set: "},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.arguments);
+    auto file = folder / "status.json";
+    std::filesystem::remove(file);
+    auto run = run_arena("run " + each.arguments + " --quiet --status '" + file.string() + "'");
+    EXPECT_EQ(run.exit_code, each.exit_status) << run.errors;
+    auto status = arena::host::read_run_status(file);
+    ASSERT_TRUE(status) << read_file(file);
+    EXPECT_EQ(status->exit_status, each.exit_status);
+    if (each.failure.empty()) {
+      EXPECT_EQ(status->end.failure, "");
+      EXPECT_NEAR(status->end.simulated_seconds, 0.25, 0.01);
+      EXPECT_GT(status->end.wall_seconds, 0);
+      EXPECT_DOUBLE_EQ(status->speed_factor,
+                       status->end.simulated_seconds / status->end.wall_seconds);
+      // The closing line stays as it was, beside the file.
+      EXPECT_NE(run.errors.find(
+                    fmt::format("arena: {:.3f} s simulated in", status->end.simulated_seconds)),
+                std::string::npos)
+          << run.errors;
+    } else {
+      EXPECT_NE(status->end.failure.find(each.failure), std::string::npos) << status->end.failure;
+    }
+  }
+}
+
 TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
   auto folder = fresh_directory("sweep-no-slurm");
   auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
@@ -411,14 +637,25 @@ TEST(SweepRun, WithoutSlurmASlurmSweepSaysSoAndRunsNothing) {
   EXPECT_FALSE(std::filesystem::exists(output / "runs/0/recording.jsonl"));
 }
 
+// A sweep of `runs` runs, two at once, started as a shell starts a job. Each run lasts `seconds` of
+// simulated time, which one robot runs at some hundreds of times real time.
+std::unique_ptr<arena::testing::ArenaJob> long_runs(const std::filesystem::path& folder, int runs,
+                                                    int seconds) {
+  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
+                                      R"("], "durations": [)" + std::to_string(seconds) +
+                                      R"(], "repeat": )" + std::to_string(runs) + "}");
+  return std::make_unique<arena::testing::ArenaJob>(
+      std::vector<std::string>{"sweep", file.string(), "-o", (folder / "out").string(), "--jobs",
+                               "2"},
+      folder / "sweep.txt");
+}
+
 TEST(SweepRun, CtrlCStopsTheRunningRunsCleanlyAndStartsNoMore) {
   auto folder = fresh_directory("sweep-stop");
-  // Long enough to be running when Ctrl-C comes, short enough to end by itself if it never does.
-  auto file = write_sweep(folder, R"({"worlds": [")" + (worlds() / "bumper_escape.xml").string() +
-                                      R"("], "durations": [300], "repeat": 4})");
   auto output = folder / "out";
-  arena::testing::ArenaJob sweep({"sweep", file.string(), "-o", output.string(), "--jobs", "2"},
-                                 folder / "sweep.txt");
+  // Long enough to be running when Ctrl-C comes, short enough to end by itself if it never does.
+  auto job = long_runs(folder, 4, 300);
+  arena::testing::ArenaJob& sweep = *job;
   // A run's recording takes its name when the run ends; until then it grows under a temporary
   // name beside it (.recording.jsonl.XXXXXX).
   auto recording_begun = [&](const char* run) {
@@ -442,9 +679,89 @@ TEST(SweepRun, CtrlCStopsTheRunningRunsCleanlyAndStartsNoMore) {
     EXPECT_NE(read_file(output / "runs" / std::to_string(run) / "stderr.txt").find("stopped: "),
               std::string::npos);
   }
+  // A run's folder is made as it starts.
   for (int run : {2, 3}) {
     EXPECT_EQ(rows[run]["exit_status"], "-1");
-    EXPECT_FALSE(std::filesystem::exists(output / "runs" / std::to_string(run) / "stderr.txt"));
+    EXPECT_FALSE(std::filesystem::exists(output / "runs" / std::to_string(run)));
+  }
+}
+
+// The `arena run` processes of the sweep (its children) and their controllers (theirs).
+std::vector<pid_t> descendants(pid_t parent) {
+  std::vector<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::istringstream stat(read_file(entry.path() / "stat"));
+    std::string pid, command, state;
+    pid_t ppid = 0;
+    // "PID (COMMAND) STATE PPID ...": no command here has a space or a parenthesis.
+    if (stat >> pid >> command >> state >> ppid && ppid == parent) {
+      pid_t child = std::stoi(pid);
+      found.push_back(child);
+      for (pid_t grandchild : descendants(child)) found.push_back(grandchild);
+    }
+  }
+  return found;
+}
+
+TEST(SweepRun, RunsEndWithASweepThatIsKilled) {
+  auto folder = fresh_directory("sweep-killed");
+  // Runs that go on for minutes unless something ends them.
+  auto job = long_runs(folder, 2, 100000);
+  arena::testing::ArenaJob& sweep = *job;
+  std::vector<pid_t> runs;
+  // Both runs and their controllers: four processes under the sweep.
+  ASSERT_TRUE(arena::testing::eventually([&] {
+    runs = descendants(sweep.pid());
+    return runs.size() >= 4;
+  })) << read_file(folder / "sweep.txt");
+  ::kill(sweep.pid(), SIGKILL);
+  sweep.wait_for_exit();
+  for (pid_t run : runs)
+    EXPECT_TRUE(arena::testing::eventually([&] { return arena::testing::process_gone(run); }))
+        << "process " << run << " outlived the sweep";
+  for (pid_t run : runs)  // what outlived it, so that a failure leaves nothing running
+    if (!arena::testing::process_gone(run)) ::kill(run, SIGKILL);
+}
+
+TEST(SweepRun, AGridPastTheLimitIsRefusedUnlessRaised) {
+  auto folder = fresh_directory("sweep-limit");
+  std::string world = (worlds() / "bumper_escape.xml").string();
+  struct Case {
+    std::string json;
+    std::string options;
+    int exit_code;
+    std::string said;
+  };
+  // 1000 seeds x 1000 durations, and a grid whose count does not fit in 64 bits.
+  std::string thousand;
+  for (int i = 1; i <= 1000; ++i) thousand += (i > 1 ? "," : "") + std::to_string(i);
+  std::string overflowing = R"({"worlds": [")" + world + R"("], "durations": [1], "set": {)";
+  for (int key = 0; key < 8; ++key)
+    overflowing +=
+        (key ? ", " : "") + ("\"robot.k" + std::to_string(key) + "\": [") + thousand + "]";
+  overflowing += "}}";
+  const std::vector<Case> cases = {
+      {R"({"worlds": [")" + world + R"("], "seeds": [)" + thousand + R"(], "durations": [)" +
+           thousand + "]}",
+       "", 2, "the grid has 1000000 runs, more than the limit of 10000 (--max-runs raises it)"},
+      {overflowing, "--max-runs 18446744073709551615", 2, "more than 2^64 runs"},
+      {R"({"worlds": [")" + world + R"("], "durations": [0.1], "repeat": 3})", "--max-runs 2", 2,
+       "the grid has 3 runs, more than the limit of 2"},
+      {R"({"worlds": [")" + world + R"("], "durations": [0.1], "repeat": 2})", "--max-runs 2", 0,
+       "2 runs, 0 failed"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.options + " " + each.json.substr(0, 80));
+    auto file = write_sweep(folder, each.json);
+    auto output = folder / "out";
+    std::filesystem::remove_all(output);
+    auto sweep =
+        run_arena("sweep '" + file.string() + "' -o '" + output.string() + "' " + each.options);
+    EXPECT_EQ(sweep.exit_code, each.exit_code) << sweep.errors;
+    EXPECT_NE(sweep.errors.find(each.said), std::string::npos) << sweep.errors;
+    EXPECT_EQ(std::filesystem::exists(output), each.exit_code == 0);
   }
 }
 
@@ -471,11 +788,119 @@ TEST(SweepRun, ABadSweepFileIsSaidAndRunsNothing) {
   EXPECT_NE(missing.errors.find("cannot read the sweep file"), std::string::npos) << missing.errors;
 }
 
+// Slurm's failure paths, with stand-ins for sbatch, squeue and scancel first on PATH. Each
+// stand-in is a shell script that may leave marks in the folder ($D).
+TEST(SweepSlurm, FailurePathsWithStandInCommands) {
+  struct Case {
+    std::string name;
+    std::string sbatch, squeue, scancel;
+    bool stop;                       // Ctrl-C before the queue is asked
+    std::string said;                // a part of the problem; empty: none
+    std::vector<std::string> marks;  // files in $D that must exist when it returns
+  };
+  const std::string submitted = "echo 42";
+  const std::string done = "exit 0";
+  const std::vector<Case> cases = {
+      {"sbatch refuses",
+       "echo 'sbatch: error: Batch job submission failed: Invalid partition name specified' >&2; "
+       "exit 1",
+       done,
+       "",
+       false,
+       "sbatch did not take the job array: sbatch: error: Batch job submission failed",
+       {}},
+      {"sbatch says no job id",
+       "echo 'Submitted batch job'",
+       done,
+       "",
+       false,
+       "sbatch did not take the job array: Submitted batch job",
+       {}},
+      {"controller out of reach",
+       submitted,
+       "echo 'slurm_load_jobs error: Unable to contact slurm controller' >&2; exit 1",
+       "",
+       false,
+       "squeue cannot tell whether job 42 is done: slurm_load_jobs error: Unable to contact",
+       {}},
+      {"job forgotten: done",
+       submitted,
+       "echo 'slurm_load_jobs error: Invalid job id specified' >&2; touch \"$D/status.json\"; "
+       "exit 1",
+       "",
+       false,
+       "",
+       {"status.json"}},
+      // The queue is empty before the shared file system shows the task's status file.
+      {"status shows late",
+       submitted,
+       "(sleep 0.3; touch \"$D/status.json\") >/dev/null 2>&1 &",
+       "",
+       false,
+       "",
+       {"status.json"}},
+      {"status never shows",
+       submitted,
+       done,
+       "",
+       false,
+       "1 of the 1 runs' status files did not show within 0.2 s after job 42 left the queue",
+       {}},
+      // Ctrl-C: scancel returns at once, while the tasks still run for two more looks.
+      {"Ctrl-C waits for the cancelled tasks",
+       submitted,
+       "if [ -e \"$D/cancelled\" ]; then echo x >>\"$D/looks\"; "
+       "[ $(wc -l <\"$D/looks\") -ge 3 ] && { touch \"$D/left\"; exit 0; }; fi; "
+       "echo '42_0 RUNNING'",
+       "touch \"$D/cancelled\"",
+       true,
+       "stopped: Slurm job 42 cancelled",
+       {"cancelled", "left"}},
+  };
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    auto folder = fresh_directory("sweep-slurm-stand-ins");
+    for (const auto& [command, body] : std::vector<std::pair<std::string, std::string>>{
+             {"sbatch", each.sbatch}, {"squeue", each.squeue}, {"scancel", each.scancel}}) {
+      std::ofstream(folder / command) << "#!/bin/sh\nD='" << folder.string() << "'\n"
+                                      << body << "\n";
+      std::filesystem::permissions(folder / command, std::filesystem::perms::owner_all);
+    }
+    ::setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+    arena::sweep::SlurmArray array;
+    array.executable = ARENA_BINARY;
+    array.run_list = folder / "runs.jsonl";
+    array.runs = 1;
+    array.task_output = folder;
+    array.status_files = {folder / "status.json"};
+    array.poll_interval = std::chrono::milliseconds(20);
+    array.unreachable_polls_allowed = 3;
+    array.status_patience =
+        std::chrono::milliseconds(each.name == "status never shows" ? 200 : 20000);
+    array.cancel_patience = std::chrono::milliseconds(20000);
+    if (each.stop) arena::host::request_stop();
+    std::ostringstream progress;
+    std::string problem = arena::sweep::run_slurm_array(array, progress);
+    arena::host::clear_stop_request();
+    ::setenv("PATH", path.c_str(), 1);
+    if (each.said.empty())
+      EXPECT_EQ(problem, "");
+    else
+      EXPECT_NE(problem.find(each.said), std::string::npos) << problem;
+    for (const std::string& mark : each.marks)
+      EXPECT_TRUE(std::filesystem::exists(folder / mark)) << mark << " is missing; " << problem;
+  }
+}
+
 // The same sweep on a single-node Slurm cluster started here: the same summary, but for the
 // columns that are measured times.
 TEST(SweepRun, ASlurmSweepSummarisesAsALocalOne) {
   arena::testing::SlurmCluster cluster;
-  if (!cluster.start()) GTEST_SKIP() << "Slurm cannot start here: " << cluster.problem();
+  if (!cluster.start()) {
+    if (!cluster.installed()) GTEST_SKIP() << "Slurm is not installed: " << cluster.problem();
+    FAIL() << "Slurm is installed but its one-node cluster cannot start: " << cluster.problem();
+  }
 
   auto folder = fresh_directory("sweep-slurm");
   auto file = write_sweep(folder, eight_runs(folder));

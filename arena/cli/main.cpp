@@ -281,6 +281,10 @@ int main(int argc, char** argv) try {
   add_world_options(run);
   run->add_option("--replay", replay_page,
                   "write a replay page of the run (HTML, opens in a browser) to this file");
+  std::string status_file;
+  run->add_option("--status", status_file,
+                  "write how the run ended to this file (JSON: exit status, simulated and wall "
+                  "seconds, speed factor, failure)");
   CLI::App* view = app.add_subcommand("view", "run a world and watch it live in a window");
   add_world_options(view);
   arena::view::ViewSettings view_settings;
@@ -339,12 +343,24 @@ int main(int argc, char** argv) try {
                                             std::cerr);
   if (*script) return run_script(scenario_file, output_file, locations, script_options);
   if (*run || *view) {
+    arena::host::RunEnd ended;
+    // The run's status file, when asked for, is written whatever the end: by arena, not from its
+    // closing line.
+    auto ending = [&](int status) {
+      if (status_file.empty()) return status;
+      std::string problem = arena::host::write_run_status(status_file, status, ended);
+      if (problem.empty()) return status;
+      std::cerr << "arena: " << problem << '\n';
+      return status == 0 ? exit_run_failed : status;
+    };
+    run_options.ended = &ended;
     if ((*run ? run : view)->count("--duration")) run_options.duration = duration;
     if (!video_size.empty()) {
       std::string problem = arena::world::parse_video_size(video_size, run_options.video);
       if (!problem.empty()) {
         std::cerr << "arena: --video-size: " << problem << '\n';
-        return exit_bad_input;
+        ended.failure = "--video-size: " + problem;
+        return ending(exit_bad_input);
       }
     }
     for (const std::string& setting : settings) {
@@ -352,14 +368,16 @@ int main(int argc, char** argv) try {
           setting, run_options.parameters.overrides.emplace_back());
       if (!problem.empty()) {
         std::cerr << "arena: --set: " << problem << '\n';
-        return exit_bad_input;
+        ended.failure = "--set: " + problem;
+        return ending(exit_bad_input);
       }
     }
     run_options.locations = locations;
     run_options.progress = ::isatty(STDERR_FILENO);
     if (*run) {
-      if (replay_page.empty()) return arena::world::run_world(run_options, std::cout, std::cerr);
-      return run_with_replay(run_options, replay_page);
+      if (replay_page.empty())
+        return ending(arena::world::run_world(run_options, std::cout, std::cerr));
+      return ending(run_with_replay(run_options, replay_page));
     }
     // A file that scripts and tests read to follow what the viewer does.
     if (const char* status = std::getenv("ARENA_VIEW_STATUS")) view_settings.status = status;

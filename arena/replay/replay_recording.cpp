@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "arena/host/bounded_json.h"
 #include "recording_line_shape.h"
 
 namespace arena::replay {
@@ -54,7 +55,8 @@ Recording read_recording(std::istream& input, const std::string& file) {
     if (!cut_short.empty())
       throw RecordingError(fmt::format("{}:{}: {}", file, number - 1, cut_short));
     if (text.empty()) continue;
-    Json line = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json line = host::parse_bounded_json<Json, RecordingError>(
+        text, fmt::format("{}:{}", file, number), /*allow_exceptions=*/false);
     std::string problem = line.is_discarded() ? "is not JSON" : recording_line_problem(line);
     if (problem.empty()) {
       recording.lines.push_back(std::move(line));

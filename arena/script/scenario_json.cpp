@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "arena/host/bounded_json.h"
+
 namespace arena::script {
 namespace {
 
@@ -52,10 +54,6 @@ json parse_scenario_json(const std::string& text) {
     switch (event) {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
-        if (depth >= deepest_scenario_nesting)
-          throw ScenarioJsonError(path.text(), "lists and objects nested more than " +
-                                                   std::to_string(deepest_scenario_nesting) +
-                                                   " deep");
         path.enter(depth, event == json::parse_event_t::array_start);
         break;
       case json::parse_event_t::key:
@@ -67,10 +65,11 @@ json parse_scenario_json(const std::string& text) {
         path.finished(depth);
         break;
     }
-    return true;
   };
   try {
-    return json::parse(text, follow);
+    return host::parse_bounded_json<json>(text, "", true, follow);
+  } catch (const host::JsonNestingError& error) {
+    throw ScenarioJsonError(path.text(), error.what());
   } catch (const json::out_of_range& error) {
     throw ScenarioJsonError(path.text(), std::string("a number out of range: ") + error.what());
   } catch (const json::exception& error) {

@@ -1,5 +1,5 @@
-// Reading a scenario's JSON text with bounds: nesting is capped, and a failure names the field
-// where the parser stopped.
+// Reading a scenario's JSON text with bounds: nesting is bounded as in every JSON arena reads,
+// and a failure names the field where the parser stopped.
 
 #ifndef ARENA_SCRIPT_SCENARIO_JSON_H
 #define ARENA_SCRIPT_SCENARIO_JSON_H
@@ -10,11 +10,8 @@
 
 namespace arena::script {
 
-// No scenario field nests deeper than a message's list of numbers (level 5); the cap leaves room
-// and keeps every later walk over the document (printing a value in an error) shallow.
-inline constexpr int deepest_scenario_nesting = 32;
-
-// Text that is not JSON, a number beyond a double's range, or nesting beyond the cap.
+// Text that is not JSON, a number beyond a double's range, or nesting beyond arena's bound
+// (host::deepest_json_nesting).
 class ScenarioJsonError : public std::runtime_error {
  public:
   ScenarioJsonError(const std::string& field, const std::string& problem)

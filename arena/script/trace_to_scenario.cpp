@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "arena/host/bounded_json.h"
 #include "arena/host/hex_text.h"
 #include "arena/host/program_locations.h"
 #include "arena/host/shortest_decimal.h"
@@ -87,7 +88,8 @@ class TraceReader {
       ++line_number_;
       if (line.empty()) continue;
       if (end) fail("a record after the end record");
-      json record = json::parse(line, nullptr, false);
+      json record = host::parse_bounded_json<json, TraceError>(
+          line, source_ + ": line " + std::to_string(line_number_), false);
       if (record.is_discarded() || !record.is_object()) fail("not a JSON object");
       if (record.contains("end"))
         end = record;

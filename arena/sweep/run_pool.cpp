@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +16,6 @@
 
 #include "arena/host/stop_request.h"
 
-extern char** environ;
-
 namespace arena::sweep {
 
 namespace {
@@ -27,32 +25,58 @@ using Clock = std::chrono::steady_clock;
 constexpr int exit_not_started = 127;
 
 // Starts the command in a process group of its own, so that a terminal's Ctrl-C reaches only the
-// sweep, which then asks each run to stop once; -1 when it cannot be started (said in its errors
-// file).
+// sweep, which then asks each run to stop once. The run is also asked to stop (SIGTERM) when the
+// sweep dies without asking, even by SIGKILL, so that no run goes on for nobody. Its errors file's
+// folder is made as it starts. -1 when it cannot be started (said in its errors file).
 pid_t start(const PoolCommand& command) {
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, command.errors.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-
+  std::error_code made;
+  std::filesystem::create_directories(command.errors.parent_path(), made);
   std::vector<std::string> words{command.executable.string()};
   words.insert(words.end(), command.arguments.begin(), command.arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
 
-  pid_t pid = -1;
-  int error =
-      posix_spawn(&pid, command.executable.c_str(), &files, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  posix_spawnattr_destroy(&attributes);
+  // The child tells why it could not start through this pipe, which closes unread on exec.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    std::ofstream(command.errors, std::ios::app)
+        << "arena sweep: cannot start " << command.executable.string() << ": "
+        << std::strerror(errno) << '\n';
+    return -1;
+  }
+  const pid_t sweep = ::getpid();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only calls that are safe between fork and exec.
+    ::close(report[0]);
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != sweep) ::_exit(exit_not_started);  // the sweep died before prctl
+    int input = ::open("/dev/null", O_RDONLY);
+    int output = ::open("/dev/null", O_WRONLY);
+    int errors = ::open(command.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int error = 0;
+    if (input < 0 || output < 0 || errors < 0 || ::dup2(input, STDIN_FILENO) < 0 ||
+        ::dup2(output, STDOUT_FILENO) < 0 || ::dup2(errors, STDERR_FILENO) < 0)
+      error = errno;
+    else
+      ::execv(argv[0], argv.data());
+    if (error == 0) error = errno;
+    [[maybe_unused]] ssize_t written = ::write(report[1], &error, sizeof error);
+    ::_exit(exit_not_started);
+  }
+  ::close(report[1]);
+  int error = pid < 0 ? errno : 0;
+  if (pid > 0) {
+    ssize_t got;
+    do got = ::read(report[0], &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    if (got != sizeof error) error = 0;  // closed by a successful exec
+  }
+  ::close(report[0]);
   if (error != 0) {
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
     std::ofstream(command.errors, std::ios::app)
         << "arena sweep: cannot start " << command.executable.string() << ": "
         << std::strerror(error) << '\n';

@@ -15,7 +15,8 @@ namespace arena::sweep {
 struct PoolCommand {
   std::filesystem::path executable;
   std::vector<std::string> arguments;  // after the executable
-  std::filesystem::path errors;        // its standard error; standard output is dropped
+  // Its standard error, in a folder made as it starts; standard output is dropped.
+  std::filesystem::path errors;
 };
 
 struct RunOutcome {
@@ -27,7 +28,8 @@ struct RunOutcome {
 
 // Runs the commands in their order, at most `jobs` at once, and calls `finished` with each one's
 // index and outcome as it ends. A stop request (Ctrl-C) starts no more commands and asks the
-// running ones to stop; those never started get no call.
+// running ones to stop; those never started get no call. Should this process die without asking
+// (kill -9), each running command is asked to stop (SIGTERM) all the same.
 void run_pool(const std::vector<PoolCommand>& commands, int jobs,
               const std::function<void(std::size_t, const RunOutcome&)>& finished);
 

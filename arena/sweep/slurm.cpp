@@ -13,11 +13,6 @@ namespace arena::sweep {
 
 namespace {
 
-// How often the queue is asked whether the array is done, and how long the controller may stay
-// out of reach before the sweep gives up on it.
-constexpr auto poll_interval = std::chrono::seconds(1);
-constexpr int unreachable_polls_allowed = 60;
-
 struct CommandResult {
   int status = -1;
   std::string output;  // standard output and error together
@@ -41,6 +36,59 @@ CommandResult run_command(const std::vector<std::string>& words) {
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+// Whether no task of the job is queued or running, or what squeue said when it cannot tell.
+struct QueueState {
+  bool known = false;
+  bool empty = false;
+  std::string problem;
+};
+
+QueueState queue_state(const std::string& job) {
+  // squeue lists the array's tasks while any is pending or running; a job that the controller
+  // has already forgotten is an "invalid job id".
+  CommandResult queue =
+      run_command({"squeue", "--noheader", "--array", "--jobs=" + job, "--format=%i %T"});
+  if (queue.status == 0) return {true, trimmed(queue.output).empty(), {}};
+  if (queue.output.find("Invalid job id") != std::string::npos) return {true, true, {}};
+  return {false, false, trimmed(queue.output)};
+}
+
+// Polls until the job has left the queue or a stop is requested; returns what went wrong when
+// squeue failed too many times in a row, else nothing.
+std::string wait_for_queue(const SlurmArray& array, const std::string& job) {
+  int unreachable = 0;
+  while (!host::stop_requested()) {
+    QueueState queue = queue_state(job);
+    if (queue.known && queue.empty) return {};
+    if (queue.known)
+      unreachable = 0;
+    else if (++unreachable > array.unreachable_polls_allowed)
+      return fmt::format("squeue cannot tell whether job {} is done: {}", job, queue.problem);
+    std::this_thread::sleep_for(array.poll_interval);
+  }
+  return {};
+}
+
+std::size_t count_missing(const std::vector<std::filesystem::path>& files) {
+  std::size_t missing = 0;
+  for (const std::filesystem::path& file : files) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) ++missing;
+  }
+  return missing;
+}
+
+// Waits until every file exists or the patience runs out; returns how many are still missing.
+std::size_t wait_for_files(const SlurmArray& array) {
+  auto deadline = std::chrono::steady_clock::now() + array.status_patience;
+  std::size_t missing = count_missing(array.status_files);
+  while (missing > 0 && std::chrono::steady_clock::now() < deadline && !host::stop_requested()) {
+    std::this_thread::sleep_for(array.poll_interval);
+    missing = count_missing(array.status_files);
+  }
+  return missing;
 }
 
 }  // namespace
@@ -71,27 +119,27 @@ std::string run_slurm_array(const SlurmArray& array, std::ostream& progress) {
                           array.runs)
            << std::flush;
 
-  int unreachable = 0;
-  while (true) {
-    if (host::stop_requested()) {
-      run_command({"scancel", job});
-      return fmt::format("stopped: Slurm job {} cancelled", job);
+  std::string problem = wait_for_queue(array, job);
+  if (!problem.empty()) return problem;
+  if (host::stop_requested()) {
+    run_command({"scancel", job});
+    // The cancelled tasks end their runs (each asked to stop) and write their files: the
+    // summary waits for them to leave the queue.
+    auto deadline = std::chrono::steady_clock::now() + array.cancel_patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      QueueState queue = queue_state(job);
+      if (queue.known && queue.empty) break;
+      std::this_thread::sleep_for(array.poll_interval);
     }
-    // squeue lists the array's tasks while any is pending or running; a job that the controller
-    // has already forgotten is an "invalid job id".
-    CommandResult queue =
-        run_command({"squeue", "--noheader", "--array", "--jobs=" + job, "--format=%i %T"});
-    if (queue.status == 0) {
-      unreachable = 0;
-      if (trimmed(queue.output).empty()) return {};
-    } else if (queue.output.find("Invalid job id") != std::string::npos) {
-      return {};
-    } else if (++unreachable > unreachable_polls_allowed) {
-      return fmt::format("squeue cannot tell whether job {} is done: {}", job,
-                         trimmed(queue.output));
-    }
-    std::this_thread::sleep_for(poll_interval);
+    return fmt::format("stopped: Slurm job {} cancelled", job);
   }
+  std::size_t missing = wait_for_files(array);
+  if (missing > 0)
+    return fmt::format(
+        "{} of the {} runs' status files did not show within {:g} s after job {} left the queue",
+        missing, array.status_files.size(),
+        std::chrono::duration<double>(array.status_patience).count(), job);
+  return {};
 }
 
 }  // namespace arena::sweep

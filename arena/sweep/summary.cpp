@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "arena/host/bounded_json.h"
+#include "arena/host/run_status_file.h"
 
 #include "arena/host/pending_file.h"
 
@@ -18,15 +22,40 @@ namespace arena::sweep {
 
 namespace {
 
-// A cell as CSV needs it: quoted when it holds a comma, a quote or a line end.
+bool is_number(const std::string& text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
+         std::isfinite(value);
+}
+
+// Text that a spreadsheet would take for a formula: it starts with = + - @ (or a tab or carriage
+// return before one), and is not simply a number such as -0.5.
+bool reads_as_formula(const std::string& text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos &&
+         !is_number(text);
+}
+
+// A cell as CSV needs it: quoted when it holds a comma, a quote or a line end; text that a
+// spreadsheet would take for a formula is quoted behind a single quote, so that it shows as text.
 std::string cell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
+  bool formula = reads_as_formula(text);
+  if (!formula && text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = formula ? "\"'" : "\"";
   for (char c : text) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
   return quoted + '"';
+}
+
+// A line or file of JSON as a run left it; anything else (not JSON, too deep) is discarded.
+nlohmann::json parsed_or_discarded(const std::string& text) {
+  try {
+    return host::parse_bounded_json<nlohmann::json>(text, "", false);
+  } catch (const host::JsonNestingError&) {
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
 }
 
 void write_row(std::ostream& output, const std::vector<std::string>& cells) {
@@ -48,7 +77,7 @@ RecordingMeasures measure_recording(std::istream& recording) {
   std::map<std::string, std::size_t> track_of;
   std::string line;
   while (std::getline(recording, line)) {
-    nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+    nlohmann::json entry = parsed_or_discarded(line);
     if (!entry.is_object() || !entry.contains("robot") || !entry["robot"].is_string() ||
         !entry.value("x", nlohmann::json()).is_number() ||
         !entry.value("y", nlohmann::json()).is_number())
@@ -80,34 +109,26 @@ RecordingMeasures measure_recording(std::istream& recording) {
   return result;
 }
 
-void write_run_status(const std::filesystem::path& file, const RunOutcome& outcome) {
+std::string write_run_status(const std::filesystem::path& file, const RunOutcome& outcome) {
   nlohmann::ordered_json status = {{"exit_status", outcome.exit_status},
                                    {"wall_seconds", outcome.wall_seconds}};
-  std::ofstream(file, std::ios::binary) << status.dump() << '\n';
+  std::ofstream output(file, std::ios::binary);
+  output << status.dump() << '\n';
+  output.close();
+  if (!output) return fmt::format("cannot write the run's status {}", file.string());
+  return {};
 }
 
 std::optional<RunOutcome> read_run_status(const std::filesystem::path& file) {
   std::ifstream input(file, std::ios::binary);
   if (!input) return std::nullopt;
-  nlohmann::json status = nlohmann::json::parse(input, nullptr, false);
+  std::ostringstream text;
+  text << input.rdbuf();
+  nlohmann::json status = parsed_or_discarded(text.str());
   if (!status.is_object() || !status.value("exit_status", nlohmann::json()).is_number_integer() ||
       !status.value("wall_seconds", nlohmann::json()).is_number())
     return std::nullopt;
   return RunOutcome{status["exit_status"].get<int>(), status["wall_seconds"].get<double>()};
-}
-
-std::optional<double> closing_speed_factor(std::istream& errors) {
-  // "arena: 10.000 s simulated in 0.512 s of wall time (19.5 times real time)"
-  static const std::regex closing(R"(^arena: (?:stopped: )?([0-9.]+) s simulated in ([0-9.]+) s)");
-  std::optional<double> factor;
-  std::string line;
-  std::smatch match;
-  while (std::getline(errors, line))
-    if (std::regex_search(line, match, closing)) {
-      double simulated = std::stod(match[1]), wall = std::stod(match[2]);
-      factor = wall > 0 ? simulated / wall : 0.0;
-    }
-  return factor;
 }
 
 std::filesystem::path summary_file(const std::filesystem::path& output) {
@@ -148,8 +169,11 @@ int write_summary(const Sweep& sweep, const std::vector<SweepRun>& runs,
 
     std::optional<RunOutcome> outcome = read_run_status(run_status(output, run));
     if (!outcome || outcome->exit_status != 0) ++failed;
-    std::ifstream errors(run_errors(output, run), std::ios::binary);
-    std::optional<double> speed = closing_speed_factor(errors);
+    // The run's own figures, as arena wrote them; a run that left none (it crashed, or never
+    // started) has its recorded time over the wall time the sweep measured.
+    std::optional<double> speed;
+    if (auto ended = host::read_run_status(run_arena_status(output, run)))
+      speed = ended->speed_factor;
     if (!speed && outcome && outcome->wall_seconds > 0 && measures[i].last_time > 0)
       speed = measures[i].last_time / outcome->wall_seconds;
     row.push_back(outcome ? fmt::format("{}", outcome->exit_status) : "-1");

@@ -33,12 +33,10 @@ struct RecordingMeasures {
 // Reads a recording; a line that is not a robot's line of the recording is skipped.
 RecordingMeasures measure_recording(std::istream& recording);
 
-// A run's status file: how it ended and how long it took, written when it ends.
-void write_run_status(const std::filesystem::path& file, const RunOutcome& outcome);
+// A run's status file as the sweep saw the run's process end: its exit status and how long it
+// took, written when it ends. Writing returns what went wrong, empty when it is written.
+std::string write_run_status(const std::filesystem::path& file, const RunOutcome& outcome);
 std::optional<RunOutcome> read_run_status(const std::filesystem::path& file);
-
-// The speed factor (simulated / wall seconds) on arena's closing line in a run's standard error.
-std::optional<double> closing_speed_factor(std::istream& errors);
 
 // Writes OUTPUT/summary.csv from the runs' files; returns the number of runs that failed (ended
 // with a status other than 0, or left no status).

@@ -1,5 +1,7 @@
 #include "arena/sweep/sweep_cli.h"
 
+#include <fmt/format.h>
+
 namespace arena::sweep {
 
 namespace {
@@ -24,13 +26,24 @@ SweepCommands::SweepCommands(CLI::App& app) : app_(app) {
   sweep_
       ->add_option("--jobs", options_.jobs, "runs at once on this machine (default: one per core)")
       ->check(CLI::Range(1, 4096));
+  sweep_
+      ->add_option(
+          "--max-runs", options_.max_runs,
+          fmt::format("refuse a grid of more runs than this (default {})", default_max_runs))
+      ->check(CLI::PositiveNumber);
   sweep_->add_flag("--slurm", options_.slurm,
                    "submit the runs to Slurm as a job array and wait for it");
 
   task_ = app.add_subcommand("sweep-task", "run one run of a sweep's run list (a Slurm task)");
   task_->add_option("run_list", run_list_, "the sweep's runs.jsonl")->required();
-  task_->add_option("--index", task_index_,
-                    "the run's index in the list (default: $SLURM_ARRAY_TASK_ID)");
+  task_
+      ->add_option("--index", task_index_,
+                   "the run's index in the list (default: $SLURM_ARRAY_TASK_ID)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return run_index(text) ? "" : "'" + text + "' is not a run's index: 0, 1, 2 ...";
+          },
+          "N"));
 }
 
 std::optional<int> SweepCommands::run(std::ostream& errors) {
@@ -40,7 +53,7 @@ std::optional<int> SweepCommands::run(std::ostream& errors) {
   }
   if (*task_) {
     std::optional<std::size_t> index;
-    if (task_->count("--index")) index = task_index_;
+    if (task_->count("--index")) index = run_index(task_index_);
     return run_sweep_task(run_list_, index, errors);
   }
   return std::nullopt;

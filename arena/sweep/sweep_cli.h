@@ -25,7 +25,7 @@ class SweepCommands {
   CLI::App* task_ = nullptr;
   SweepOptions options_;
   std::string run_list_;
-  std::size_t task_index_ = 0;
+  std::string task_index_;
 };
 
 }  // namespace arena::sweep

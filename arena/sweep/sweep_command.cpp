@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "arena/host/stop_request.h"
 #include "arena/sweep/run_pool.h"
 #include "arena/sweep/slurm.h"
 #include "arena/sweep/summary.h"
@@ -30,10 +32,29 @@ std::filesystem::path default_output(const std::filesystem::path& sweep_file) {
   return std::filesystem::current_path() / ("sweep-" + sweep_file.stem().string());
 }
 
+// Text on one line: line ends, tabs and other control characters written as escapes.
+std::string on_one_line(const std::string& text) {
+  std::string line;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '\n')
+      line += "\\n";
+    else if (c == '\r')
+      line += "\\r";
+    else if (c == '\t')
+      line += "\\t";
+    else if (byte < 0x20 || byte == 0x7f)
+      line += fmt::format("\\x{:02x}", byte);
+    else
+      line += c;
+  }
+  return line;
+}
+
 std::string describe(const SweepRun& run) {
-  std::string text = run.world->written;
+  std::string text = on_one_line(run.world->written);
   if (run.seed) text += fmt::format(" seed {}", *run.seed);
-  for (const auto& [key, value] : run.settings) text += " " + key + "=" + value;
+  for (const auto& [key, value] : run.settings) text += " " + key + "=" + on_one_line(value);
   text += fmt::format(" {} s", run.duration);
   if (run.repeat > 1) text += fmt::format(" repeat {}", run.repeat);
   return text;
@@ -46,7 +67,8 @@ void run_locally(const std::vector<SweepRun>& runs, const std::vector<ListedRun>
   for (const ListedRun& run : listed) commands.push_back({executable, run.arguments, run.errors});
   std::size_t done = 0;
   run_pool(commands, jobs, [&](std::size_t index, const RunOutcome& outcome) {
-    write_run_status(run_status(output, runs[index]), outcome);
+    std::string problem = write_run_status(run_status(output, runs[index]), outcome);
+    if (!problem.empty()) errors << "arena sweep: " << problem << '\n';
     ++done;
     errors << fmt::format(
                   "arena sweep: [{}/{}] run {} ({}) ended with exit status {} in {:.1f} s\n", done,
@@ -66,22 +88,36 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
     errors << "arena: " << error.what() << '\n';
     return exit_bad_input;
   }
+  std::optional<std::size_t> count = count_runs(sweep);
+  if (!count || *count > options.max_runs) {
+    errors << fmt::format(
+        "arena: {}: the grid has {} runs, more than the limit of {} (--max-runs raises it)\n",
+        options.sweep_file.string(), count ? fmt::format("{}", *count) : "more than 2^64",
+        options.max_runs);
+    return exit_bad_input;
+  }
   std::vector<SweepRun> runs = expand_sweep(sweep);
   std::filesystem::path output = std::filesystem::absolute(
       options.output.empty() ? default_output(options.sweep_file) : options.output);
+  std::error_code made;
+  std::filesystem::create_directories(output, made);
+  if (made) {
+    errors << fmt::format("arena: cannot make the output folder {}: {}\n", output.string(),
+                          made.message());
+    return exit_bad_input;
+  }
 
+  // Each run's folder is made as the run starts; until then nothing of it is written.
   std::vector<ListedRun> listed;
   for (const SweepRun& run : runs) {
-    std::error_code error;
-    std::filesystem::create_directories(run_folder(output, run), error);
-    if (error) {
-      errors << fmt::format("arena: cannot make the run folder {}: {}\n",
-                            run_folder(output, run).string(), error.message());
-      return exit_bad_input;
+    if (host::stop_requested()) {
+      errors << "arena: stopped before any run started\n";
+      return exit_run_failed;
     }
+    std::error_code error;
     // Files left by an earlier sweep into the same folder must not stand for this run's.
-    for (const auto& file :
-         {run_status(output, run), run_recording(output, run), run_errors(output, run)})
+    for (const auto& file : {run_status(output, run), run_arena_status(output, run),
+                             run_recording(output, run), run_errors(output, run)})
       std::filesystem::remove(file, error);
     listed.push_back({run.id, run_arguments(sweep, run, output, options.programs),
                       run_errors(output, run), run_status(output, run)});
@@ -99,8 +135,14 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
     std::filesystem::path task_output = output / "slurm";
     std::error_code error;
     std::filesystem::create_directories(task_output, error);
-    std::string problem = run_slurm_array(
-        {own_executable(), run_list, runs.size(), task_output, sweep.slurm_options}, errors);
+    SlurmArray array;
+    array.executable = own_executable();
+    array.run_list = run_list;
+    array.runs = runs.size();
+    array.task_output = task_output;
+    array.sbatch_options = sweep.slurm_options;
+    for (const ListedRun& run : listed) array.status_files.push_back(run.status);
+    std::string problem = run_slurm_array(array, errors);
     if (!problem.empty()) {
       errors << "arena: " << problem << '\n';
       status = exit_run_failed;
@@ -124,17 +166,23 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
   return status;
 }
 
+std::optional<std::size_t> run_index(const std::string& text) {
+  std::size_t index = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return index;
+}
+
 int run_sweep_task(const std::filesystem::path& run_list, std::optional<std::size_t> index,
                    std::ostream& errors) {
   if (!index) {
     const char* task = std::getenv("SLURM_ARRAY_TASK_ID");
-    char* end = nullptr;
-    unsigned long long value = task ? std::strtoull(task, &end, 10) : 0;
-    if (!task || *task == '\0' || *end != '\0') {
-      errors << "arena: sweep-task needs --index N or SLURM_ARRAY_TASK_ID (a Slurm array task's)\n";
+    index = task ? run_index(task) : std::nullopt;
+    if (!index) {
+      errors << "arena: sweep-task needs --index N or SLURM_ARRAY_TASK_ID (a Slurm array task's)"
+             << (task ? fmt::format(", not '{}'", task) : "") << '\n';
       return exit_bad_input;
     }
-    index = static_cast<std::size_t>(value);
   }
   ListedRun run;
   try {
@@ -146,7 +194,11 @@ int run_sweep_task(const std::filesystem::path& run_list, std::optional<std::siz
   RunOutcome outcome{exit_run_failed, 0};
   run_pool({{own_executable(), run.arguments, run.errors}}, 1,
            [&](std::size_t, const RunOutcome& ended) { outcome = ended; });
-  write_run_status(run.status, outcome);
+  std::string problem = write_run_status(run.status, outcome);
+  if (!problem.empty()) {
+    errors << "arena: " << problem << '\n';
+    return outcome.exit_status == 0 ? exit_run_failed : outcome.exit_status;
+  }
   return outcome.exit_status;
 }
 

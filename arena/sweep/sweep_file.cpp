@@ -9,15 +9,23 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "arena/host/bounded_json.h"
+
 namespace arena::sweep {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr double shortest_duration = 0.000001;
+constexpr double longest_duration = 1e9;
+
+// Options that print something and run no world: every run of the grid would be one of them.
+constexpr std::array<const char*, 3> options_that_run_nothing = {"-h", "--help", "--help-all"};
+
 // Options that the sweep gives each run itself, and options whose files every run would write over.
-constexpr std::array<const char*, 10> options_not_allowed = {
-    "--record",  "--duration", "--seed",   "--set",   "--quiet",
+constexpr std::array<const char*, 11> options_not_allowed = {
+    "--record",  "--duration", "--seed",   "--set",   "--quiet",     "--status",
     "--picture", "--video",    "--replay", "--trace", "--camera-dir"};
 
 class Reader {
@@ -131,9 +139,10 @@ class Reader {
       fail("durations", "a list of at least one number of simulated seconds", list);
     std::vector<double> result;
     for (const Json& duration : list) {
-      if (!duration.is_number() || !(duration.get<double>() > 0) ||
-          !std::isfinite(duration.get<double>()) || duration.get<double>() > 1e9)
-        fail("durations", "simulated seconds above 0 and at most 1e9", duration);
+      // The bounds of `arena run --duration`, so that no run of the grid is refused by arena.
+      if (!duration.is_number() || !(duration.get<double>() >= shortest_duration) ||
+          !(duration.get<double>() <= longest_duration))
+        fail("durations", "simulated seconds from 0.000001 to 1e9", duration);
       result.push_back(duration.get<double>());
     }
     return result;
@@ -143,11 +152,16 @@ class Reader {
     std::vector<std::string> result = strings(root, "options", false);
     for (const std::string& option : result) {
       std::string name = option.substr(0, option.find('='));
+      if (std::find(options_that_run_nothing.begin(), options_that_run_nothing.end(), name) !=
+          options_that_run_nothing.end())
+        throw SweepError(fmt::format(
+            "{}: \"options\": {} is not allowed (it runs no world; see `arena run --help`)",
+            source_name_, name));
       if (std::find(options_not_allowed.begin(), options_not_allowed.end(), name) !=
           options_not_allowed.end())
         throw SweepError(fmt::format(
             "{}: \"options\": {} is not allowed (the sweep sets --duration, --seed, --set, "
-            "--record and --quiet itself; picture, video, replay, trace and camera files "
+            "--record, --status and --quiet itself; picture, video, replay, trace and camera files "
             "would be written over by each run)",
             source_name_, name));
     }
@@ -164,8 +178,8 @@ Sweep parse_sweep(const std::string& json_text, const std::string& source_name,
                   const std::filesystem::path& folder) {
   Json root;
   try {
-    root = Json::parse(json_text);
-  } catch (const Json::parse_error& error) {
+    root = host::parse_bounded_json<Json, SweepError>(json_text, source_name);
+  } catch (const Json::exception& error) {
     throw SweepError(fmt::format("{}: not valid JSON: {}", source_name, error.what()));
   }
   return Reader(source_name, folder).read(root);

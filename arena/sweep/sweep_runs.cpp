@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "arena/host/bounded_json.h"
 
 namespace arena::sweep {
 
@@ -26,6 +29,17 @@ std::vector<std::vector<std::pair<std::string, std::string>>> combinations(
 }
 
 }  // namespace
+
+std::optional<std::size_t> count_runs(const Sweep& sweep) {
+  std::vector<std::size_t> factors{sweep.worlds.size(),
+                                   std::max<std::size_t>(sweep.seeds.size(), 1),
+                                   sweep.durations.size(), static_cast<std::size_t>(sweep.repeat)};
+  for (const SweepSetting& setting : sweep.settings) factors.push_back(setting.values.size());
+  std::size_t count = 1;
+  for (std::size_t factor : factors)
+    if (__builtin_mul_overflow(count, factor, &count)) return std::nullopt;
+  return count;
+}
 
 std::vector<SweepRun> expand_sweep(const Sweep& sweep) {
   std::vector<std::optional<std::uint64_t>> seeds;
@@ -57,6 +71,9 @@ std::filesystem::path run_errors(const std::filesystem::path& output, const Swee
 std::filesystem::path run_status(const std::filesystem::path& output, const SweepRun& run) {
   return run_folder(output, run) / "status.json";
 }
+std::filesystem::path run_arena_status(const std::filesystem::path& output, const SweepRun& run) {
+  return run_folder(output, run) / "run_status.json";
+}
 
 std::vector<std::string> run_arguments(const Sweep& sweep, const SweepRun& run,
                                        const std::filesystem::path& output,
@@ -82,6 +99,8 @@ std::vector<std::string> run_arguments(const Sweep& sweep, const SweepRun& run,
   arguments.insert(arguments.end(), sweep.options.begin(), sweep.options.end());
   arguments.push_back("--record");
   arguments.push_back(run_recording(output, run).string());
+  arguments.push_back("--status");
+  arguments.push_back(run_arena_status(output, run).string());
   arguments.push_back("--quiet");
   return arguments;
 }
@@ -108,7 +127,8 @@ ListedRun read_listed_run(const std::filesystem::path& file, std::size_t index) 
       throw RunListError(
           fmt::format("the run list {} has no run {} (it lists {})", file.string(), index, i));
   try {
-    nlohmann::json entry = nlohmann::json::parse(line);
+    nlohmann::json entry = host::parse_bounded_json<nlohmann::json, RunListError>(
+        line, fmt::format("{}: line {}", file.string(), index + 1));
     return {entry.at("id").get<std::string>(),
             entry.at("arguments").get<std::vector<std::string>>(),
             entry.at("errors").get<std::string>(), entry.at("status").get<std::string>()};

@@ -25,6 +25,10 @@ struct SweepRun {
   int repeat = 1;  // 1 .. the sweep's repeat
 };
 
+// How many runs the grid has, without making them: worlds x seeds x each setting's values x
+// durations x repeat; nothing when the count overflows.
+std::optional<std::size_t> count_runs(const Sweep& sweep);
+
 // Every run of the sweep, in grid order: worlds, then seeds, then each setting's values (the
 // first setting varies slowest), then durations, then repeats.
 std::vector<SweepRun> expand_sweep(const Sweep& sweep);
@@ -34,6 +38,8 @@ std::filesystem::path run_folder(const std::filesystem::path& output, const Swee
 std::filesystem::path run_recording(const std::filesystem::path& output, const SweepRun& run);
 std::filesystem::path run_errors(const std::filesystem::path& output, const SweepRun& run);
 std::filesystem::path run_status(const std::filesystem::path& output, const SweepRun& run);
+// What arena itself wrote of how the run ended (`arena run --status`).
+std::filesystem::path run_arena_status(const std::filesystem::path& output, const SweepRun& run);
 
 // The arguments after arena's own executable: the sweep's --programs, then `run WORLD ...`.
 std::vector<std::string> run_arguments(const Sweep& sweep, const SweepRun& run,

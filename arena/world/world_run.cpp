@@ -49,8 +49,10 @@ class Run {
       : options_(options), world_(world), notices_(notices), console_(console), errors_(errors) {}
 
   int run() {
-    if (!open_outputs()) return exit_bad_input;
-    if (!start_controllers()) return exit_bad_input;
+    if (!open_outputs() || !start_controllers()) {
+      if (options_.ended) options_.ended->failure = failure_;
+      return exit_bad_input;
+    }
     auto wall_start = std::chrono::steady_clock::now();
     auto last_progress = wall_start;
 
@@ -102,7 +104,7 @@ class Run {
     } catch (const PhysicsError& error) {
       if (progress_visible_) errors_ << "\r\033[K";
       progress_visible_ = false;
-      errors_ << "arena: " << error.what() << '\n';
+      report(error.what());
       failed_ = true;
     }
     if (progress_visible_) errors_ << "\r\033[K" << std::flush;
@@ -111,13 +113,13 @@ class Run {
     notices_.flush();
     console_printer_.flush();
     if (video_ && !video_->finish() && !video_failed_) {
-      errors_ << "arena: " << video_->problem() << '\n';
+      report(video_->problem());
       failed_ = true;
     }
     if (record_ && !record_->close()) output_failed_ = true;
     if (!traces_.problem().empty()) output_failed_ = true;
     if (output_failed_) {
-      errors_ << "arena: " << output_problem() << "; the run ends\n";
+      report(output_problem() + "; the run ends");
       failed_ = true;
     }
     double wall =
@@ -136,7 +138,7 @@ class Run {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start)
                 .count());
       } catch (const PictureError& error) {
-        errors_ << "arena: " << error.what() << '\n';
+        report(error.what());
         status = exit_run_failed;
       }
     }
@@ -144,7 +146,14 @@ class Run {
         "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time){}\n",
         host::stop_requested() ? "stopped: " : "", world_.time(), wall,
         wall > 0 ? world_.time() / wall : 0.0, picture_time);
+    if (options_.ended) *options_.ended = {world_.time(), wall, host::stop_requested(), failure_};
     return status;
+  }
+
+  // A problem of the run, on standard error; the first is how the run failed, if it did.
+  void report(const std::string& problem) {
+    errors_ << "arena: " << problem << '\n';
+    if (failure_.empty()) failure_ = problem;
   }
 
  private:
@@ -162,14 +171,14 @@ class Run {
     // The picture is written at the end; a view the world lacks or a place it cannot go is found
     // out before the run, as for the video.
     if (!is_picture_view(world_.model(), options_.view)) {
-      errors_ << "arena: " << options_.world_file.string() << ": no view named '" << options_.view
-              << "' to see it from: top, side or a <camera> of the world\n";
+      report(options_.world_file.string() + ": no view named '" + options_.view +
+             "' to see it from: top, side or a <camera> of the world");
       return false;
     }
     if (!options_.picture.empty()) {
       std::string problem = host::check_writable(options_.picture, "the picture");
       if (!problem.empty()) {
-        errors_ << "arena: " << problem << '\n';
+        report(problem);
         return false;
       }
     }
@@ -182,7 +191,7 @@ class Run {
         controllers.push_back(
             {world_.robot(i).name, world_.robot(i).program, world_.robot(i).arguments});
       if (!traces_.open(options_.trace, controllers)) {
-        errors_ << "arena: " << traces_.problem() << '\n';
+        report(traces_.problem());
         return false;
       }
     }
@@ -194,7 +203,7 @@ class Run {
                                                        options_.record.string(), "the recording")
                   : std::make_unique<host::LineOutput>(options_.record, "the recording");
     if (!record_->ok()) {
-      errors_ << "arena: " << record_->problem() << '\n';
+      report(record_->problem());
       return false;
     }
     return true;
@@ -212,7 +221,7 @@ class Run {
   bool open_camera_files() {
     if (options_.camera_dir.empty()) return true;
     if (!camera_files_.open(options_.camera_dir)) {
-      errors_ << "arena: " << camera_files_.problem() << '\n';
+      report(camera_files_.problem());
       return false;
     }
     world_.on_camera_image([this](int robot, const std::string& camera, int width, int height,
@@ -235,7 +244,7 @@ class Run {
     std::string problem = video_->prepare();
     if (problem.empty()) problem = video_->start(world_, options_.view, options_.duration);
     if (problem.empty()) return true;
-    errors_ << "arena: " << problem << '\n';
+    report(problem);
     return false;
   }
 
@@ -244,7 +253,7 @@ class Run {
     if (!video_ || video_failed_ || video_->capture(world_)) return;
     if (progress_visible_) errors_ << "\r\033[K";
     progress_visible_ = false;
-    errors_ << "arena: " << video_->problem() << '\n';
+    report(video_->problem());
     video_failed_ = true;
     failed_ = true;
   }
@@ -260,8 +269,8 @@ class Run {
       const RobotBinding& robot = world_.robot(i);
       found.push_back(host::find_program(options_.locations, robot.program, world_folder));
       if (!found.back()) {
-        errors_ << "arena: " << options_.world_file.string() << ": robot '" << robot.name
-                << "': " << found.back().problem(robot.program) << '\n';
+        report(options_.world_file.string() + ": robot '" + robot.name +
+               "': " + found.back().problem(robot.program));
         return false;
       }
     }
@@ -285,7 +294,7 @@ class Run {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;
       } catch (const host::LaunchError& error) {
-        errors_ << "arena: robot '" << robot.name << "': " << error.what() << '\n';
+        report("robot '" + robot.name + "': " + error.what());
         return false;
       }
     }
@@ -439,10 +448,10 @@ class Run {
     const RobotBinding& robot = world_.robot(i);
     console_printer_.flush();
     notices_.flush();
-    errors_ << fmt::format(
-        "arena: robot '{}' (program {}) {} at {:.3f} s; {}\n", robot.name, robot.program, what,
-        world_.time(),
-        robot.body >= 0 ? "the robot stops, the others run on" : "the others run on");
+    report(
+        fmt::format("robot '{}' (program {}) {} at {:.3f} s; {}", robot.name, robot.program, what,
+                    world_.time(),
+                    robot.body >= 0 ? "the robot stops, the others run on" : "the others run on"));
     controllers_[i].alive = false;
     controllers_[i].process.reset();
     world_.stop(i);
@@ -482,10 +491,9 @@ class Run {
                 << ") exited, but processes it started still held its link; they were killed\n";
       if (!end.clean()) {
         const RobotBinding& robot = world_.robot(i);
-        errors_ << "arena: robot '" << robot.name << "' (program " << robot.program << ") "
-                << (end.killed_at_deadline ? "did not end in time and was killed"
-                                           : "did not end cleanly: " + end.describe())
-                << '\n';
+        report("robot '" + robot.name + "' (program " + robot.program + ") " +
+               (end.killed_at_deadline ? "did not end in time and was killed"
+                                       : "did not end cleanly: " + end.describe()));
         failed_ = true;
       }
     }
@@ -505,6 +513,7 @@ class Run {
   std::vector<RobotController> controllers_;
   std::vector<std::vector<std::string>> recorded_console_;  // per robot, until its next line
   bool failed_ = false;
+  std::string failure_;         // the first problem reported
   bool output_failed_ = false;  // the recording could not be written: the run ends
   bool progress_visible_ = false;
 };
@@ -517,6 +526,7 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
     file = load_world(options.world_file, options.parameters);
   } catch (const WorldFileError& error) {
     errors << "arena: " << error.what() << '\n';
+    if (options.ended) options.ended->failure = error.what();
     return exit_bad_input;
   }
   for (const std::string& notice : file.notices) errors << "arena: " << notice << '\n';
@@ -535,6 +545,7 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
     return run.run();
   } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
     errors << "arena: " << options.world_file.string() << ": " << error.what() << '\n';
+    if (options.ended) options.ended->failure = options.world_file.string() + ": " + error.what();
     return exit_run_failed;
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "arena/host/program_locations.h"
+#include "arena/host/run_status_file.h"
 #include "run_watcher.h"
 #include "video.h"
 #include "world.h"
@@ -37,6 +38,8 @@ struct RunOptions {
   PhysicsObserver* observer = nullptr;
   // When set, watches the run as it goes (the live viewer).
   RunWatcher* watcher = nullptr;
+  // When set, is told how the run ended (for `arena run --status`).
+  host::RunEnd* ended = nullptr;
   // Where the picture and the video are rendered (the viewer's window has the OpenGL context).
   RenderContext rendering = RenderContext::own_offscreen;
 };

@@ -21,10 +21,13 @@ class SlurmCluster {
   bool start();
   void stop();
   const std::string& problem() const { return problem_; }
+  // False when start() found a program of Slurm or munge missing (a machine without them).
+  bool installed() const { return installed_; }
 
  private:
   std::filesystem::path folder_;
   std::string problem_;
+  bool installed_ = true;
 };
 
 }  // namespace arena::testing
