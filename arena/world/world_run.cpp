@@ -310,6 +310,7 @@ class Run {
         case host::Received::Kind::message:
           take_calls(i, received.message.calls);
           if (!received.message.is_step) continue;  // final calls: the link closes next
+          show_output(i, /*ended=*/false);
           controller.step_length = world_.step_length(i, received.message.ms);
           world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
           return;
@@ -317,6 +318,7 @@ class Run {
           return;  // the run ends at once; ending the controllers takes what it still sends
         case host::Received::Kind::closed: {
           host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
+          show_output(i, /*ended=*/true);
           end_trace(i, end.signaled ? script::TraceEnd::crashed : script::TraceEnd::exited, end);
           report_failure(i, end.signaled ? "crashed with " + end.describe()
                                          : "exited by itself with " + end.describe());
@@ -325,20 +327,48 @@ class Run {
         case host::Received::Kind::timed_out: {
           host::ProcessEnd end =
               controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
+          show_output(i, /*ended=*/true);
           end_trace(i, script::TraceEnd::timeout, end);
           report_failure(i, fmt::format("did not finish its step within {:g} s of wall time and "
                                         "was killed",
                                         options_.step_timeout));
           return;
         }
-        case host::Received::Kind::garbled:
+        case host::Received::Kind::garbled: {
           controller.process->kill();
-          end_trace(i, script::TraceEnd::crashed,
-                    controller.process->reap(host::deadline_after(stop_allowance)));
+          host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
+          show_output(i, /*ended=*/true);
+          end_trace(i, script::TraceEnd::crashed, end);
           report_failure(i, "sent a garbled frame (" + received.problem + ")");
           return;
+        }
       }
     }
+  }
+
+  // Shows what the robot's program wrote on its own standard output (as console lines) and
+  // standard error (beside arena's reports) since its last step, after the step's console prints;
+  // once it has ended, its last unfinished lines too. The robot's step is then over.
+  void show_output(int i, bool ended) {
+    host::ControllerOutput::Taken taken = controllers_[i].process->take_output(ended);
+    const std::string& robot = world_.robot(i).name;
+    if (!taken.error.lines.empty() || taken.error.dropped > 0) {
+      hide_progress();
+      error_printer_.show(robot, taken.error);
+    }
+    if (!options_.quiet) {
+      if (!taken.output.lines.empty() || taken.output.dropped > 0) hide_progress();
+      console_printer_.show(robot, taken.output);
+    }
+    console_printer_.end_step(robot);
+  }
+
+  // Console lines and the progress line may share a terminal: the progress line gives way and
+  // comes back at its next update.
+  void hide_progress() {
+    if (!progress_visible_) return;
+    errors_ << "\r\033[K" << std::flush;
+    progress_visible_ = false;
   }
 
   // The text of a console print to show; nullptr for any other call, or when quiet.
@@ -380,12 +410,7 @@ class Run {
         if (const std::string* text = std::get_if<std::string>(&call.arguments[0]))
           recorded_console_[i].push_back(*text);
       if (const std::string* text = console_text(call)) {
-        // Console lines and the progress line may share a terminal: the progress line gives way
-        // and comes back at its next update.
-        if (progress_visible_) {
-          errors_ << "\r\033[K" << std::flush;
-          progress_visible_ = false;
-        }
+        hide_progress();
         console_printer_.print(world_.robot(i).name, *text);
       }
     }
@@ -429,6 +454,7 @@ class Run {
       RobotController& controller = controllers_[i];
       if (!controller.alive) continue;
       host::ProcessEnd end = controller.process->finish(deadline, console_taker(i));
+      show_output(i, /*ended=*/true);
       controller.alive = false;
       end_trace(i,
                 host::stop_requested()   ? script::TraceEnd::stopped
@@ -453,6 +479,7 @@ class Run {
   std::ostream& console_;
   std::ostream& errors_;
   host::Console console_printer_{console_};
+  host::Console error_printer_{errors_};  // the programs' standard error
   std::unique_ptr<host::LineOutput> record_;
   ControllerTraces traces_;
   CameraFiles camera_files_;

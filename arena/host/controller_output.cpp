@@ -1,0 +1,108 @@
+#include "controller_output.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace arena::host {
+namespace {
+
+// A pipe whose ends close on exec; its read end does not block.
+void make_pipe(int& read_end, int& write_end, const char* what) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0)
+    throw std::system_error(errno, std::generic_category(),
+                            std::string("cannot make the pipe for a controller's ") + what);
+  ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+  read_end = ends[0];
+  write_end = ends[1];
+}
+
+void close_descriptor(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+ControllerOutput::ControllerOutput() {
+  try {
+    make_pipe(output_read_, output_write_, "standard output");
+    make_pipe(error_read_, error_write_, "standard error");
+    make_pipe(wake_read_, wake_write_, "output reader");
+  } catch (...) {
+    for (int* fd :
+         {&output_read_, &output_write_, &error_read_, &error_write_, &wake_read_, &wake_write_})
+      close_descriptor(*fd);
+    throw;
+  }
+}
+
+ControllerOutput::~ControllerOutput() {
+  close_write_ends();
+  if (reader_.joinable()) {
+    char stop = 0;
+    while (::write(wake_write_, &stop, 1) < 0 && errno == EINTR) {
+    }
+    reader_.join();
+  }
+  for (int* fd : {&output_read_, &error_read_, &wake_read_, &wake_write_}) close_descriptor(*fd);
+}
+
+void ControllerOutput::close_write_ends() {
+  close_descriptor(output_write_);
+  close_descriptor(error_write_);
+}
+
+void ControllerOutput::start_reading() {
+  close_write_ends();
+  reader_ = std::thread([this] { read_until_stopped(); });
+}
+
+bool ControllerOutput::drain(int& fd, LineCollector& lines) {
+  if (fd < 0) return false;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      lines.add(std::string_view(buffer, static_cast<std::size_t>(got)));
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    // Closed by every writer (or broken): nothing more can come.
+    close_descriptor(fd);
+    return false;
+  }
+}
+
+void ControllerOutput::read_until_stopped() {
+  for (;;) {
+    pollfd watched[3] = {{wake_read_, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      watched[1].fd = output_read_;
+      watched[2].fd = error_read_;
+    }
+    if (::poll(watched, 3, -1) < 0 && errno != EINTR) return;
+    if (watched[0].revents != 0) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (watched[1].revents != 0) drain(output_read_, output_lines_);
+    if (watched[2].revents != 0) drain(error_read_, error_lines_);
+  }
+}
+
+ControllerOutput::Taken ControllerOutput::take(bool unfinished) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  drain(output_read_, output_lines_);
+  drain(error_read_, error_lines_);
+  Taken taken{output_lines_.take(unfinished), error_lines_.take(unfinished)};
+  output_lines_.start_step();
+  error_lines_.start_step();
+  return taken;
+}
+
+}  // namespace arena::host
