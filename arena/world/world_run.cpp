@@ -320,8 +320,9 @@ class Run {
           host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
           show_output(i, /*ended=*/true);
           end_trace(i, end.signaled ? script::TraceEnd::crashed : script::TraceEnd::exited, end);
-          report_failure(i, end.signaled ? "crashed with " + end.describe()
-                                         : "exited by itself with " + end.describe());
+          report_failure(i, end.signaled ? "crashed" : "exited",
+                         end.signaled ? "crashed with " + end.describe()
+                                      : "exited by itself with " + end.describe());
           return;
         }
         case host::Received::Kind::timed_out: {
@@ -329,9 +330,10 @@ class Run {
               controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
           show_output(i, /*ended=*/true);
           end_trace(i, script::TraceEnd::timeout, end);
-          report_failure(i, fmt::format("did not finish its step within {:g} s of wall time and "
-                                        "was killed",
-                                        options_.step_timeout));
+          report_failure(i, "hung",
+                         fmt::format("did not finish its step within {:g} s of wall time and "
+                                     "was killed",
+                                     options_.step_timeout));
           return;
         }
         case host::Received::Kind::garbled: {
@@ -339,7 +341,7 @@ class Run {
           host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
           show_output(i, /*ended=*/true);
           end_trace(i, script::TraceEnd::crashed, end);
-          report_failure(i, "sent a garbled frame (" + received.problem + ")");
+          report_failure(i, "broke the link", "sent a garbled frame (" + received.problem + ")");
           return;
         }
       }
@@ -422,7 +424,9 @@ class Run {
     traces_.end(i, how, world_.runtime(i).steps, end);
   }
 
-  void report_failure(int i, const std::string& what) {
+  // Reports the controller's failure (what says it to a person, how names it in the robot's
+  // labels and recording) and stops its robot.
+  void report_failure(int i, const std::string& how, const std::string& what) {
     const RobotBinding& robot = world_.robot(i);
     console_printer_.flush();
     errors_ << fmt::format(
@@ -432,7 +436,7 @@ class Run {
     controllers_[i].alive = false;
     controllers_[i].process.reset();
     world_.stop(i);
-    world_.mark_failed(i);
+    world_.mark_failed(i, how);
     // A robot without a controller is still recorded at the pace it last kept.
     if (robot.body >= 0)
       world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
