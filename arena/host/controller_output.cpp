@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <mutex>
 #include <system_error>
 
 namespace arena::host {
@@ -21,6 +25,21 @@ void make_pipe(int& read_end, int& write_end, const char* what) {
   write_end = ends[1];
 }
 
+// Each controller holds four descriptors of the host (its link, two pipes and the reader's wake-up)
+// where it held one. The usual soft limit of 1024 descriptors, kept that low for programs that use
+// select() (arena does not), would stop a world at about 250 robots: the soft limit is raised to
+// the hard one, once. Controllers started after that inherit it.
+void allow_descriptors_up_to_the_hard_limit() {
+  static std::once_flag raised;
+  std::call_once(raised, [] {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+      limit.rlim_cur = limit.rlim_max;
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+  });
+}
+
 void close_descriptor(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
@@ -29,13 +48,16 @@ void close_descriptor(int& fd) {
 }  // namespace
 
 ControllerOutput::ControllerOutput() {
+  allow_descriptors_up_to_the_hard_limit();
   try {
     make_pipe(output_read_, output_write_, "standard output");
     make_pipe(error_read_, error_write_, "standard error");
-    make_pipe(wake_read_, wake_write_, "output reader");
+    wake_ = ::eventfd(0, EFD_CLOEXEC);
+    if (wake_ < 0)
+      throw std::system_error(errno, std::generic_category(),
+                              "cannot make the wake-up of a controller's output reader");
   } catch (...) {
-    for (int* fd :
-         {&output_read_, &output_write_, &error_read_, &error_write_, &wake_read_, &wake_write_})
+    for (int* fd : {&output_read_, &output_write_, &error_read_, &error_write_})
       close_descriptor(*fd);
     throw;
   }
@@ -44,12 +66,12 @@ ControllerOutput::ControllerOutput() {
 ControllerOutput::~ControllerOutput() {
   close_write_ends();
   if (reader_.joinable()) {
-    char stop = 0;
-    while (::write(wake_write_, &stop, 1) < 0 && errno == EINTR) {
+    std::uint64_t stop = 1;
+    while (::write(wake_, &stop, sizeof stop) < 0 && errno == EINTR) {
     }
     reader_.join();
   }
-  for (int* fd : {&output_read_, &error_read_, &wake_read_, &wake_write_}) close_descriptor(*fd);
+  for (int* fd : {&output_read_, &error_read_, &wake_}) close_descriptor(*fd);
 }
 
 void ControllerOutput::close_write_ends() {
@@ -81,7 +103,7 @@ bool ControllerOutput::drain(int& fd, LineCollector& lines) {
 
 void ControllerOutput::read_until_stopped() {
   for (;;) {
-    pollfd watched[3] = {{wake_read_, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
+    pollfd watched[3] = {{wake_, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
     {
       std::lock_guard<std::mutex> lock(mutex_);
       watched[1].fd = output_read_;

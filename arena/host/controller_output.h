@@ -47,7 +47,7 @@ class ControllerOutput {
 
   int output_read_ = -1, output_write_ = -1;
   int error_read_ = -1, error_write_ = -1;
-  int wake_read_ = -1, wake_write_ = -1;  // a byte here ends the reading thread
+  int wake_ = -1;  // an event here ends the reading thread
   std::mutex mutex_;
   LineCollector output_lines_;
   LineCollector error_lines_;
