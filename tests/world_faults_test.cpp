@@ -145,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(WorldFaults, StepsLabel,
                                            StepsLabelCase{runtime(50, true, {"crashed", 50, 1.568}),
                                                           "crashed at step 50, 1.568 s"},
                                            StepsLabelCase{runtime(3, true, {"hung", 3, 0.192}),
-                                                          "hung at step 3, 0.192 s"}));
+                                                          "hung at step 3, 0.192 s"}),
+                         [](const auto& info) {
+                           return info.param.robot.controller_failed ? info.param.robot.failure.how
+                                                                     : std::string("running");
+                         });
 
 TEST(WorldFaults, AControllerThatExitsByItselfIsReportedWithItsStatus) {
   auto run = run_world(probe_world(probe("exit3"), probe("runner", "proximity_stop")), 1);

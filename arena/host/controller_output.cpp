@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
@@ -38,6 +39,14 @@ void allow_descriptors_up_to_the_hard_limit() {
       ::setrlimit(RLIMIT_NOFILE, &limit);
     }
   });
+}
+
+// Bytes that one read of the reading thread takes.
+constexpr std::size_t read_chunk = 65536;
+
+std::size_t pipe_capacity(int fd) {
+  int capacity = fd >= 0 ? ::fcntl(fd, F_GETPIPE_SZ) : 0;
+  return capacity > 0 ? static_cast<std::size_t>(capacity) : read_chunk;
 }
 
 void close_descriptor(int& fd) {
@@ -84,20 +93,19 @@ void ControllerOutput::start_reading() {
   reader_ = std::thread([this] { read_until_stopped(); });
 }
 
-bool ControllerOutput::drain(int& fd, LineCollector& lines) {
-  if (fd < 0) return false;
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+void ControllerOutput::drain(int& fd, LineCollector& lines, std::size_t most) {
+  char buffer[read_chunk];
+  while (fd >= 0 && most > 0) {
+    ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, most));
     if (got > 0) {
       lines.add(std::string_view(buffer, static_cast<std::size_t>(got)));
+      most -= static_cast<std::size_t>(got);
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
     // Closed by every writer (or broken): nothing more can come.
     close_descriptor(fd);
-    return false;
   }
 }
 
@@ -112,15 +120,20 @@ void ControllerOutput::read_until_stopped() {
     if (::poll(watched, 3, -1) < 0 && errno != EINTR) return;
     if (watched[0].revents != 0) return;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (watched[1].revents != 0) drain(output_read_, output_lines_);
-    if (watched[2].revents != 0) drain(error_read_, error_lines_);
+    // A read each: a process that the controller started and that prints without end does not
+    // hold the lock for ever.
+    if (watched[1].revents != 0) drain(output_read_, output_lines_, read_chunk);
+    if (watched[2].revents != 0) drain(error_read_, error_lines_, read_chunk);
   }
 }
 
 ControllerOutput::Taken ControllerOutput::take(bool unfinished) {
   std::lock_guard<std::mutex> lock(mutex_);
-  drain(output_read_, output_lines_);
-  drain(error_read_, error_lines_);
+  // What the controller wrote before its step came is in the collectors or still in the pipe,
+  // which holds at most its capacity: so much is read, and no more (what a process it started
+  // keeps writing is left for later).
+  drain(output_read_, output_lines_, pipe_capacity(output_read_));
+  drain(error_read_, error_lines_, pipe_capacity(error_read_));
   Taken taken{output_lines_.take(unfinished), error_lines_.take(unfinished)};
   output_lines_.start_step();
   error_lines_.start_step();

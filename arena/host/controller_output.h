@@ -9,6 +9,7 @@
 #ifndef ARENA_HOST_CONTROLLER_OUTPUT_H
 #define ARENA_HOST_CONTROLLER_OUTPUT_H
 
+#include <cstddef>
 #include <mutex>
 #include <thread>
 
@@ -39,9 +40,9 @@ class ControllerOutput {
   Taken take(bool unfinished);
 
  private:
-  // Reads what the pipes hold now into the collectors; false for a pipe that has closed. Called
-  // with mutex_ held.
-  bool drain(int& fd, LineCollector& lines);
+  // Reads what the pipe holds now, most bytes at most, into the collector; a pipe that has closed
+  // is closed here too. Called with mutex_ held.
+  void drain(int& fd, LineCollector& lines, std::size_t most);
   void read_until_stopped();
   void close_write_ends();
 
