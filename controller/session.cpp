@@ -160,6 +160,9 @@ void Session::step(int ms, bool internal) {
   arrived_poses_.clear();
   record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal, std::move(arrived));
 
+  // What the program printed with printf during the step reaches the host's console with the
+  // step, not whenever the buffer of a standard output that is a pipe happens to fill.
+  std::fflush(stdout);
   link::Writer payload;
   payload.u32(static_cast<std::uint32_t>(ms));
   payload.bytes().append(calls_.bytes());

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "arena/world/world.h"
 #include "support/png_reading.h"
 #include "support/processes.h"
 #include "support/script_run.h"
@@ -97,6 +98,58 @@ TEST(WorldFaults, ACrashedControllerIsReportedAndOnlyItsRobotStops) {
   EXPECT_EQ(crashed.back()["wheels"], nlohmann::json::array({0, 0}));
   EXPECT_NEAR(crashed.back()["x"].get<double>(), crashed[5]["x"].get<double>(), 1e-4);
 }
+
+// After its controller fails, a robot's lines stop counting steps and name where it stopped.
+TEST(WorldFaults, TheRecordingOfACrashedRobotSaysWhereItStopped) {
+  auto run = run_world(probe_world(probe("crash"), probe("runner", "proximity_stop")), 1);
+  ASSERT_EQ(run.exit_code, 1) << run.errors;
+  auto crashed = run.robot("crash");
+  auto first_ended = std::find_if(crashed.begin(), crashed.end(),
+                                  [](const auto& line) { return line.contains("end"); });
+  ASSERT_NE(first_ended, crashed.end());
+  const nlohmann::json& end = (*first_ended)["end"];
+  EXPECT_EQ(end["how"], "crashed");
+  EXPECT_EQ(end["step"], (*first_ended)["step"]);
+  EXPECT_EQ(end["time"], (*first_ended)["time"]);
+  for (auto line = first_ended; line != crashed.end(); ++line) {
+    EXPECT_EQ((*line)["step"], end["step"]) << *line;
+    EXPECT_EQ((*line)["end"], end) << *line;
+  }
+  EXPECT_LT(crashed.back()["step"].get<int>(), static_cast<int>(crashed.size()));
+  EXPECT_FALSE(run.robot("runner").back().contains("end"));
+}
+
+struct StepsLabelCase {
+  arena::world::RobotRuntime robot;
+  std::string label;
+};
+
+class StepsLabel : public ::testing::TestWithParam<StepsLabelCase> {};
+
+TEST_P(StepsLabel, SaysTheStepsOrWhereTheControllerFailed) {
+  EXPECT_EQ(arena::world::steps_label(GetParam().robot), GetParam().label);
+}
+
+arena::world::RobotRuntime runtime(std::int64_t steps, bool failed,
+                                   arena::world::ControllerFailure failure = {}) {
+  arena::world::RobotRuntime robot;
+  robot.steps = steps;
+  robot.controller_ended = failed;
+  robot.controller_failed = failed;
+  robot.failure = failure;
+  return robot;
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldFaults, StepsLabel,
+                         ::testing::Values(StepsLabelCase{runtime(156, false), "156 steps"},
+                                           StepsLabelCase{runtime(50, true, {"crashed", 50, 1.568}),
+                                                          "crashed at step 50, 1.568 s"},
+                                           StepsLabelCase{runtime(3, true, {"hung", 3, 0.192}),
+                                                          "hung at step 3, 0.192 s"}),
+                         [](const auto& info) {
+                           return info.param.robot.controller_failed ? info.param.robot.failure.how
+                                                                     : std::string("running");
+                         });
 
 TEST(WorldFaults, AControllerThatExitsByItselfIsReportedWithItsStatus) {
   auto run = run_world(probe_world(probe("exit3"), probe("runner", "proximity_stop")), 1);

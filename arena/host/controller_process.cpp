@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "stop_request.h"
@@ -24,14 +25,17 @@ constexpr int controller_link_descriptor = 3;
 
 // What the child does between its creation and the program's start: lead a process group of its
 // own, unblock and reset every signal (arena's handlers and mask are not the program's), keep
-// only standard input, output, error and the link (arena's own files and the other controllers'
-// links never leak into a controller), and enter the working directory.
+// only standard input, its own standard output and error (pipes that arena reads) and the link
+// (arena's own files and the other controllers' links never leak into a controller), and enter
+// the working directory.
 struct SpawnSettings {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributes;
 
-  SpawnSettings(int link, const std::string& directory) {
+  SpawnSettings(int link, const ControllerOutput& output, const std::string& directory) {
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output.output_write_end(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output.error_write_end(), STDERR_FILENO);
     posix_spawn_file_actions_adddup2(&actions, link, controller_link_descriptor);
     posix_spawn_file_actions_addclosefrom_np(&actions, controller_link_descriptor + 1);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
@@ -85,6 +89,11 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
     throw cannot_start("working directory " + directory + " is not a directory");
   if (::access(directory.c_str(), X_OK) != 0) throw cannot_enter(errno);
 
+  try {
+    output_ = std::make_unique<ControllerOutput>();
+  } catch (const std::system_error& error) {
+    throw cannot_start(error.what());
+  }
   int sockets[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
     throw cannot_start(std::string("cannot create the link: ") + std::strerror(errno));
@@ -105,13 +114,14 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   for (std::string& argument : argument_texts) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 
-  SpawnSettings settings(controller_end, directory);
+  SpawnSettings settings(controller_end, *output_, directory);
   // Spawned without copying arena's memory (as fork would, at a cost that grows with the world):
   // the child runs only the settings' steps before it becomes the program, and posix_spawn
   // reports a failed exec (or chdir) itself.
   int spawn_error = ::posix_spawn(&pid_, executable.c_str(), &settings.actions,
                                   &settings.attributes, arguments.data(), environment.data());
   ::close(controller_end);
+  output_->start_reading();
   if (spawn_error != 0) {
     pid_ = -1;
     channel_.close();
@@ -259,6 +269,10 @@ bool ControllerProcess::has_exited() const {
   siginfo_t info{};
   return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
          info.si_pid == pid_;
+}
+
+ControllerOutput::Taken ControllerProcess::take_output(bool ended) {
+  return output_->take(ended);
 }
 
 void ControllerProcess::kill() {

@@ -12,12 +12,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "call_limits.h"
+#include "controller_output.h"
 #include "link/frame_channel.h"
 #include "link/wire.h"
 #include "program_locations.h"
@@ -103,6 +105,10 @@ class ControllerProcess {
   // ended.
   ProcessEnd reap(Clock::time_point deadline);
 
+  // What the program wrote on its standard output and error since the last take, as console
+  // lines; once it has ended, its last line without a line end too. Taken at each step.
+  ControllerOutput::Taken take_output(bool ended);
+
   pid_t pid() const { return pid_; }
 
  private:
@@ -115,6 +121,7 @@ class ControllerProcess {
   void reap_at_once();
 
   pid_t pid_ = -1;
+  std::unique_ptr<ControllerOutput> output_;
   link::FrameChannel channel_;
   CallLimits limits_;
   bool end_sent_ = false;

@@ -121,6 +121,7 @@ class ScriptedRun {
         if (!trace_.output().ok()) {
           fail_writing();
         } else if (received.message.is_step) {
+          show_output(/*ended=*/false);
           simulated_ms_ += received.message.ms;
           step_done();
         }
@@ -187,12 +188,23 @@ class ScriptedRun {
     }
   }
 
+  // What the program wrote on its own standard output and error since its last step, after the
+  // step's console prints (all on the console, which is standard error); once it has ended, its
+  // last unfinished lines too. The step is then over.
+  void show_output(bool ended) {
+    host::ControllerOutput::Taken taken = process_.take_output(ended);
+    console_.show(scenario_.robot_name, taken.output);
+    console_.show(scenario_.robot_name, taken.error);
+    console_.end_step(scenario_.robot_name);
+  }
+
   std::function<void(const host::ControllerMessage&)> taker() {
     return [this](const host::ControllerMessage& message) { take(message); };
   }
 
   // Records how the controller ended; failure is what to report, when the end itself does not say.
   void end_with(const host::ProcessEnd& end, const std::string& failure) {
+    show_output(/*ended=*/true);
     end_ = end;
     ending_ = true;
     if (end.signaled)

@@ -35,7 +35,9 @@ void robot_panel(const world::World& world, int robot, const RobotWatch& watch, 
   line(names, values, "robot", binding.name);
   line(names, values, "program", binding.program);
   line(names, values, "steps",
-       std::to_string(runtime.steps) + (runtime.controller_ended ? " (stopped)" : ""));
+       runtime.controller_failed
+           ? world::steps_label(runtime)
+           : std::to_string(runtime.steps) + (runtime.controller_ended ? " (stopped)" : ""));
   line(names, values, "wheels", fmt::format("{} {}", runtime.left_speed, runtime.right_speed));
   std::size_t shown = 0;
   auto room = [&] { return shown++ < most_readings; };

@@ -258,7 +258,7 @@ class WorldViewer : public world::RunWatcher {
       for (int robot = 0; robot < world.robot_count(); ++robot)
         if (world.robot(robot).body >= 0) {
           overlay.top_right_names += world.robot(robot).name + "\n";
-          overlay.top_right_values += fmt::format("{} steps\n", world.runtime(robot).steps);
+          overlay.top_right_values += world::steps_label(world.runtime(robot)) + "\n";
         }
       if (!overlay.top_right_names.empty()) {
         overlay.top_right_names += "\nTab, click\n";

@@ -53,6 +53,10 @@ std::string recording_line(const World& world, int index, const std::vector<std:
   if (!console.empty()) line["console"] = console;
   line["contacts"] = world.contacts(index);
   if (robot.controller_ended) line["stopped"] = true;
+  if (robot.controller_failed)
+    line["end"] = {{"how", robot.failure.how},
+                   {"step", robot.failure.step},
+                   {"time", rounded(robot.failure.time)}};
   // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in
   // place of each byte that does not fit, so that every line stays JSON that tools can read.
   return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -131,7 +131,9 @@ link::StepState World::state_for(int index) {
   RobotRuntime& robot = runtime_[index];
   const RobotBinding& binding = file_.robots[index];
   link::StepState state;
-  state.step = static_cast<std::uint32_t>(++robot.steps);
+  // A robot whose controller has ended is still recorded at its pace, but it takes no more steps.
+  if (!robot.controller_ended) ++robot.steps;
+  state.step = static_cast<std::uint32_t>(robot.steps);
 
   if (binding.body >= 0) {
     const mjtNum* position = data_->xpos + 3 * binding.body;
@@ -305,6 +307,19 @@ std::int64_t World::step_length(int index, int ms) {
     notice(index, text);
   }
   return scheduler_.steps_for(ms);
+}
+
+void World::mark_failed(int index, const std::string& how) {
+  RobotRuntime& robot = runtime_[index];
+  robot.controller_failed = true;
+  robot.failure = {how, robot.steps, time()};
+}
+
+std::string steps_label(const RobotRuntime& robot) {
+  if (robot.controller_failed)
+    return fmt::format("{} at step {}, {:.3f} s", robot.failure.how, robot.failure.step,
+                       robot.failure.time);
+  return fmt::format("{} steps", robot.steps);
 }
 
 void World::stop(int index) {

@@ -36,6 +36,14 @@ namespace arena::world {
 
 class CameraRenderer;
 
+// Where a robot's controller failed: how ("crashed", "exited", "hung", "broke the link"), after
+// how many of its control steps and at what simulated time.
+struct ControllerFailure {
+  std::string how;
+  std::int64_t step = 0;
+  double time = 0;
+};
+
 struct RobotRuntime {
   std::map<int, std::size_t> device_by_tag;  // tag -> index in the binding's devices
   std::map<std::uint32_t, int> node_bodies;  // the controller's node number -> body, -1: none
@@ -44,9 +52,10 @@ struct RobotRuntime {
   // for one, so no other node needs sending again.
   std::set<std::uint32_t> nodes_to_serve;
   int left_speed = 0, right_speed = 0;  // program units
-  std::int64_t steps = 0;               // control steps served
+  std::int64_t steps = 0;               // control steps served; no more once it has ended
   bool controller_ended = false;
   bool controller_failed = false;  // it crashed, hung, exited by itself or broke the link
+  ControllerFailure failure;       // where, when it failed
   std::vector<TrailPoint> path;    // the body's position at each control step
   std::set<std::string> notices;   // misuse already reported
 };
@@ -97,8 +106,9 @@ class World {
   std::int64_t step_length(int robot, int ms);
   // The controller has ended: the wheels stop and nothing more comes from it.
   void stop(int robot);
-  // The controller has failed (and is stopped): its robot is marked so in pictures.
-  void mark_failed(int robot) { runtime_[robot].controller_failed = true; }
+  // The controller has failed (and is stopped) as how says, now: its robot is marked so in
+  // pictures, the viewer and the recording.
+  void mark_failed(int robot, const std::string& how);
 
   // The robot's contacts now: names of what it touches, the floor (planes) left out, sorted.
   std::vector<std::string> contacts(int robot) const;
@@ -165,6 +175,10 @@ class World {
     std::vector<mjtNum> qpos, qvel, act, mocap_pos, mocap_quat;
   } sound_;
 };
+
+// What a robot's label says of its steps: "156 steps", or where its controller failed: "crashed at
+// step 50, 1.568 s".
+std::string steps_label(const RobotRuntime& robot);
 
 }  // namespace arena::world
 

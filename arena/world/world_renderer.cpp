@@ -297,7 +297,7 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
       add_failure_cross(world, robot.body, scene, pixel);
     if (robot.body >= 0) {
       legend_names += robot.name + "\n";
-      legend_values += fmt::format("{} steps\n", runtime.steps);
+      legend_values += steps_label(runtime) + "\n";
     }
   }
 }

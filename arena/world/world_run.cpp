@@ -339,6 +339,7 @@ class Run {
         case host::Received::Kind::message:
           take_calls(i, received.message.calls);
           if (!received.message.is_step) continue;  // final calls: the link closes next
+          show_output(i, /*ended=*/false);
           controller.step_length = world_.step_length(i, received.message.ms);
           world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
           return;
@@ -346,25 +347,30 @@ class Run {
           return;  // the run ends at once; ending the controllers takes what it still sends
         case host::Received::Kind::closed: {
           host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
+          show_output(i, /*ended=*/true);
           end_trace(i, end.signaled ? script::TraceEnd::crashed : script::TraceEnd::exited, end);
-          report_failure(i, end.signaled ? "crashed with " + end.describe() : exit_report(i, end));
+          report_failure(i, end.signaled ? "crashed" : "exited",
+                         end.signaled ? "crashed with " + end.describe() : exit_report(i, end));
           return;
         }
         case host::Received::Kind::timed_out: {
           host::ProcessEnd end =
               controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
+          show_output(i, /*ended=*/true);
           end_trace(i, script::TraceEnd::timeout, end);
-          report_failure(i, fmt::format("did not finish its step within {:g} s of wall time and "
-                                        "was killed",
-                                        options_.step_timeout));
+          report_failure(i, "hung",
+                         fmt::format("did not finish its step within {:g} s of wall time and "
+                                     "was killed",
+                                     options_.step_timeout));
           return;
         }
         case host::Received::Kind::garbled:
           stop_misbehaving(i, "sent a garbled frame (" + received.problem + ")");
           return;
-        case host::Received::Kind::refused:
+        case host::Received::Kind::refused: {
           stop_misbehaving(i, received.problem);
           return;
+        }
       }
     }
   }
@@ -383,9 +389,35 @@ class Run {
   // Kills a controller that broke the link or a limit, and reports what it did.
   void stop_misbehaving(int i, const std::string& what) {
     controllers_[i].process->kill();
-    end_trace(i, script::TraceEnd::crashed,
-              controllers_[i].process->reap(host::deadline_after(stop_allowance)));
-    report_failure(i, what);
+    host::ProcessEnd end = controllers_[i].process->reap(host::deadline_after(stop_allowance));
+    show_output(i, /*ended=*/true);
+    end_trace(i, script::TraceEnd::crashed, end);
+    report_failure(i, "broke the link", what);
+  }
+
+  // Shows what the robot's program wrote on its own standard output (as console lines) and
+  // standard error (beside arena's reports) since its last step, after the step's console prints;
+  // once it has ended, its last unfinished lines too. The robot's step is then over.
+  void show_output(int i, bool ended) {
+    host::ControllerOutput::Taken taken = controllers_[i].process->take_output(ended);
+    const std::string& robot = world_.robot(i).name;
+    if (!taken.error.lines.empty() || taken.error.dropped > 0) {
+      hide_progress();
+      error_printer_.show(robot, taken.error);
+    }
+    if (!options_.quiet) {
+      if (!taken.output.lines.empty() || taken.output.dropped > 0) hide_progress();
+      console_printer_.show(robot, taken.output);
+    }
+    console_printer_.end_step(robot);
+  }
+
+  // Console lines and the progress line may share a terminal: the progress line gives way and
+  // comes back at its next update.
+  void hide_progress() {
+    if (!progress_visible_) return;
+    errors_ << "\r\033[K" << std::flush;
+    progress_visible_ = false;
   }
 
   // The text of a console print to show; nullptr for any other call, or when quiet.
@@ -427,12 +459,7 @@ class Run {
         if (const std::string* text = std::get_if<std::string>(&call.arguments[0]))
           recorded_console_[i].push_back(*text);
       if (const std::string* text = console_text(call)) {
-        // Console lines and the progress line may share a terminal: the progress line gives way
-        // and comes back at its next update.
-        if (progress_visible_) {
-          errors_ << "\r\033[K" << std::flush;
-          progress_visible_ = false;
-        }
+        hide_progress();
         console_printer_.print(world_.robot(i).name, *text);
       }
     }
@@ -444,7 +471,9 @@ class Run {
     traces_.end(i, how, world_.runtime(i).steps, end);
   }
 
-  void report_failure(int i, const std::string& what) {
+  // Reports the controller's failure (what says it to a person, how names it in the robot's
+  // labels and recording) and stops its robot.
+  void report_failure(int i, const std::string& how, const std::string& what) {
     const RobotBinding& robot = world_.robot(i);
     console_printer_.flush();
     notices_.flush();
@@ -455,7 +484,7 @@ class Run {
     controllers_[i].alive = false;
     controllers_[i].process.reset();
     world_.stop(i);
-    world_.mark_failed(i);
+    world_.mark_failed(i, how);
     // A robot without a controller is still recorded at the pace it last kept.
     if (robot.body >= 0)
       world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
@@ -477,6 +506,7 @@ class Run {
       RobotController& controller = controllers_[i];
       if (!controller.alive) continue;
       host::ProcessEnd end = controller.process->finish(deadline, console_taker(i));
+      show_output(i, /*ended=*/true);
       controller.alive = false;
       end_trace(i,
                 host::stop_requested()   ? script::TraceEnd::stopped
@@ -505,6 +535,7 @@ class Run {
   std::ostream& console_;
   std::ostream& errors_;
   host::Console console_printer_{console_};
+  host::Console error_printer_{errors_};  // the programs' standard error
   std::unique_ptr<host::LineOutput> record_;
   ControllerTraces traces_;
   CameraFiles camera_files_;

@@ -21,6 +21,12 @@
 //               leads its process group, then steps
 //   "flood"     prints more than a link frame holds in one step
 //   "overflow"  steps once, prints, then overflows its stack
+//   "printf"    each step prints a line with robot_console_printf, printf and on standard error
+//   "print_flood" prints 1000 lines with printf and 150 with robot_console_printf in its first
+//               step, then steps
+//   "long_line" prints 99,999 bytes with printf and 5000 with robot_console_print, none with a
+//               line end, then ends both lines in its next step
+//   "escapes"   prints terminal escape sequences with robot_console_printf and printf
 
 #include <unistd.h>
 
@@ -203,6 +209,27 @@ int main() {
       overflow_stack(0);
     }
     if (name == "loop") robot_console_printf("pass %d\n", pass);
+    if (name == "printf") {
+      robot_console_printf("console %d\n", pass);
+      std::printf("printf %d\n", pass);
+      std::fprintf(stderr, "stderr %d\n", pass);
+    }
+    if (name == "print_flood" && pass == 0) {
+      for (int line = 0; line < 1000; ++line) std::printf("printf line %d\n", line);
+      for (int line = 0; line < 150; ++line) robot_console_printf("console line %d\n", line);
+    }
+    if (name == "long_line" && pass == 0) {
+      std::printf("%s", std::string(99999, 'y').c_str());
+      robot_console_print(std::string(5000, 'z').c_str());
+    }
+    if (name == "long_line" && pass == 1) {
+      std::printf("\n");
+      robot_console_print("\n");
+    }
+    if (name == "escapes" && pass == 0) {
+      robot_console_printf("\033[31mred\033[0m and a bell\a\n");
+      std::printf("\033]0;title\a\tafter a tab\n");
+    }
     robot_step(64);
   }
 }

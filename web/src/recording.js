@@ -3,7 +3,7 @@
 // number, a list of numbers or a map of names to numbers.
 
 const knownFields = new Set(['time', 'robot', 'step', 'x', 'y', 'z', 'yaw', 'tilt', 'wheels', 'leds',
-  'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'console', 'bodies']);
+  'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'end', 'console', 'bodies']);
 
 export function groupByRobot(lines) {
   const robots = new Map();

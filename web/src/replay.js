@@ -151,12 +151,20 @@ function update() {
     world.marker.position.set(group.position.x, group.position.y, 0.004);
   }
   slider.value = String(time);
-  const step = selected ? indexAt(robots.get(selected).times, time) + 1 : 0;
-  clock.textContent = `${time.toFixed(3)} s / ${end.toFixed(3)} s${selected ? `, step ${step}` : ''}`;
+  clock.textContent = `${time.toFixed(3)} s / ${end.toFixed(3)} s${selected ? `, ${stepLabel(robots.get(selected))}` : ''}`;
   plots.setTime(time);
   markList(element('console'), consoleEntries);
   markList(element('messages'), messageEntries);
   dirty = true;
+}
+
+// The selected robot's step at the slider's time, or where its controller failed once it has.
+function stepLabel(robot) {
+  const index = indexAt(robot.times, time);
+  const failure = robot.lines[index]?.end;
+  if (failure && typeof failure === 'object' && Number.isFinite(failure.time))
+    return `${failure.how} at step ${failure.step}, ${failure.time.toFixed(3)} s`;
+  return `step ${index + 1}`;
 }
 
 function setTime(t) {

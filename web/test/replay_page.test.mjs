@@ -50,6 +50,13 @@ const bumperText = readFileSync(file('bumper.jsonl'), 'utf8');
 const cut = bumperText.lastIndexOf('\n', bumperText.length / 2) + 40;
 writeFileSync(file('cut.jsonl'), bumperText.slice(0, cut));
 runArena('replay', file('cut.jsonl'), path.join(source, 'worlds/bumper_escape.xml'), '-o', file('cut.html'));
+// The bumper run as if its controller had crashed at step 20: the later lines repeat that step and
+// name the end, as a run writes them.
+const crashedLines = bumperText.split('\n').filter(Boolean).map((text) => JSON.parse(text));
+const crash = { how: 'crashed', step: 20, time: crashedLines[19].time };
+crashedLines.forEach((line, k) => { if (k >= 19) Object.assign(line, { step: 20, stopped: true, end: crash }); });
+writeFileSync(file('crashed.jsonl'), crashedLines.map((line) => JSON.stringify(line)).join('\n') + '\n');
+runArena('replay', file('crashed.jsonl'), path.join(source, 'worlds/bumper_escape.xml'), '-o', file('crashed.html'));
 
 let browser;
 before(async () => {
@@ -252,6 +259,22 @@ describe('a replay of a recording cut short', () => {
     const notes = await page.evaluate(() => window.arenaReplay.notes());
     assert.ok(notes.some((text) => text.includes('cut short')), notes.join(' | '));
     assert.equal(await page.evaluate(() => window.arenaReplay.end), complete.at(-1).time);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of a robot whose controller crashed', () => {
+  test('the clock counts its steps until the crash, then says where it stopped', async () => {
+    const lines = readLines('crashed.jsonl');
+    const { page, problems } = await open('crashed.html');
+    await page.evaluate((name) => window.arenaReplay.select(name), lines[0].robot);
+    const clockAt = async (t) => {
+      await page.locator('#slider').fill(String(t));
+      return page.evaluate(() => document.getElementById('clock').textContent);
+    };
+    assert.match(await clockAt(lines[5].time), /, step 6$/);
+    const label = `, crashed at step 20, ${lines[19].time.toFixed(3)} s`;
+    for (const t of [lines[19].time, lines.at(-1).time]) assert.ok((await clockAt(t)).endsWith(label), await clockAt(t));
     assert.deepEqual(problems, []);
   });
 });
