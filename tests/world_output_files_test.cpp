@@ -197,4 +197,34 @@ TEST(PendingFile, TakesItsPathOnlyWhenCommitted) {
   }
 }
 
+// A device or a pipe is written to, never replaced by a file (renaming over /dev/null as root
+// would make it one); a symbolic link stays a link to the file that is replaced.
+TEST(PendingFile, WritesToADeviceOrPipeAndReplacesWhatALinkPointsTo) {
+  fs::path folder = arena::testing::fresh_directory("arena-pending-special");
+  {
+    arena::host::PendingFile file("/dev/null", "the output");
+    ASSERT_TRUE(file.ok()) << file.problem();
+    EXPECT_EQ(::write(file.descriptor(), "new", 3), 3);
+    EXPECT_TRUE(file.commit()) << file.problem();
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(arena::host::check_writable("/dev/null", "the output"), "");
+
+  std::string problem = arena::host::write_whole_file("/dev/full", "new", "the output");
+  EXPECT_NE(problem.find("cannot write the output to /dev/full"), std::string::npos) << problem;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+  fs::path pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // Checking a pipe before a run must not wait for a reader.
+  EXPECT_EQ(arena::host::check_writable(pipe, "the output"), "");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+
+  write_text(folder / "target.txt", "earlier");
+  fs::create_symlink("target.txt", folder / "link.txt");
+  EXPECT_EQ(arena::host::write_whole_file(folder / "link.txt", "new", "the output"), "");
+  EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+  EXPECT_EQ(read_file(folder / "target.txt"), "new");
+}
+
 }  // namespace

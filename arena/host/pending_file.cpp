@@ -34,17 +34,37 @@ mode_t output_mode(const std::filesystem::path& path) {
   return 0666 & ~creation_mask();
 }
 
+// What path leads to: a symbolic link's target (the file that is replaced), else path itself.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path target = std::filesystem::canonical(path, error);
+  return error ? path : target;
+}
+
+// Whether something other than a regular file or a folder stands at path: a device or a pipe.
+bool is_special_file(const std::filesystem::path& path) {
+  struct stat existing {};
+  return ::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+         !S_ISDIR(existing.st_mode);
+}
+
 }  // namespace
 
 PendingFile::PendingFile(const std::filesystem::path& path, std::string what)
-    : path_(path), what_(std::move(what)) {
+    : path_(path), target_(resolved(path)), what_(std::move(what)) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     problem_ = "cannot write " + what_ + " to " + path.string() + ": it is a folder";
     return;
   }
-  std::string name = path.filename().string().substr(0, longest_kept_name);
-  std::string pattern = (path.parent_path() / ("." + name + ".XXXXXX")).string();
+  if (is_special_file(target_)) {
+    direct_ = true;
+    descriptor_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor_ < 0) fail(errno);
+    return;
+  }
+  std::string name = target_.filename().string().substr(0, longest_kept_name);
+  std::string pattern = (target_.parent_path() / ("." + name + ".XXXXXX")).string();
   descriptor_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor_ < 0) {
     fail(errno);
@@ -71,11 +91,16 @@ void PendingFile::discard() {
 }
 
 bool PendingFile::commit() {
+  if (direct_) {
+    if (descriptor_ >= 0 && ::close(descriptor_) != 0) fail(errno);
+    descriptor_ = -1;
+    return ok();
+  }
   if (temporary_.empty() && ok()) fail(0);  // committed or discarded already
-  if (ok() && ::fchmod(descriptor_, output_mode(path_)) != 0) fail(errno);
+  if (ok() && ::fchmod(descriptor_, output_mode(target_)) != 0) fail(errno);
   if (ok() && ::close(descriptor_) != 0) fail(errno);
   if (ok()) descriptor_ = -1;
-  if (ok() && std::rename(temporary_.c_str(), path_.c_str()) != 0) fail(errno);
+  if (ok() && std::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
   if (!ok()) {
     discard();
     return false;
@@ -100,6 +125,12 @@ std::string write_whole_file(const std::filesystem::path& path, std::string_view
 }
 
 std::string check_writable(const std::filesystem::path& path, const std::string& what) {
+  // A device or pipe is not opened to find out: a pipe would wait for its reader.
+  std::filesystem::path target = resolved(path);
+  if (is_special_file(target)) {
+    if (::access(target.c_str(), W_OK) == 0) return "";
+    return "cannot write " + what + " to " + path.string() + ": " + std::strerror(errno);
+  }
   PendingFile probe(path, what);
   return probe.problem();
 }

@@ -2,6 +2,9 @@
 // the same folder, so that the rename stays on one file system) and renamed over its path only
 // once complete: until then whatever the path held (an earlier run's recording, a page) stays as
 // it was, and a run that fails or is killed never leaves a half-written file under that name.
+// A path that names no regular file but a device or a pipe (/dev/null, /dev/stdout, a FIFO) is
+// written directly: renaming over it would replace the device with a file. A symbolic link keeps
+// its place: the file it points to is replaced.
 
 #ifndef ARENA_HOST_PENDING_FILE_H
 #define ARENA_HOST_PENDING_FILE_H
@@ -15,8 +18,8 @@ namespace arena::host {
 class PendingFile {
  public:
   // Creates the temporary file ".NAME.XXXXXX" beside path (close-on-exec, readable by its owner
-  // only while it is written). Check ok() after; what names the output in messages ("the
-  // recording").
+  // only while it is written), or opens a device or pipe at path. Check ok() after; what names
+  // the output in messages ("the recording").
   PendingFile(const std::filesystem::path& path, std::string what);
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -38,7 +41,9 @@ class PendingFile {
 
  private:
   std::filesystem::path path_;
-  std::filesystem::path temporary_;
+  std::filesystem::path target_;     // path, or the file a symbolic link at path points to
+  std::filesystem::path temporary_;  // empty when written directly
+  bool direct_ = false;
   std::string what_;
   std::string problem_;
   int descriptor_ = -1;

@@ -1,12 +1,11 @@
 #include "arena/host/run_status_file.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "arena/host/bounded_json.h"
+#include "arena/host/pending_file.h"
 
 namespace arena::host {
 
@@ -32,22 +31,8 @@ std::string write_run_status(const std::filesystem::path& file, int exit_status,
       {"speed_factor", end.wall_seconds > 0 ? end.simulated_seconds / end.wall_seconds : 0.0},
       {"stopped", end.stopped},
       {"failure", end.failure.empty() ? Json() : Json(end.failure)}};
-  std::filesystem::path temporary = file;
-  temporary += ".partial-" + std::to_string(::getpid());
-  std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-  output << status.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-  output.close();
-  std::error_code error;
-  if (!output) {
-    std::filesystem::remove(temporary, error);
-    return "cannot write the run's status to " + file.string();
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return "cannot write the run's status to " + file.string() + ": " + error.message();
-  }
-  return {};
+  return write_whole_file(file, status.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n',
+                          "the run's status");
 }
 
 std::optional<RunStatus> read_run_status(const std::filesystem::path& file) {
