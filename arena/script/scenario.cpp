@@ -192,22 +192,26 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
   link::Writer empty_state;
   empty_state.step_state({});
   std::size_t readings = empty_state.bytes().size();
-  for (const auto& [device, values] : scenario.readings) {
+  for (const auto& entry : scenario.readings) {
+    const std::string& device = entry.first;
     readings +=
         bytes_added_to_state([&](link::StepState& s) { s.readings.emplace_back(device, 0); });
     check(readings, 0, "readings." + device);
   }
-  for (const auto& [device, matrices] : scenario.gps) {
+  for (const auto& entry : scenario.gps) {
+    const std::string& device = entry.first;
     readings += bytes_added_to_state(
         [&](link::StepState& s) { s.gps.emplace_back(device, std::array<float, 16>{}); });
     check(readings, 0, "gps." + device);
   }
-  for (const auto& [servo, values] : scenario.positions) {
+  for (const auto& entry : scenario.positions) {
+    const std::string& servo = entry.first;
     readings +=
         bytes_added_to_state([&](link::StepState& s) { s.positions.emplace_back(servo, 0); });
     check(readings, 0, "positions." + servo);
   }
-  for (const auto& [gripper, values] : scenario.resistivities) {
+  for (const auto& entry : scenario.resistivities) {
+    const std::string& gripper = entry.first;
     readings +=
         bytes_added_to_state([&](link::StepState& s) { s.resistivities.emplace_back(gripper, 0); });
     check(readings, 0, "resistivities." + gripper);
@@ -224,8 +228,9 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
     }
   }
   std::map<int, std::size_t> state_sizes;
-  for (const auto& [receiver, list] : scenario.messages) {
-    for (const ScriptedMessage& message : list) {
+  for (const auto& entry : scenario.messages) {
+    const std::string& receiver = entry.first;
+    for (const ScriptedMessage& message : entry.second) {
       auto [size, fresh] =
           state_sizes.try_emplace(message.step, readings + (message.step == 0 ? hello : 0));
       size->second += bytes_added_to_state(
