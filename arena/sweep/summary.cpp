@@ -14,9 +14,8 @@
 #include <string_view>
 
 #include "arena/host/bounded_json.h"
-#include "arena/host/run_status_file.h"
-
 #include "arena/host/pending_file.h"
+#include "arena/host/run_status_file.h"
 
 namespace arena::sweep {
 
