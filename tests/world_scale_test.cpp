@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "arena/world/physics_buffers.h"
+#include "arena/world/world_file.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using arena::testing::callback_world;
+using arena::testing::fresh_directory;
 using arena::testing::robot_grid_world;
 using arena::testing::run_world;
 using arena::testing::source_directory;
@@ -166,5 +169,31 @@ INSTANTIATE_TEST_SUITE_P(
         OwnSizes{"other_attributes", "<mujoco><size nuserdata=\"5\" nkey=\"1\"/></mujoco>", false,
                  false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A world often keeps its options in a file of its own that it includes: a <size> there is the
+// world's own as much as one in the world file, and stands; one in an included file's comment
+// does not.
+TEST(WorldScale, ASizeSetInAnIncludedFileStands) {
+  std::filesystem::path folder = fresh_directory("included-size");
+  std::filesystem::create_directories(folder / "parts");
+  std::ofstream(folder / "parts" / "sizes.xml")
+      << "<mujoco><!-- <size nstack=\"9\"/> --><size nconmax=\"37\" njmax=\"41\"/></mujoco>";
+  std::ofstream(folder / "parts" / "options.xml")
+      << "<mujoco><include file='parts/sizes.xml'/></mujoco>";
+  std::ofstream(folder / "world.xml") << R"(<mujoco>
+  <include file="parts/options.xml"/>
+  <worldbody><geom type="plane" size="1 1 0.1"/>
+    <body name="BOT" pos="0 0 0.1"><freejoint/><geom type="sphere" size="0.05"/></body>
+  </worldbody>
+  <custom><text name="robot:bot" data="program=proximity_stop body=BOT"/></custom>
+</mujoco>)";
+  arena::world::OwnBufferSizes own = arena::world::own_buffer_sizes_of_file(folder / "world.xml");
+  EXPECT_TRUE(own.nconmax);
+  EXPECT_TRUE(own.njmax);
+  EXPECT_FALSE(own.nstack);
+  arena::world::WorldFile world = arena::world::load_world(folder / "world.xml");
+  EXPECT_EQ(world.model->nconmax, 37);
+  EXPECT_EQ(world.model->njmax, 41);
+}
 
 }  // namespace

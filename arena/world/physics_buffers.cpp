@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -154,12 +156,23 @@ int clamp_to_int(double value) {
   return static_cast<int>(std::min(value, static_cast<double>(INT_MAX)));
 }
 
+std::string text_of(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string without_comments(const std::string& text) {
+  return std::regex_replace(text, std::regex("<!--[\\s\\S]*?-->"), "");
+}
+
 }  // namespace
 
 OwnBufferSizes own_buffer_sizes(const std::string& world_text) {
   OwnBufferSizes own;
   // Comments may hold anything, a <size> among it.
-  std::string text = std::regex_replace(world_text, std::regex("<!--[\\s\\S]*?-->"), "");
+  std::string text = without_comments(world_text);
   std::regex size_element("<size\\b([^>]*)>");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), size_element);
        it != std::sregex_iterator(); ++it) {
@@ -171,6 +184,39 @@ OwnBufferSizes own_buffer_sizes(const std::string& world_text) {
     own.njmax = own.njmax || sets("njmax");
     own.nstack = own.nstack || sets("nstack");
   }
+  return own;
+}
+
+namespace {
+
+// MuJoCo has refused a file that includes itself before this reads it; the bound keeps this
+// reader finite whatever it is given.
+constexpr int deepest_include = 32;
+
+void add_own_sizes(const std::filesystem::path& folder, const std::string& text, int depth,
+                   OwnBufferSizes& own) {
+  OwnBufferSizes here = own_buffer_sizes(text);
+  own.nconmax = own.nconmax || here.nconmax;
+  own.njmax = own.njmax || here.njmax;
+  own.nstack = own.nstack || here.nstack;
+  if (depth >= deepest_include) return;
+  std::string plain = without_comments(text);
+  std::regex include_element("<include\\b[^>]*\\bfile\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
+  for (auto it = std::sregex_iterator(plain.begin(), plain.end(), include_element);
+       it != std::sregex_iterator(); ++it) {
+    std::string name = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+    std::filesystem::path included = folder / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(included, error)) continue;
+    add_own_sizes(folder, text_of(included), depth + 1, own);
+  }
+}
+
+}  // namespace
+
+OwnBufferSizes own_buffer_sizes_of_file(const std::filesystem::path& world_file) {
+  OwnBufferSizes own;
+  add_own_sizes(world_file.parent_path(), text_of(world_file), 0, own);
   return own;
 }
 

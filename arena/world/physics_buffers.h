@@ -9,6 +9,7 @@
 
 #include <mujoco/mujoco.h>
 
+#include <filesystem>
 #include <string>
 
 namespace arena::world {
@@ -28,6 +29,10 @@ struct BufferSizes {
 
 // The sizes that a world file's text sets in its <size> element.
 OwnBufferSizes own_buffer_sizes(const std::string& world_text);
+
+// The sizes that a world file sets, in its own text or in any file it takes in with <include>
+// (MuJoCo reads an included file's path from the folder of the world file).
+OwnBufferSizes own_buffer_sizes_of_file(const std::filesystem::path& world_file);
 
 // What the world needs: each geom that can touch something counts the contacts its shape makes
 // with each kind of partner, each contact the rows of its friction cone, and the stack grows

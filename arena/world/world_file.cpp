@@ -266,10 +266,7 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
         "steps; the time step must be at least {:g} s",
         file.string(), timestep, 1e-3 / timestep, smallest_timestep));
   try {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    size_physics_buffers(world.model.get(), own_buffer_sizes(text.str()));
+    size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
