@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "arena/host/stop_request.h"
-#include "arena/world/run_watcher.h"
-#include "arena/world/world_run.h"
+#include "arena/world/run/run_watcher.h"
+#include "arena/world/run/world_run.h"
 #include "timed_run.h"
 
 namespace {

@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/supervisor_access.h"
-#include "arena/world/world_file.h"
-#include "arena/world/world_run.h"
+#include "arena/world/physics/supervisor_access.h"
+#include "arena/world/physics/world_file.h"
+#include "arena/world/run/world_run.h"
 #include "timed_run.h"
 #include "world_scale.h"
 

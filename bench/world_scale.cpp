@@ -22,7 +22,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "arena/world/world_file.h"
+#include "arena/world/physics/world_file.h"
 #include "support/robot_grid.h"
 #include "timed_run.h"
 

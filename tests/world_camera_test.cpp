@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "arena/world/camera_files.h"
+#include "arena/world/outputs/camera_files.h"
 #include "support/png_reading.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"

@@ -1,7 +1,7 @@
 // World files with a mistake: arena names the file, the element and the problem, and exits 2
 // before any controller starts.
 
-#include "arena/world/world_file.h"
+#include "arena/world/physics/world_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "arena/world/robot_notices.h"
-#include "arena/world/similar_names.h"
+#include "arena/text/similar_names.h"
+#include "arena/world/physics/robot_notices.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
@@ -182,10 +182,10 @@ TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
       {"right", "rihgt", true},
   };
   for (const Pair& pair : pairs)
-    EXPECT_EQ(arena::world::is_near_miss(pair.looked_up, pair.has), pair.near)
+    EXPECT_EQ(arena::text::is_near_miss(pair.looked_up, pair.has), pair.near)
         << pair.looked_up << " / " << pair.has;
-  EXPECT_EQ(arena::world::near_miss_among("ds0", {"ds5", "Ds0", "dso"}), "Ds0");
-  EXPECT_EQ(arena::world::near_miss_among("camera", {"ds0", "gps"}), "");
+  EXPECT_EQ(arena::text::near_miss_among("ds0", {"ds5", "Ds0", "dso"}), "Ds0");
+  EXPECT_EQ(arena::text::near_miss_among("camera", {"ds0", "gps"}), "");
 }
 
 // Every shipped world, run past the wheels' first half second, says nothing but its closing line.

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "arena/world/sensor_noise.h"
+#include "arena/world/devices/sensor_noise.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "arena/world/response_table.h"
-#include "arena/world/scheduler.h"
-#include "arena/world/supervisor_access.h"
+#include "arena/world/devices/response_table.h"
+#include "arena/world/physics/supervisor_access.h"
+#include "arena/world/run/scheduler.h"
 #include "link/pose_mask.h"
 
 namespace {

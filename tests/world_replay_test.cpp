@@ -13,7 +13,7 @@
 
 #include "arena/replay/replay_recording.h"
 #include "arena/replay/replay_scene.h"
-#include "arena/world/world_file.h"
+#include "arena/world/physics/world_file.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"

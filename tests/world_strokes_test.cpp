@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "arena/world/progress_line.h"
-#include "arena/world/stroke_painter.h"
+#include "arena/world/outputs/progress_line.h"
+#include "arena/world/render/stroke_painter.h"
 
 namespace {
 

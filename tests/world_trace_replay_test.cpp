@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "arena/world/controller_traces.h"
+#include "arena/world/outputs/controller_traces.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"

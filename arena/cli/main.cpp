@@ -35,7 +35,7 @@
 #include "arena/script/trace_to_scenario.h"
 #include "arena/sweep/sweep_cli.h"
 #include "arena/view/world_viewer.h"
-#include "arena/world/world_run.h"
+#include "arena/world/run/world_run.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int run_script(const std::string& scenario_file, const std::string& output_file,
     std::cerr << "arena: " << output->problem() << '\n';
     return exit_bad_input;
   }
-  script::TraceWriter trace(*output, scenario.program, scenario.robot_name, scenario.arguments);
+  trace::TraceWriter trace(*output, scenario.program, scenario.robot_name, scenario.arguments);
   host::Console console(std::cerr);
 
   script::ScriptResult result;

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "arena/world/world_parameters.h"
+#include "arena/world/physics/world_parameters.h"
 
 namespace arena::replay {
 

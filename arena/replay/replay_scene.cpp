@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "arena/world/binding_keys.h"
-#include "arena/world/led.h"
-#include "arena/world/loose_bodies.h"
+#include "arena/world/devices/led.h"
+#include "arena/world/physics/binding_keys.h"
+#include "arena/world/physics/loose_bodies.h"
 
 namespace arena::replay {
 namespace {

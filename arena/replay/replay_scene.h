@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "arena/world/world_file.h"
-#include "arena/world/world_parameters.h"
+#include "arena/world/physics/world_file.h"
+#include "arena/world/physics/world_parameters.h"
 
 namespace arena::replay {
 

@@ -7,8 +7,8 @@
 
 #include "arena/host/controller_process.h"
 #include "arena/host/spin_allowance.h"
+#include "arena/trace/trace_writer.h"
 #include "link/pose_mask.h"
-#include "trace_writer.h"
 
 namespace arena::script {
 namespace {
@@ -92,7 +92,7 @@ constexpr std::chrono::milliseconds stop_allowance(500);
 // hangs, breaks the link or is stopped, and says how it ended.
 class ScriptedRun {
  public:
-  ScriptedRun(const Scenario& scenario, host::ControllerProcess& process, TraceWriter& trace,
+  ScriptedRun(const Scenario& scenario, host::ControllerProcess& process, trace::TraceWriter& trace,
               host::Console& console, const ScriptOptions& options)
       : scenario_(scenario),
         world_(scenario),
@@ -106,7 +106,7 @@ class ScriptedRun {
     console_.flush();
     if (!trace_.end(how_, step_, end_) && failure_.empty()) failure_ = trace_.output().problem();
     ScriptResult result;
-    result.ended_by_host = how_ == TraceEnd::ended && failure_.empty();
+    result.ended_by_host = how_ == trace::TraceEnd::ended && failure_.empty();
     result.failure = failure_;
     return result;
   }
@@ -132,12 +132,12 @@ class ScriptedRun {
       case host::Received::Kind::timed_out:
         end_with(process_.terminate(host::deadline_after(stop_allowance), taker()),
                  stuck_report("did not finish step " + std::to_string(step_)));
-        how_ = TraceEnd::timeout;
+        how_ = trace::TraceEnd::timeout;
         return;
       case host::Received::Kind::stopped:
         end_with(process_.finish(host::deadline_after(stop_allowance), taker()),
                  "was stopped at step " + std::to_string(step_));
-        how_ = TraceEnd::stopped;
+        how_ = trace::TraceEnd::stopped;
         return;
       case host::Received::Kind::garbled:
         process_.kill();
@@ -169,14 +169,14 @@ class ScriptedRun {
     end_sent_ = true;
     host::ProcessEnd end = process_.finish(host::deadline_after(step_allowance()), taker());
     end_with(end, end.killed_at_deadline ? stuck_report("did not end (its die function)") : "");
-    if (end.killed_at_deadline) how_ = TraceEnd::timeout;
+    if (end.killed_at_deadline) how_ = trace::TraceEnd::timeout;
   }
 
   void fail_writing() {
     failure_ = trace_.output().problem();
     process_.finish(host::deadline_after(stop_allowance), [](const host::ControllerMessage&) {});
     ending_ = true;
-    how_ = TraceEnd::exited;
+    how_ = trace::TraceEnd::exited;
   }
 
   void take(const host::ControllerMessage& message) {
@@ -208,11 +208,11 @@ class ScriptedRun {
     end_ = end;
     ending_ = true;
     if (end.signaled)
-      how_ = TraceEnd::crashed;
+      how_ = trace::TraceEnd::crashed;
     else if (end_sent_ && end.clean())
-      how_ = TraceEnd::ended;
+      how_ = trace::TraceEnd::ended;
     else
-      how_ = TraceEnd::exited;
+      how_ = trace::TraceEnd::exited;
     if (!failure.empty())
       failure_ = failure;
     else if (end.signaled)
@@ -240,14 +240,14 @@ class ScriptedRun {
   const Scenario& scenario_;
   ScriptedWorld world_;
   host::ControllerProcess& process_;
-  TraceWriter& trace_;
+  trace::TraceWriter& trace_;
   host::Console& console_;
   const ScriptOptions& options_;
   int step_ = 0;
   std::int64_t simulated_ms_ = 0;
   bool end_sent_ = false;
   bool ending_ = false;
-  TraceEnd how_ = TraceEnd::exited;
+  trace::TraceEnd how_ = trace::TraceEnd::exited;
   host::ProcessEnd end_;
   std::string failure_;
 };
@@ -255,7 +255,7 @@ class ScriptedRun {
 }  // namespace
 
 ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations& locations,
-                          TraceWriter& trace, host::Console& console,
+                          trace::TraceWriter& trace, host::Console& console,
                           const ScriptOptions& options) {
   ScriptedWorld world(scenario);
   const std::filesystem::path folder =

@@ -7,8 +7,8 @@
 
 #include "arena/host/console.h"
 #include "arena/host/program_locations.h"
+#include "arena/trace/trace_writer.h"
 #include "scenario.h"
-#include "trace_writer.h"
 
 namespace arena::script {
 
@@ -25,7 +25,7 @@ struct ScriptResult {
 // Runs the scenario; the trace goes to trace, console lines to console. Throws host::LaunchError
 // when the program cannot be started.
 ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations& locations,
-                          TraceWriter& trace, host::Console& console,
+                          trace::TraceWriter& trace, host::Console& console,
                           const ScriptOptions& options = {});
 
 }  // namespace arena::script

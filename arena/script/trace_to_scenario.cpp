@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "arena/host/bounded_json.h"
-#include "arena/host/hex_text.h"
 #include "arena/host/program_locations.h"
-#include "arena/host/shortest_decimal.h"
+#include "arena/text/hex_text.h"
+#include "arena/text/shortest_decimal.h"
 #include "link/pose_mask.h"
 
 namespace arena::script {
@@ -68,7 +68,7 @@ std::optional<std::string> bytes_from_hex(const std::string& hex) {
 template <std::size_t count>
 ordered_json float_list(const std::array<float, count>& values) {
   ordered_json list = ordered_json::array();
-  for (float value : values) list.push_back(host::shortest_decimal(value));
+  for (float value : values) list.push_back(text::shortest_decimal(value));
   return list;
 }
 
@@ -314,7 +314,7 @@ class TraceReader {
     for (const auto& [receiver, steps] : messages_) {
       ordered_json list = ordered_json::array();
       for (const auto& [step, bytes] : steps)
-        if (!bytes.empty()) list.push_back({{"step", step}, {"hex", host::hex_text(bytes)}});
+        if (!bytes.empty()) list.push_back({{"step", step}, {"hex", text::hex_text(bytes)}});
       if (!list.empty()) messages[receiver] = list;
     }
     if (!messages.empty()) scenario["messages"] = messages;

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "arena/world/world_renderer.h"
+#include "arena/world/render/world_renderer.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with names above.
 #include <X11/Xlib.h>

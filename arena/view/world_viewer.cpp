@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "arena/host/stop_request.h"
-#include "arena/world/run_watcher.h"
+#include "arena/world/run/run_watcher.h"
 #include "robot_panel.h"
 #include "run_control.h"
 #include "run_pace.h"

@@ -1,0 +1,115 @@
+#include "device.h"
+
+#include "arena/world/physics/plausible_scales.h"
+#include "arena/world/physics/world.h"
+
+namespace arena::world {
+
+std::int64_t DeviceContext::steps_for(int ms) const {
+  return world.scheduler().steps_for(ms);
+}
+
+void DeviceContext::notice(const std::string& text) const {
+  world.notice(robot, text);
+}
+
+void DeviceContext::broadcast(const Transmission& transmission) const {
+  world.broadcast(robot, transmission);
+}
+
+void DeviceContext::set_control(int actuator, double control) const {
+  world.set_control(actuator, control);
+}
+
+bool DeviceContext::take_image(const std::string& device, int camera, int width, int height,
+                               std::string& pixels) const {
+  return world.take_image(robot, device, camera, width, height, pixels);
+}
+
+std::array<double, 3> DeviceContext::position(int site) const {
+  const mjtNum* position = site >= 0         ? data->site_xpos + 3 * site
+                           : robot_body >= 0 ? data->xpos + 3 * robot_body
+                                             : nullptr;
+  if (!position) return {0, 0, 0};
+  return {position[0], position[1], position[2]};
+}
+
+DeviceBindingReader::DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body,
+                                         bool supervisor, std::string kind, std::string name,
+                                         std::string robot, std::uint64_t seed)
+    : keys_(keys),
+      model_(model),
+      robot_body_(robot_body),
+      supervisor_(supervisor),
+      kind_(std::move(kind)),
+      name_(std::move(name)),
+      robot_(std::move(robot)),
+      seed_(seed) {}
+
+void DeviceBindingReader::require_body() const {
+  if (robot_body_ < 0) keys_.fail("a " + kind_ + " device needs a robot with a body");
+}
+
+int DeviceBindingReader::element(mjtObj type, const char* what, const std::string& name) {
+  int id = mj_name2id(model_, type, name.c_str());
+  if (id < 0) keys_.fail("no " + std::string(what) + " named '" + name + "'");
+  return id;
+}
+
+int DeviceBindingReader::robot_geom() {
+  return robot_element(mjOBJ_GEOM, "geom", model_->geom_bodyid);
+}
+
+int DeviceBindingReader::watched_geom() {
+  if (!supervisor_) return robot_geom();
+  std::string name = keys_.text("geom");
+  int id = element(mjOBJ_GEOM, "geom", name);
+  if (model_->geom_bodyid[id] == 0)
+    keys_.fail("geom '" + name + "' belongs to the world, which touches all that rests on it");
+  return id;
+}
+
+int DeviceBindingReader::robot_site() {
+  return robot_element(mjOBJ_SITE, "site", model_->site_bodyid);
+}
+
+int DeviceBindingReader::robot_element(mjtObj type, const char* key, const int* element_body) {
+  require_body();
+  std::string name = keys_.text(key);
+  int id = element(type, key, name);
+  if (model_->body_rootid[element_body[id]] != robot_body_)
+    keys_.fail(std::string(key) + " '" + name + "' is not on the robot's body");
+  return id;
+}
+
+int DeviceBindingReader::optional_site() {
+  return keys_.has("site") ? element(mjOBJ_SITE, "site", keys_.text("site")) : -1;
+}
+
+ResponseTable DeviceBindingReader::response() {
+  constexpr const char* prefix = "response:";
+  std::string table = keys_.text("response");
+  int id = mj_name2id(model_, mjOBJ_NUMERIC, (prefix + table).c_str());
+  if (id < 0) keys_.fail("no custom numeric named '" + std::string(prefix) + table + "'");
+  const double* values = model_->numeric_data + model_->numeric_adr[id];
+  int count = model_->numeric_size[id];
+  std::string problem = table_problem(values, count);
+  if (!problem.empty()) keys_.fail("response table '" + table + "': " + problem);
+  std::vector<std::pair<double, double>> points;
+  for (int i = 0; i < count; i += 2) points.emplace_back(values[i], values[i + 1]);
+  std::string implausible_scale = implausible_table(points);
+  if (!implausible_scale.empty())
+    keys_.note("response table '" + table + "': " + implausible_scale, false);
+  return ResponseTable(std::move(points));
+}
+
+SensorNoise DeviceBindingReader::noise() {
+  return SensorNoise(keys_.non_negative("noise", 0), noise_seed(seed_, robot_, name_));
+}
+
+bool is_position_actuator(const mjModel* model, int actuator) {
+  return model->actuator_biastype[actuator] == mjBIAS_AFFINE &&
+         model->actuator_biasprm[actuator * mjNBIAS + 1] < 0;
+}
+
+}  // namespace arena::world

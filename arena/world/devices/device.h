@@ -1,0 +1,171 @@
+// A device of a robot, one kind per file (distance_sensor.cpp, led.cpp, ...): its binding, parsed
+// from the world file over documented defaults and checked once at load; its state during the run;
+// and what it does at each hook, which the world calls for every device in the order of the file:
+//
+//   prepare    once, as the world file is loaded: what it changes in the model (a servo's force)
+//   greet      what its controller is told as it starts, beside the device names (a camera's size)
+//   start      once, before the first step (an LED shows itself off)
+//   serve      each control step of its robot: what the controller reads (readings, messages, GPS)
+//   apply      a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
+//   hear       a message that another robot's emitter sent; says whether the device tunes to
+//              its channel (a receiver on it, enabled or not), so that a message nobody can
+//              hear is said
+//   actuate    each physics step, just before the actuators act (a servo moves its setpoint)
+//   joint_set  a supervisor has put a joint of the model at a position (a servo on it holds it)
+//   record     its fields in the robot's recording line
+//   draw       what it adds to the picture of the run
+//
+// A new kind is one file with a factory, and one line in the table of kinds (device_kinds.cpp).
+
+#ifndef ARENA_WORLD_DEVICES_DEVICE_H
+#define ARENA_WORLD_DEVICES_DEVICE_H
+
+#include <mujoco/mujoco.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "arena/world/physics/binding_keys.h"
+#include "link/wire.h"
+#include "response_table.h"
+#include "sensor_noise.h"
+
+namespace arena::world {
+
+class World;
+
+// A point of a robot's path or of a pen's trail, with the ink the pen drew with on the way to it.
+struct TrailPoint {
+  float x = 0, y = 0;
+  std::array<float, 4> ink{};
+};
+
+// A message on its way from an emitter to the receivers of the other robots.
+struct Transmission {
+  std::string bytes;
+  int channel = 1;
+  double range = -1;  // metres; -1 reaches everywhere
+  std::array<double, 3> from{};
+  std::string device;  // the emitter's name, for what is said of it
+};
+
+// What a device's hooks see of the world: the physics at this moment, its robot, and the world's
+// services (notices to the robot's controller, control step lengths, the radio).
+struct DeviceContext {
+  World& world;
+  int robot;       // the robot's index
+  int robot_body;  // -1 for a robot without a body
+  mjModel* model;
+  mjData* data;
+  std::int64_t physics_step;
+
+  std::int64_t steps_for(int ms) const;
+  // Says text to the robot's controller, once.
+  void notice(const std::string& text) const;
+  // Sends to every other robot's devices, once every controller due now has answered.
+  void broadcast(const Transmission& transmission) const;
+  // Sets an actuator's control, as the world sets a wheel's (observers are told).
+  void set_control(int actuator, double control) const;
+  // Renders what the model's camera sees now into pixels (World::take_image).
+  bool take_image(const std::string& device, int camera, int width, int height,
+                  std::string& pixels) const;
+  // Where a device is in the world: its site, else its robot's body, else the world's origin.
+  std::array<double, 3> position(int site) const;
+};
+
+// What devices draw on in the picture of a run (picture.cpp).
+class PictureCanvas {
+ public:
+  // A pen's trail through points, width metres wide, each stretch in the ink of its end point
+  // (no stretch where the ink's level is 0).
+  virtual void trail(const std::vector<TrailPoint>& points, double width) = 0;
+  // The model's geom glows, whatever the light: a lit LED.
+  virtual void glow(int geom) = 0;
+
+ protected:
+  ~PictureCanvas() = default;
+};
+
+class Device {
+ public:
+  explicit Device(std::string name) : name_(std::move(name)) {}
+  virtual ~Device() = default;
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  // What the program passes to robot_get_device.
+  const std::string& name() const { return name_; }
+
+  virtual void prepare(mjModel*) const {}
+  virtual void greet(link::Hello&) const {}
+  virtual void start(const DeviceContext&) {}
+  virtual void serve(const DeviceContext&, link::StepState&) {}
+  virtual void apply(const link::Call&, const DeviceContext&) {}
+  virtual bool hear(const Transmission&, const DeviceContext&) { return false; }
+  virtual void actuate(const DeviceContext&) {}
+  virtual void joint_set(int /*joint*/, double /*position*/) {}
+  virtual void record(nlohmann::ordered_json&) const {}
+  virtual void draw(PictureCanvas&) const {}
+
+ private:
+  std::string name_;
+};
+
+// Reads one device's binding: its keys, and the model elements they name, checked against its
+// robot. Each kind's factory reads what it needs and then calls keys().check_all_used.
+class DeviceBindingReader {
+ public:
+  // seed: the run's, from which the device's noise stream is derived (robot: its robot's name).
+  DeviceBindingReader(BindingKeys& keys, const mjModel* model, int robot_body, bool supervisor,
+                      std::string kind, std::string name, std::string robot, std::uint64_t seed);
+
+  BindingKeys& keys() { return keys_; }
+  const mjModel* model() const { return model_; }
+  const std::string& name() const { return name_; }
+  int robot_body() const { return robot_body_; }
+
+  // Fails unless the robot has a body: the device is part of it.
+  void require_body() const;
+  // The element of the model called name, of type (what names it in messages).
+  int element(mjtObj type, const char* what, const std::string& name);
+  // Key 'geom': a geom of the robot's body.
+  int robot_geom();
+  // Key 'geom': a geom that the robot may watch: its own, or, for a supervisor (which oversees
+  // the scene), a geom of any body but the world's.
+  int watched_geom();
+  // Key 'site': a site of the robot's body.
+  int robot_site();
+  // Key 'site' when given (anywhere in the model), else -1.
+  int optional_site();
+  // Key 'response': a custom numeric 'response:TABLE' of distance and reading pairs.
+  ResponseTable response();
+  // Key 'noise': the standard deviation of the Gaussian noise on the device's readings, in their
+  // own unit (default 0: none), with the device's own stream.
+  SensorNoise noise();
+
+ private:
+  // Key key: an element of the robot's body (element_body: the model's element -> body).
+  int robot_element(mjtObj type, const char* key, const int* element_body);
+
+  BindingKeys& keys_;
+  const mjModel* model_;
+  int robot_body_;
+  bool supervisor_;
+  std::string kind_;
+  std::string name_;
+  std::string robot_;
+  std::uint64_t seed_;
+};
+
+// A MuJoCo <position> actuator: force = kp (control - position), so its bias pulls on the position.
+bool is_position_actuator(const mjModel* model, int actuator);
+
+using DeviceFactory = std::unique_ptr<Device> (*)(DeviceBindingReader&);
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_DEVICES_DEVICE_H

@@ -1,0 +1,45 @@
+// Gaussian noise on a sensor's reading, with a standard deviation in the sensor's own unit (the
+// binding key 'noise'; 0, the default, adds none and draws nothing).
+//
+// Each device draws from a stream of its own, seeded from the run's seed, its robot's name and
+// its own name, so that a robot added to a world shifts nobody else's noise. The stream is
+// std::mt19937_64 (its sequence is fixed by the C++ standard) and the normal deviate is made
+// here by the Box-Muller transform, not by std::normal_distribution, whose algorithm differs
+// between standard libraries:
+//
+//   u1 = (k1 + 1) / 2^53,  u2 = k2 / 2^53       (k1, k2: the top 53 bits of two 64-bit draws)
+//   noise = deviation * sqrt(-2 ln u1) * cos(2 pi u2)
+//
+// One noisy reading costs two draws (the transform's second deviate is not kept), so a
+// sensor's n-th sample gets the same noise whatever the other sensors do.
+
+#ifndef ARENA_WORLD_DEVICES_SENSOR_NOISE_H
+#define ARENA_WORLD_DEVICES_SENSOR_NOISE_H
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace arena::world {
+
+// The seed of a device's stream: the run's seed mixed with the robot's and the device's names.
+std::uint64_t noise_seed(std::uint64_t run_seed, const std::string& robot,
+                         const std::string& device);
+
+class SensorNoise {
+ public:
+  SensorNoise() = default;
+  SensorNoise(double deviation, std::uint64_t seed) : deviation_(deviation), generator_(seed) {}
+
+  bool active() const { return deviation_ > 0; }
+  // value plus a fresh deviate; value itself when the noise is off.
+  double add(double value);
+
+ private:
+  double deviation_ = 0;
+  std::mt19937_64 generator_;
+};
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_DEVICES_SENSOR_NOISE_H

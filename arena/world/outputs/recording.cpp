@@ -1,0 +1,65 @@
+#include "recording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "arena/world/physics/loose_bodies.h"
+
+namespace arena::world {
+namespace {
+
+// Poses to the micrometre and the microradian: enough for any plot, and lines stay short.
+double rounded(double value) {
+  return std::round(value * 1e6) / 1e6;
+}
+
+// Loose bodies by their label, so that tools can follow what the robots push and carry.
+void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
+  const mjModel* model = world.model();
+  for (int body = 1; body < model->nbody; ++body) {
+    if (!is_loose_body(model, world.robots(), body)) continue;
+    const mjtNum* position = world.data()->xpos + 3 * body;
+    line["bodies"][loose_body_label(model, body)] = {rounded(position[0]), rounded(position[1]),
+                                                     rounded(position[2])};
+  }
+}
+
+}  // namespace
+
+std::string recording_line(const World& world, int index, const std::vector<std::string>& console) {
+  const RobotBinding& binding = world.robot(index);
+  const RobotRuntime& robot = world.runtime(index);
+  const mjData* data = world.data();
+  const mjtNum* position = data->xpos + 3 * binding.body;
+  // Heading: the angle of the body's x axis in the world's x-y plane.
+  const mjtNum* rotation = data->xmat + 9 * binding.body;
+  double yaw = std::atan2(rotation[3], rotation[0]);
+  // Tilt: the angle between the body's z axis and the world's, 0 for a body that stands upright.
+  double tilt = std::acos(std::clamp(rotation[8], -1.0, 1.0));
+
+  nlohmann::ordered_json line;
+  line["time"] = rounded(world.time());
+  line["robot"] = binding.name;
+  line["step"] = robot.steps;
+  line["x"] = rounded(position[0]);
+  line["y"] = rounded(position[1]);
+  line["z"] = rounded(position[2]);
+  line["yaw"] = rounded(yaw);
+  line["tilt"] = rounded(tilt);
+  line["wheels"] = {robot.left_speed, robot.right_speed};
+  for (const auto& device : binding.devices) device->record(line);
+  record_loose_bodies(world, line);
+  if (!console.empty()) line["console"] = console;
+  line["contacts"] = world.contacts(index);
+  if (robot.controller_ended) line["stopped"] = true;
+  if (robot.controller_failed)
+    line["end"] = {{"how", robot.failure.how},
+                   {"step", robot.failure.step},
+                   {"time", rounded(robot.failure.time)}};
+  // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in
+  // place of each byte that does not fit, so that every line stays JSON that tools can read.
+  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace arena::world

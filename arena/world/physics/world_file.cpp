@@ -1,0 +1,288 @@
+#include "world_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "arena/host/program_locations.h"
+#include "arena/world/devices/device_kinds.h"
+#include "engine_hooks.h"
+#include "physics_buffers.h"
+#include "plausible_scales.h"
+
+namespace arena::world {
+namespace {
+
+// The smallest physics time step a world may have, in seconds.
+constexpr double smallest_timestep = 1e-6;
+
+constexpr const char* robot_prefix = "robot:";
+constexpr const char* device_prefix = "device:";
+
+bool starts_with(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+class Loader {
+ public:
+  Loader(std::string file, const mjModel* model, const WorldParameters& parameters)
+      : file_(std::move(file)),
+        model_(model),
+        parameters_(parameters),
+        overrides_used_(parameters.overrides.size(), false) {}
+
+  std::vector<RobotBinding> robots() {
+    std::vector<RobotBinding> robots;
+    for (int i = 0; i < model_->ntext; ++i) {
+      std::string name = model_->names + model_->name_textadr[i];
+      if (!starts_with(name, robot_prefix)) continue;
+      BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
+      std::string robot_name = name.substr(std::string(robot_prefix).size());
+      apply_overrides(keys, robot_name);
+      robots.push_back(robot(keys, robot_name));
+      take_notes(keys);
+    }
+    if (robots.empty())
+      throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
+
+    for (int i = 0; i < model_->ntext; ++i) {
+      std::string name = model_->names + model_->name_textadr[i];
+      if (!starts_with(name, device_prefix)) continue;
+      BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
+      std::string rest = name.substr(std::string(device_prefix).size());
+      auto colon = rest.find(':');
+      if (colon == std::string::npos || colon == 0 || colon + 1 == rest.size())
+        keys.fail("a device is named 'device:ROBOT:DEVICE'");
+      std::string robot_name = rest.substr(0, colon);
+      RobotBinding* owner = nullptr;
+      for (RobotBinding& robot : robots)
+        if (robot.name == robot_name) owner = &robot;
+      if (!owner) keys.fail("no robot is named '" + robot_name + "'");
+      apply_overrides(keys, robot_name + "." + rest.substr(colon + 1));
+      // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
+      owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
+      check_camera_room(keys, *owner);
+      take_notes(keys);
+    }
+    check_overrides_used(robots);
+    return robots;
+  }
+
+  // What loads but looks wrong, each said once (many sensors may share one response table).
+  const std::vector<std::string>& notes() const { return notes_; }
+
+ private:
+  void take_notes(const BindingKeys& keys) {
+    for (const std::string& note : keys.notes())
+      if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
+  }
+
+  // The command line's settings for the binding of owner ("ROBOT" or "ROBOT.DEVICE"), in order.
+  void apply_overrides(BindingKeys& keys, const std::string& owner) {
+    for (std::size_t i = 0; i < parameters_.overrides.size(); ++i) {
+      const BindingOverride& each = parameters_.overrides[i];
+      if (each.owner != owner) continue;
+      keys.override_key(each.key, each.value, each.setting);
+      overrides_used_[i] = true;
+    }
+  }
+
+  // A setting that reached no binding names a robot or a device that the world lacks.
+  void check_overrides_used(const std::vector<RobotBinding>& robots) const {
+    for (std::size_t i = 0; i < overrides_used_.size(); ++i) {
+      if (overrides_used_[i]) continue;
+      const BindingOverride& each = parameters_.overrides[i];
+      std::string names;
+      for (const RobotBinding& robot : robots) {
+        if (each.owner.rfind(robot.name + ".", 0) == 0)
+          throw WorldFileError(fmt::format("{}: --set {}: robot '{}' has no device '{}'", file_,
+                                           each.setting, robot.name,
+                                           each.owner.substr(robot.name.size() + 1)));
+        names += (names.empty() ? "" : ", ") + robot.name;
+      }
+      throw WorldFileError(fmt::format("{}: --set {}: no robot is named '{}' (the robots: {})",
+                                       file_, each.setting,
+                                       each.owner.substr(0, each.owner.find('.')), names));
+    }
+  }
+
+  // A robot's cameras' images of one step travel together in one link frame.
+  static void check_camera_room(const BindingKeys& keys, const RobotBinding& robot) {
+    link::Hello greeting;
+    for (const auto& device : robot.devices) device->greet(greeting);
+    long long pixels = 0;
+    for (const link::CameraShape& camera : greeting.cameras)
+      pixels += static_cast<long long>(camera.width) * camera.height;
+    if (pixels > max_robot_camera_pixels)
+      keys.fail(
+          fmt::format("robot '{}': its cameras together hold {} pixels, more than the {} "
+                      "that one step can carry",
+                      robot.name, pixels, max_robot_camera_pixels));
+  }
+
+  RobotBinding robot(BindingKeys& keys, const std::string& name) {
+    RobotBinding robot;
+    robot.name = name;
+    if (name.empty() || name.find(':') != std::string::npos)
+      keys.fail("a robot's name is not empty and has no ':'");
+
+    robot.program = keys.text("program");
+    if (!host::is_program_reference(robot.program))
+      keys.fail("program '" + robot.program +
+                "' is not a plain program name, nor a path from this file's folder (./...) "
+                "or the root (/...)");
+    robot.supervisor = keys.flag("supervisor", false);
+    if (keys.has("frame")) robot.frame = frame(keys, robot.supervisor);
+    if (keys.has("body") || !robot.supervisor) {
+      std::string body = keys.text("body");
+      robot.body = element(keys, mjOBJ_BODY, "body", body);
+      if (robot.body == 0) keys.fail("body 'world' is the world itself, not a robot's body");
+      if (model_->body_parentid[robot.body] != 0)
+        keys.fail("body '" + body + "' is not a top-level body (a child of the worldbody)");
+      if (seen_bodies_.count(robot.body)) keys.fail("body '" + body + "' is already a robot");
+      seen_bodies_.insert(robot.body);
+      // MuJoCo keeps an infinite position as it is (and reads a NaN as 0, with a warning).
+      for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(model_->body_pos[3 * robot.body + i]))
+          keys.fail("body '" + body + "' is not at a finite position");
+    }
+
+    if (keys.has("left_wheel") || keys.has("right_wheel")) {
+      if (robot.body < 0) keys.fail("a robot with wheels needs a body");
+      robot.left_wheel = wheel(keys, "left_wheel", robot.body);
+      robot.right_wheel = wheel(keys, "right_wheel", robot.body);
+      if (robot.left_wheel == robot.right_wheel)
+        keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
+    }
+    robot.speed_unit = keys.positive("speed_unit", 1.0);
+    std::string implausible_unit =
+        implausible("speed_unit", robot.speed_unit, plausible_speed_unit);
+    if (!implausible_unit.empty()) keys.note(implausible_unit);
+    if (keys.has("path_color")) {
+      auto color = keys.numbers("path_color", 3, 0, 1);
+      robot.path_color = {color[0], color[1], color[2]};
+    }
+    if (keys.has("args")) robot.arguments = program_arguments(keys.text("args"));
+    keys.check_all_used(
+        "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, path_color, "
+        "args");
+    return robot;
+  }
+
+  // Key 'args': the program's arguments, separated by commas ("--speed,5" is two of them).
+  static std::vector<std::string> program_arguments(const std::string& text) {
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t comma = text.find(',', start);
+      arguments.push_back(text.substr(start, comma - start));
+      if (comma == std::string::npos) return arguments;
+      start = comma + 1;
+    }
+  }
+
+  // Key 'frame' of a supervisor: the frame in which it sees and sets poses.
+  SupervisorFrame frame(BindingKeys& keys, bool supervisor) {
+    std::string name = keys.text("frame");
+    if (!supervisor) keys.fail("frame '" + name + "' is for a supervisor, and this robot is none");
+    if (name == "z_up") return SupervisorFrame::z_up;
+    if (name == "y_up") return SupervisorFrame::y_up;
+    keys.fail("unknown frame '" + name + "' (expected z_up or y_up)");
+  }
+
+  int wheel(BindingKeys& keys, const char* key, int robot_body) {
+    std::string name = keys.text(key);
+    int actuator = element(keys, mjOBJ_ACTUATOR, "actuator", name);
+    if (model_->actuator_trntype[actuator] != mjTRN_JOINT)
+      keys.fail("actuator '" + name + "' does not drive a joint");
+    int joint = model_->actuator_trnid[2 * actuator];
+    if (model_->jnt_type[joint] != mjJNT_HINGE)
+      keys.fail("actuator '" + name + "' does not drive a hinge joint");
+    // A velocity actuator: force = kv (control - joint velocity), so its bias pulls on velocity.
+    if (model_->actuator_biastype[actuator] != mjBIAS_AFFINE ||
+        model_->actuator_biasprm[actuator * mjNBIAS + 2] >= 0)
+      keys.fail("actuator '" + name + "' is not a velocity actuator");
+    if (model_->body_rootid[model_->jnt_bodyid[joint]] != robot_body)
+      keys.fail("actuator '" + name + "' drives a joint outside the robot's body");
+    return actuator;
+  }
+
+  std::unique_ptr<Device> device(BindingKeys& keys, const RobotBinding& robot,
+                                 const std::string& name) {
+    std::string kind = keys.text("kind");
+    DeviceFactory factory = device_factory(kind);
+    if (!factory) keys.fail("unknown kind '" + kind + "' (expected " + device_kind_names() + ")");
+    DeviceBindingReader reader(keys, model_, robot.body, robot.supervisor, kind, name, robot.name,
+                               parameters_.seed);
+    return factory(reader);
+  }
+
+  int element(BindingKeys& keys, mjtObj type, const char* what, const std::string& name) {
+    int id = mj_name2id(model_, type, name.c_str());
+    if (id < 0) keys.fail("no " + std::string(what) + " named '" + name + "'");
+    return id;
+  }
+
+  std::string file_;
+  const mjModel* model_;
+  const WorldParameters& parameters_;
+  std::vector<bool> overrides_used_;
+  std::vector<std::string> notes_;
+  std::set<int> seen_bodies_;
+};
+
+}  // namespace
+
+WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters) {
+  WorldFile world;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error))
+    throw WorldFileError(file.string() + ": no such world file");
+  install_engine_hooks();
+  char message[1024] = "";
+  WarningCollector warnings;
+  try {
+    world.model.reset(mj_loadXML(file.c_str(), nullptr, message, sizeof message));
+  } catch (const PhysicsError& error) {
+    throw WorldFileError(file.string() + ": " + error.what());
+  }
+  if (!world.model) throw WorldFileError(file.string() + ": " + message);
+  // A warning while loading means the model is not what the file says (a NaN is read as 0).
+  if (!warnings.warnings().empty())
+    throw WorldFileError(file.string() + ": MuJoCo: " + warnings.warnings().front());
+  double timestep = world.model->opt.timestep;
+  if (!std::isfinite(timestep) || timestep <= 0)
+    throw WorldFileError(fmt::format("{}: <option timestep>: {} is not a positive time step",
+                                     file.string(), timestep));
+  // Control steps are whole milliseconds: below this, one of them is more than a thousand physics
+  // steps, and a run of seconds would take hours (a 1e-9 s time step is a slip for 1e-3).
+  if (timestep < smallest_timestep)
+    throw WorldFileError(fmt::format(
+        "{}: <option timestep>: {:g} s is too small: a 1 ms control step would take {:.0f} physics "
+        "steps; the time step must be at least {:g} s",
+        file.string(), timestep, 1e-3 / timestep, smallest_timestep));
+  try {
+    size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
+  } catch (const std::runtime_error& error) {
+    throw WorldFileError(file.string() + ": " + error.what());
+  }
+  world.robots = read_bindings(file.string(), world.model.get(), parameters, &world.notices);
+  for (const RobotBinding& robot : world.robots)
+    for (const auto& device : robot.devices) device->prepare(world.model.get());
+  return world;
+}
+
+std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
+                                        const WorldParameters& parameters,
+                                        std::vector<std::string>* notices) {
+  Loader loader(file, model, parameters);
+  std::vector<RobotBinding> robots = loader.robots();
+  if (notices) *notices = loader.notes();
+  return robots;
+}
+
+}  // namespace arena::world

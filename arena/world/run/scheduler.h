@@ -1,0 +1,40 @@
+// Lockstep scheduling: every controller runs at its own step length, a whole number of physics
+// steps, and the physics advances to the next moment at which some controller is due. Time is
+// counted in physics steps, so no rounding drifts and nothing depends on the wall clock.
+
+#ifndef ARENA_WORLD_RUN_SCHEDULER_H
+#define ARENA_WORLD_RUN_SCHEDULER_H
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace arena::world {
+
+class Scheduler {
+ public:
+  static constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
+
+  // timestep: the physics time step in seconds.
+  Scheduler(double timestep, int controllers);
+
+  // The physics steps of a control step of ms milliseconds: at least one, and rounded up when ms
+  // is not a whole number of physics steps.
+  std::int64_t steps_for(int ms) const;
+  bool is_whole(int ms) const;
+
+  void schedule(int controller, std::int64_t due) { due_[controller] = due; }
+  void unschedule(int controller) { due_[controller] = never; }
+  // The earliest moment at which any controller is due; never when none is.
+  std::int64_t next_due() const;
+  // The controllers due at now, in controller order.
+  std::vector<int> due_at(std::int64_t now) const;
+
+ private:
+  double timestep_ms_;
+  std::vector<std::int64_t> due_;
+};
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_RUN_SCHEDULER_H

@@ -1,0 +1,59 @@
+// `arena run WORLD`: loads a world, starts one controller process per robot (and per supervisor),
+// and steps the physics in lockstep with them until the duration is over or the run is stopped.
+
+#ifndef ARENA_WORLD_RUN_WORLD_RUN_H
+#define ARENA_WORLD_RUN_WORLD_RUN_H
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "arena/host/program_locations.h"
+#include "arena/host/run_status_file.h"
+#include "arena/world/physics/world.h"
+#include "arena/world/physics/world_parameters.h"
+#include "arena/world/render/video.h"
+#include "run_watcher.h"
+
+namespace arena::world {
+
+struct RunOptions {
+  std::filesystem::path world_file;
+  std::optional<double> duration;  // seconds of simulated time; none: until stopped
+  std::filesystem::path picture;   // a PNG to render at the end; empty: none
+  std::string view = "top";      // where the picture and video are seen from: top, side or a camera
+  VideoSettings video;           // a video of the run; no file: none
+  std::filesystem::path record;  // the JSON Lines recording; empty: none
+  // When not -1, the recording goes to this open file (record then only names it in messages).
+  int record_descriptor = -1;
+  std::filesystem::path trace;       // folder of the controllers' call traces; empty: none
+  std::filesystem::path camera_dir;  // folder of every camera image as a PNG; empty: none
+  bool quiet = false;                // no console lines and no progress line
+  bool progress = false;     // a progress line on standard error (set when it is a terminal)
+  double step_timeout = 10;  // wall-clock seconds a controller may take per step; 0: none
+  host::ProgramLocations locations;
+  WorldParameters parameters;  // the seed and the command line's binding keys
+  // When set, is told of every wheel control and supervisor move (see World::observe).
+  PhysicsObserver* observer = nullptr;
+  // When set, watches the run as it goes (the live viewer).
+  RunWatcher* watcher = nullptr;
+  // When set, is told how the run ended (for `arena run --status`).
+  host::RunEnd* ended = nullptr;
+  // Where the picture and the video are rendered (the viewer's window has the OpenGL context).
+  RenderContext rendering = RenderContext::own_offscreen;
+};
+
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_run_failed = 1;
+inline constexpr int exit_bad_input = 2;
+
+// Runs the world. Console lines of the controllers go to console, prefixed by the robot's name;
+// reports, notices and the closing summary go to errors. Returns the exit status: 0, 1 when a
+// controller failed, 2 for a bad world file, a missing program or a file that cannot be written (or
+// a video without ffmpeg).
+int run_world(const RunOptions& options, std::ostream& console, std::ostream& errors);
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_RUN_WORLD_RUN_H
