@@ -1,3 +1,6 @@
+// arena/text: small text helpers for what arena prints and writes: bytes as hexadecimal, floats
+// as their shortest decimal, names that are near misses of others.
+//
 // Names that a user may have meant: a device name looked up by a program that differs from one
 // the robot has only in the case of its letters, by one letter added, dropped or changed, or by
 // two neighbouring letters swapped ("rigth"). A digit added, dropped or changed for another, or

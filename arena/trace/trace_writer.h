@@ -1,3 +1,5 @@
+// arena/trace: the call trace, written alike by the scripted host and by a world run.
+//
 // The call trace: one JSON object per line for each library call a program made, in call order.
 
 #ifndef ARENA_TRACE_TRACE_WRITER_H

@@ -1,3 +1,6 @@
+// arena/world/devices: the devices a robot has, one kind per file, each listed once in the kinds
+// table (device_kinds.cpp), with what they share: response tables, sensor noise, call arguments.
+//
 // A device of a robot, one kind per file (distance_sensor.cpp, led.cpp, ...): its binding, parsed
 // from the world file over documented defaults and checked once at load; its state during the run;
 // and what it does at each hook, which the world calls for every device in the order of the file:

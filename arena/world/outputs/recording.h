@@ -1,3 +1,6 @@
+// arena/world/outputs: what a run writes beside its console: the recording, the controllers'
+// call traces, camera image files and the progress line.
+//
 // The recording of a run: one JSON line per control step of each robot with a body, written as
 // the controller is served (docs/recording.md gives the format).
 

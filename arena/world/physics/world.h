@@ -1,3 +1,6 @@
+// arena/world/physics: the MuJoCo world of a run and its stepping; the world file, its robot
+// bindings and parameters; the engine's hooks, buffer sizes and the checks made at load.
+//
 // The physics world as the run sees it: the MuJoCo model and data, each robot's devices and what
 // its controller has set, in phases called in a fixed order by the run loop:
 //

@@ -1,3 +1,6 @@
+// arena/world/render: what is drawn offscreen: the world for pictures and videos, camera images,
+// the strokes of paths and pens, and the PNG and video files they go to.
+//
 // The world drawn by MuJoCo's renderer offscreen through OSMesa, with each robot's path and each
 // pen's trail on the floor and lit LEDs glowing: one frame for a picture, a frame at a time for a
 // video. It is seen from above, from the side, or through one of the model's cameras.

@@ -1,3 +1,6 @@
+// arena/world/run: the run loop that steps the world in lockstep with the controller processes,
+// their schedule, and the watcher the live viewer uses to follow a run.
+//
 // `arena run WORLD`: loads a world, starts one controller process per robot (and per supervisor),
 // and steps the physics in lockstep with them until the duration is over or the run is stopped.
 
