@@ -272,6 +272,67 @@ TEST(ReplayScene, TurnedObstaclesKeepTheirTurn) {
   expect_near((*chassis)["pos"], {0, 0, 0});
 }
 
+// What the page shows of a device is what its kind writes (Device::present), from the device as
+// loaded: the run's binding keys change it, and the scene's writer knows no kind by name.
+TEST(ReplayScene, DevicesWriteWhatThePageShowsOfThem) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> settings;
+    std::array<double, 3> led_color;
+    double pen_width;
+  } cases[] = {
+      {"as the world binds them", {}, {1, 0.5, 0}, 0.01},
+      {"an LED colour set for the run", {"rover.lamp.color=0.2,0.4,0.6"}, {0.2, 0.4, 0.6}, 0.01},
+      {"a pen width set for the run", {"rover.pen.width=0.02"}, {1, 0.5, 0}, 0.02},
+      {"a pen width removed for the run: its default", {"rover.pen.width="}, {1, 0.5, 0}, 0.006},
+  };
+  auto file = source_directory() / "tests/worlds/replay_shapes.xml";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    arena::world::WorldParameters parameters;
+    for (const std::string& setting : c.settings) {
+      arena::world::BindingOverride each;
+      ASSERT_EQ(arena::world::parse_binding_override(setting, each), "");
+      parameters.overrides.push_back(each);
+    }
+    auto scene =
+        arena::replay::replay_scene(arena::world::load_world(file, parameters), file.string());
+    const Json& rover = scene["robots"][0];
+    const Json& lamp = rover["leds"]["lamp"];
+    expect_near(lamp["color"], {c.led_color[0], c.led_color[1], c.led_color[2]});
+    // The LED's own rule: full colour when on, a quarter of it when off, glowing when on.
+    EXPECT_NEAR(lamp["on_brightness"].get<double>(), 1, 1e-6) << lamp;
+    EXPECT_NEAR(lamp["off_brightness"].get<double>(), 0.25, 1e-6) << lamp;
+    EXPECT_NEAR(lamp["on_glow"].get<double>(), 0.8, 1e-6) << lamp;
+    EXPECT_DOUBLE_EQ(rover["pen"]["width"].get<double>(), c.pen_width);
+    expect_near(rover["pen"]["pos"], {-0.02, 0, -0.03});
+  }
+}
+
+// A device kind that the scene's writer has never heard of shows on the page all the same: its
+// present hook writes into its robot's entry, with its site placed in the robot's frame.
+TEST(ReplayScene, AKindUnknownToTheSceneShowsByItsOwnHook) {
+  class Beacon : public arena::world::Device {
+   public:
+    Beacon(int site) : Device("beacon"), site_(site) {}
+    void present(arena::world::PageScene& scene) const override {
+      scene.robot()["beacon"] = {{"pos", scene.site_position(site_)}, {"blink", 3}};
+    }
+
+   private:
+    int site_;
+  };
+  auto file = source_directory() / "tests/worlds/replay_shapes.xml";
+  arena::world::WorldFile world = arena::world::load_world(file);
+  int tip = mj_name2id(world.model.get(), mjOBJ_SITE, "tip");
+  ASSERT_GE(tip, 0);
+  world.robots[0].devices.push_back(std::make_unique<Beacon>(tip));
+  auto scene = arena::replay::replay_scene(world, file.string());
+  const Json& rover = scene["robots"][0];
+  EXPECT_EQ(rover["beacon"]["blink"], 3);
+  expect_near(rover["beacon"]["pos"], {-0.02, 0, -0.03});
+}
+
 TEST(ReplayCommand, WritesThePageOfARunWithItsRecordingAndScene) {
   auto folder = arena::testing::fresh_directory("arena-replay-test");
   auto run = arena::testing::run_world(world("beacon_emitter.xml"), 1.0, false,

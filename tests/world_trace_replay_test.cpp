@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include "arena/script/scenario_devices.h"
+#include "arena/world/devices/device_kinds.h"
 #include "arena/world/outputs/controller_traces.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -140,6 +142,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
 // poses that arrived for a supervisor.
+// The scenario's description of each kind names a kind that worlds bind, a call of the link whose
+// result is what the program read, and for a number the list of the step's state that serves it:
+// a misspelt name would leave a trace's values out of the scenario made from it.
+TEST(ScenarioDevices, EachDescriptionNamesAKindAndACallThatExist) {
+  using arena::script::ScenarioValueShape;
+  for (const arena::script::ScenarioDeviceField& each : arena::script::scenario_device_fields) {
+    SCOPED_TRACE(std::string(each.kind) + " " + each.field);
+    EXPECT_NE(arena::world::device_factory(each.kind), nullptr);
+    bool is_operation = false;
+    for (int code = 0; code < static_cast<int>(arena::link::Operation::count_); ++code)
+      is_operation =
+          is_operation ||
+          arena::link::operation_name(static_cast<arena::link::Operation>(code)) == each.trace_call;
+    EXPECT_TRUE(is_operation) << each.trace_call;
+    EXPECT_EQ(each.served_as != nullptr, each.shape == ScenarioValueShape::number);
+  }
+}
+
 TEST(WorldTraces, ShowWhatTheProgramRead) {
   auto directory = fresh_directory("arena-trace-test");
   Command run = arena("run " + quoted(source_directory() / "worlds/infrared_avoider.xml") +

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "arena/world/devices/led.h"
-#include "arena/world/physics/binding_keys.h"
 #include "arena/world/physics/loose_bodies.h"
 
 namespace arena::replay {
@@ -107,46 +105,34 @@ std::string name_of(const mjModel* model, int type, int id) {
   return name ? name : "";
 }
 
-// Each robot's LEDs (device name to geom and colours, on and off) and pen, read from its device
-// bindings (with the run's binding keys applied), which loading the world has already checked.
-void add_devices(const mjModel* model, const mjData* data, const std::string& file,
-                 const std::vector<Frame>& frames, const world::WorldFile& world,
-                 const world::WorldParameters& parameters, Json& robots) {
-  for (int t = 0; t < model->ntext; ++t) {
-    std::string element = model->names + model->name_textadr[t];
-    const std::string prefix = "device:";
-    if (element.rfind(prefix, 0) != 0) continue;
-    std::string rest = element.substr(prefix.size());
-    auto colon = rest.find(':');
-    std::string robot_name = rest.substr(0, colon);
-    std::size_t robot = 0;
-    while (robot < world.robots.size() && world.robots[robot].name != robot_name) ++robot;
-    if (robot == world.robots.size() || world.robots[robot].body < 0) continue;
-    world::BindingKeys keys(file, element, model->text_data + model->text_adr[t]);
-    for (const world::BindingOverride& each : parameters.overrides)
-      if (each.owner == rest.substr(0, colon) + "." + rest.substr(colon + 1))
-        keys.override_key(each.key, each.value, each.setting);
-    std::string kind = keys.text("kind");
-    if (kind == "led") {
-      // The run's rule (led.cpp): the geom's own colour, not its material's, unless the binding
-      // gives one; off, that colour dimmed.
-      int geom = mj_name2id(model, mjOBJ_GEOM, keys.text("geom").c_str());
-      const float* colour = model->geom_rgba + 4 * geom;
-      std::vector<float> given;
-      if (keys.has("color")) given = keys.numbers("color", 3, 0, 1), colour = given.data();
-      robots[robot]["leds"][rest.substr(colon + 1)] = {
-          {"geom", geom},
-          {"color", {colour[0], colour[1], colour[2]}},
-          {"off_brightness", world::led_off_brightness}};
-    } else if (kind == "pen" && !robots[robot].contains("pen")) {
-      // The recording holds the ink of a robot's first pen: that pen's tip draws the trail.
-      int site = mj_name2id(model, mjOBJ_SITE, keys.text("site").c_str());
-      Json pen;
-      write_pose(pen, frames[robot], data->site_xpos + 3 * site, data->site_xmat + 9 * site);
-      pen.erase("quat");
-      pen["width"] = keys.positive("width", 0.006);
-      robots[robot]["pen"] = pen;
-    }
+// A robot's entry in the scene, as its devices' present hooks write into it.
+class RobotPageScene : public world::PageScene {
+ public:
+  RobotPageScene(Json& robot, const mjData* data, const Frame& frame)
+      : robot_(robot), data_(data), frame_(frame) {}
+
+  Json& robot() override { return robot_; }
+
+  Json site_position(int site) const override {
+    Json pose;
+    write_pose(pose, frame_, data_->site_xpos + 3 * site, data_->site_xmat + 9 * site);
+    return pose["pos"];
+  }
+
+ private:
+  Json& robot_;
+  const mjData* data_;
+  const Frame& frame_;
+};
+
+// What each robot's devices show on the page, each kind by its own hook, in the order of the
+// world file; the devices were made with the run's binding keys as the world was loaded.
+void add_devices(const mjData* data, const std::vector<Frame>& frames,
+                 const world::WorldFile& world, Json& robots) {
+  for (std::size_t r = 0; r < world.robots.size(); ++r) {
+    if (world.robots[r].body < 0) continue;  // nothing of it is drawn
+    RobotPageScene scene(robots[r], data, frames[r]);
+    for (const auto& device : world.robots[r].devices) device->present(scene);
   }
 }
 
@@ -177,18 +163,18 @@ LooseBodies find_loose_bodies(const mjModel* model, const mjData* data,
   return loose;
 }
 
-}  // namespace
+// Each robot's entry (name, program, where it starts, which signals it has), and the frame its
+// geoms are written in.
+struct Robots {
+  std::vector<int> robot_of_body;  // per body of the model, -1 for one that is no robot's
+  std::vector<Frame> frames;
+  Json json = Json::array();
+};
 
-Json replay_scene(const world::WorldFile& world, const std::string& file,
-                  const world::WorldParameters& parameters) {
-  const mjModel* model = world.model.get();
-  std::unique_ptr<mjData, DataDeleter> data(mj_makeData(model));
-  mj_forward(model, data.get());
-
-  // Which robot each top-level body is, and the frames its geoms are written in.
-  std::vector<int> robot_of_body(model->nbody, -1);
-  std::vector<Frame> frames(world.robots.size());
-  Json robots = Json::array();
+Robots robot_entries(const mjModel* model, const mjData* data, const world::WorldFile& world) {
+  Robots robots;
+  robots.robot_of_body.assign(model->nbody, -1);
+  robots.frames.resize(world.robots.size());
   for (std::size_t r = 0; r < world.robots.size(); ++r) {
     const world::RobotBinding& robot = world.robots[r];
     Json entry{{"name", robot.name},
@@ -197,27 +183,30 @@ Json replay_scene(const world::WorldFile& world, const std::string& file,
                {"body", robot.body >= 0 ? Json(name_of(model, mjOBJ_BODY, robot.body)) : Json()},
                {"path_color", {robot.path_color[0], robot.path_color[1], robot.path_color[2]}}};
     if (robot.body >= 0) {
-      robot_of_body[robot.body] = static_cast<int>(r);
-      frames[r] = body_frame(data.get(), robot.body);
+      robots.robot_of_body[robot.body] = static_cast<int>(r);
+      Frame& frame = robots.frames[r];
+      frame = body_frame(data, robot.body);
       // Where the robot starts: the page keeps it there when the recording has no line of it.
-      entry["start"] = {rounded(frames[r].origin[0]), rounded(frames[r].origin[1]),
-                        rounded(frames[r].origin[2]), rounded(frames[r].yaw)};
+      entry["start"] = {rounded(frame.origin[0]), rounded(frame.origin[1]),
+                        rounded(frame.origin[2]), rounded(frame.yaw)};
     }
     // The page plots only the signals a robot has: wheel speeds only for one with wheels.
     entry["wheels"] = robot.left_wheel >= 0 || robot.right_wheel >= 0;
-    robots.push_back(entry);
+    robots.json.push_back(entry);
   }
-  add_devices(model, data.get(), file, frames, world, parameters, robots);
+  return robots;
+}
 
-  LooseBodies loose_bodies = find_loose_bodies(model, data.get(), world);
-
+// Every visible geom with its shape, colour, owner and pose in its owner's frame.
+Json geoms_json(const mjModel* model, const mjData* data, const world::WorldFile& world,
+                const Robots& robots, const LooseBodies& loose_bodies) {
   Json geoms = Json::array();
   for (int g = 0; g < model->ngeom; ++g) {
     const char* type = geom_type_name(model->geom_type[g]);
     std::array<float, 4> colour = geom_colour(model, g);
     if (!type || model->geom_group[g] >= first_hidden_group || colour[3] <= 0) continue;
     int root = model->body_rootid[model->geom_bodyid[g]];
-    int robot = robot_of_body[root], loose = loose_bodies.index_of_body[root];
+    int robot = robots.robot_of_body[root], loose = loose_bodies.index_of_body[root];
     Json geom{{"id", g}, {"name", name_of(model, mjOBJ_GEOM, g)}, {"type", type}};
     const mjtNum* size = model->geom_size + 3 * g;
     geom["size"] = {rounded(size[0]), rounded(size[1]), rounded(size[2])};
@@ -229,16 +218,31 @@ Json replay_scene(const world::WorldFile& world, const std::string& file,
     // it, in world coordinates.
     geom["robot"] = robot >= 0 ? Json(world.robots[robot].name) : Json();
     geom["body"] = loose >= 0 ? loose_bodies.json[loose]["name"] : Json();
-    Frame frame = robot >= 0 ? frames[robot] : loose >= 0 ? loose_bodies.frames[loose] : Frame{};
+    Frame frame = robot >= 0   ? robots.frames[robot]
+                  : loose >= 0 ? loose_bodies.frames[loose]
+                               : Frame{};
     write_pose(geom, frame, data->geom_xpos + 3 * g, data->geom_xmat + 9 * g);
     geoms.push_back(geom);
   }
+  return geoms;
+}
 
+}  // namespace
+
+Json replay_scene(const world::WorldFile& world, const std::string& /*file*/) {
+  const mjModel* model = world.model.get();
+  std::unique_ptr<mjData, DataDeleter> data(mj_makeData(model));
+  mj_forward(model, data.get());
+
+  Robots robots = robot_entries(model, data.get(), world);
+  add_devices(data.get(), robots.frames, world, robots.json);
+  LooseBodies loose_bodies = find_loose_bodies(model, data.get(), world);
+  Json geoms = geoms_json(model, data.get(), world, robots, loose_bodies);
   Json meshes = Json::array();
   for (int m = 0; m < model->nmesh; ++m) meshes.push_back(mesh_json(model, m));
 
   return Json{{"model", std::string(model->names)},
-              {"robots", robots},
+              {"robots", robots.json},
               {"bodies", loose_bodies.json},
               {"geoms", geoms},
               {"meshes", meshes}};

@@ -11,6 +11,7 @@
 
 #include "arena/host/program_locations.h"
 #include "link/wire.h"
+#include "scenario_devices.h"
 #include "scenario_json.h"
 
 namespace arena::script {
@@ -204,17 +205,15 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
         [&](link::StepState& s) { s.gps.emplace_back(device, std::array<float, 16>{}); });
     check(readings, 0, "gps." + device);
   }
-  for (const auto& entry : scenario.positions) {
-    const std::string& servo = entry.first;
-    readings +=
-        bytes_added_to_state([&](link::StepState& s) { s.positions.emplace_back(servo, 0); });
-    check(readings, 0, "positions." + servo);
-  }
-  for (const auto& entry : scenario.resistivities) {
-    const std::string& gripper = entry.first;
-    readings +=
-        bytes_added_to_state([&](link::StepState& s) { s.resistivities.emplace_back(gripper, 0); });
-    check(readings, 0, "resistivities." + gripper);
+  for (const ScenarioDeviceField* field : scenario_fields()) {
+    if (field->shape != ScenarioValueShape::number || !scenario.numbers.count(field->field))
+      continue;
+    for (const auto& entry : scenario.numbers.at(field->field)) {
+      const std::string& device = entry.first;
+      readings += bytes_added_to_state(
+          [&](link::StepState& s) { (s.*field->served_as).emplace_back(device, 0); });
+      check(readings, 0, std::string(field->field) + "." + device);
+    }
   }
   std::size_t hello =
       bytes_of_greeting([&](link::Hello& h) { h.robot_name = scenario.robot_name; });
@@ -265,12 +264,8 @@ const std::array<float, 16>& Scenario::gps_matrix(const std::string& device, int
   return at_step(gps.at(device), step);
 }
 
-float Scenario::position(const std::string& servo, int step) const {
-  return at_step(positions.at(servo), step);
-}
-
-float Scenario::resistivity(const std::string& gripper, int step) const {
-  return at_step(resistivities.at(gripper), step);
+float Scenario::number(const std::string& field, const std::string& device, int step) const {
+  return at_step(numbers.at(field).at(device), step);
 }
 
 const std::array<float, 7>* Scenario::node_pose(const std::string& name, int step) const {
@@ -333,9 +328,10 @@ std::vector<std::string> read_texts(FieldReader& reader, json& list, const std::
   return texts;
 }
 
-void read_readings(FieldReader& reader, json& readings, Scenario& scenario) {
-  for (auto& [device, value] : reader.object(readings, "readings").items()) {
-    std::string field = "readings." + device;
+void read_readings(FieldReader& reader, json& readings, const std::string& name,
+                   Scenario& scenario) {
+  for (auto& [device, value] : reader.object(readings, name).items()) {
+    std::string field = name + "." + device;
     std::vector<std::uint16_t> values;
     if (value.is_array()) {
       if (value.empty()) reader.fail(field, "a reading or a non-empty list of readings", value);
@@ -397,16 +393,17 @@ std::vector<std::array<float, count>> per_step_arrays(FieldReader& reader, const
   return steps;
 }
 
-void read_gps(FieldReader& reader, json& devices, Scenario& scenario) {
-  for (auto& [device, value] : reader.object(devices, "gps").items())
-    scenario.gps[device] = per_step_arrays<16>(reader, value, "gps." + device);
+void read_gps(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
+  for (auto& [device, value] : reader.object(devices, name).items())
+    scenario.gps[device] = per_step_arrays<16>(reader, value, name + "." + device);
 }
 
 // Field name: device name to a number (every step), or a non-empty list of numbers (element k
 // during step k, the last for later steps): a servo's or gripper's position, a gripper's
 // resistivity.
 void read_per_step_numbers(FieldReader& reader, json& devices, const std::string& name,
-                           std::map<std::string, std::vector<float>>& numbers) {
+                           Scenario& scenario) {
+  std::map<std::string, std::vector<float>>& numbers = scenario.numbers[name];
   for (auto& [device, value] : reader.object(devices, name).items()) {
     std::string field = name + "." + device;
     std::vector<float>& steps = numbers[device];
@@ -423,6 +420,18 @@ void read_per_step_numbers(FieldReader& reader, json& devices, const std::string
 void read_node_poses(FieldReader& reader, json& nodes, Scenario& scenario) {
   for (auto& [name, value] : reader.object(nodes, "node_poses").items())
     scenario.node_poses[name] = per_step_arrays<7>(reader, value, "node_poses." + name);
+}
+
+// The fields of device values (scenario_devices.h), each read by its shape.
+void read_device_fields(FieldReader& reader, json& root, Scenario& scenario) {
+  using Reader = void (*)(FieldReader&, json&, const std::string&, Scenario&);
+  for (const ScenarioDeviceField* field : scenario_fields()) {
+    if (!root.contains(field->field)) continue;
+    Reader read = field->shape == ScenarioValueShape::reading  ? read_readings
+                  : field->shape == ScenarioValueShape::matrix ? read_gps
+                                                               : read_per_step_numbers;
+    read(reader, root[field->field], field->field, scenario);
+  }
 }
 
 }  // namespace
@@ -442,14 +451,9 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
                     root["args"][i]);
   }
   if (root.contains("devices")) scenario.devices = read_texts(reader, root["devices"], "devices");
-  if (root.contains("readings")) read_readings(reader, root["readings"], scenario);
+  read_device_fields(reader, root, scenario);
   if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
   if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);
-  if (root.contains("gps")) read_gps(reader, root["gps"], scenario);
-  if (root.contains("positions"))
-    read_per_step_numbers(reader, root["positions"], "positions", scenario.positions);
-  if (root.contains("resistivities"))
-    read_per_step_numbers(reader, root["resistivities"], "resistivities", scenario.resistivities);
   if (root.contains("node_poses")) read_node_poses(reader, root["node_poses"], scenario);
   if (root.contains("cwd")) {
     std::filesystem::path directory = reader.text(root["cwd"], "cwd");

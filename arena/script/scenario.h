@@ -32,10 +32,9 @@ struct Scenario {
   std::map<std::string, std::array<float, 7>> nodes;             // DEF name -> pose
   // GPS device name -> matrix per step; the last holds for later steps.
   std::map<std::string, std::vector<std::array<float, 16>>> gps;
-  // Servo name -> measured position per step; the last holds for later steps.
-  std::map<std::string, std::vector<float>> positions;
-  // Gripper name -> resistivity per step; the last holds for later steps.
-  std::map<std::string, std::vector<float>> resistivities;
+  // A field of numbers (scenario_devices.h: "positions", "resistivities") -> device name -> number
+  // per step; the last holds for later steps.
+  std::map<std::string, std::map<std::string, std::vector<float>>> numbers;
   // DEF name -> pose per step, the last holding for later steps; such a node follows its list.
   std::map<std::string, std::vector<std::array<float, 7>>> node_poses;
   std::optional<std::filesystem::path> working_directory;
@@ -46,8 +45,7 @@ struct Scenario {
   std::uint16_t reading(const std::string& device, int step) const;
   const std::string* message(const std::string& receiver, int step) const;
   const std::array<float, 16>& gps_matrix(const std::string& device, int step) const;
-  float position(const std::string& servo, int step) const;
-  float resistivity(const std::string& gripper, int step) const;
+  float number(const std::string& field, const std::string& device, int step) const;
   // The listed pose of a node that follows a list, or nullptr.
   const std::array<float, 7>* node_pose(const std::string& name, int step) const;
 };

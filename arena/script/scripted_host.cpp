@@ -9,6 +9,7 @@
 #include "arena/host/spin_allowance.h"
 #include "arena/trace/trace_writer.h"
 #include "link/pose_mask.h"
+#include "scenario_devices.h"
 
 namespace arena::script {
 namespace {
@@ -49,10 +50,14 @@ class ScriptedWorld {
       state.readings.emplace_back(device, scenario_.reading(device, step));
     for (const auto& [device, matrices] : scenario_.gps)
       state.gps.emplace_back(device, scenario_.gps_matrix(device, step));
-    for (const auto& [servo, values] : scenario_.positions)
-      state.positions.emplace_back(servo, scenario_.position(servo, step));
-    for (const auto& [gripper, values] : scenario_.resistivities)
-      state.resistivities.emplace_back(gripper, scenario_.resistivity(gripper, step));
+    for (const ScenarioDeviceField* field : scenario_fields()) {
+      auto numbers = scenario_.numbers.find(field->field);
+      if (field->shape != ScenarioValueShape::number || numbers == scenario_.numbers.end())
+        continue;
+      for (const auto& [device, values] : numbers->second)
+        (state.*field->served_as)
+            .emplace_back(device, scenario_.number(field->field, device, step));
+    }
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);

@@ -13,6 +13,7 @@
 #include "arena/text/hex_text.h"
 #include "arena/text/shortest_decimal.h"
 #include "link/pose_mask.h"
+#include "scenario_devices.h"
 
 namespace arena::script {
 namespace {
@@ -151,20 +152,8 @@ class TraceReader {
       if (tag != 0 && !tag_names_.count(tag)) tag_names_[tag] = device_name.get<std::string>();
     } else if (name == "robot_get_name") {
       if (record.contains("ret") && record["ret"].is_string()) robot_name_ = record["ret"];
-    } else if (name == "distance_sensor_get_value" || name == "light_sensor_get_value" ||
-               name == "touch_sensor_get_value") {
-      std::int64_t value = integer(field(record, "ret"), "'ret'");
-      if (value < 0 || value > 65535) fail("a reading outside 0 to 65535");
-      if (std::string sensor = device(record); !sensor.empty())
-        readings_[sensor].set(step, static_cast<int>(value));
-    } else if (name == "servo_get_position" || name == "gripper_get_position") {
-      if (std::string device_name = device(record); !device_name.empty())
-        positions_[device_name].set(step, single(field(record, "ret"), "a position"));
-    } else if (name == "gripper_get_resistivity") {
-      if (std::string gripper = device(record); !gripper.empty())
-        resistivities_[gripper].set(step, single(field(record, "ret"), "a resistivity"));
-    } else if (name == "gps_get_matrix") {
-      take_gps(record, step);
+    } else if (const ScenarioDeviceField* read = scenario_field_read_by(name)) {
+      take_value(record, step, *read);
     } else if (name == "receiver_get_buffer_size" || name == "receiver_get_buffer") {
       take_message(record, step, name == "receiver_get_buffer");
     } else if (name == "supervisor_node_get_from_def") {
@@ -194,14 +183,29 @@ class TraceReader {
     return name->second;
   }
 
-  void take_gps(const json& record, int step) {
-    std::string gps = device(record);
-    if (gps.empty() || !record.contains("matrix")) return;
-    const json& matrix = record["matrix"];
-    if (!matrix.is_array() || matrix.size() != 16) fail("a GPS matrix that is not 16 numbers");
-    std::array<float, 16> values{};
-    for (std::size_t i = 0; i < 16; ++i) values[i] = single(matrix[i], "a GPS matrix value");
-    gps_[gps].set(step, values);
+  // A value that the program read of a device, as its scenario field holds it. A reading is
+  // checked whatever tag it was read by; the others only when read of a device.
+  void take_value(const json& record, int step, const ScenarioDeviceField& read) {
+    ordered_json value;
+    if (read.shape == ScenarioValueShape::reading) {
+      std::int64_t reading = integer(field(record, "ret"), "'ret'");
+      if (reading < 0 || reading > 65535)
+        fail(std::string(read.value_name) + " outside 0 to 65535");
+      value = static_cast<int>(reading);
+    }
+    std::string device_name = device(record);
+    if (device_name.empty()) return;
+    if (read.shape == ScenarioValueShape::number) {
+      value = single(field(record, "ret"), read.value_name);
+    } else if (read.shape == ScenarioValueShape::matrix) {
+      if (!record.contains("matrix")) return;
+      const json& matrix = record["matrix"];
+      if (!matrix.is_array() || matrix.size() != 16) fail("a GPS matrix that is not 16 numbers");
+      std::array<float, 16> values{};
+      for (std::size_t i = 0; i < 16; ++i) values[i] = single(matrix[i], read.value_name);
+      value = float_list(values);
+    }
+    values_[read.field][device_name].set(step, value);
   }
 
   // A message shows in its size and, when the program takes the buffer, in its bytes; a program
@@ -290,25 +294,13 @@ class TraceReader {
     for (const auto& [tag, name] : tag_names_) devices.push_back(name);
     scenario["devices"] = devices;
 
-    ordered_json readings = ordered_json::object();
-    for (const auto& [sensor, values] : readings_) readings[sensor] = values.list();
-    if (!readings.empty()) scenario["readings"] = readings;
-
-    ordered_json gps = ordered_json::object();
-    for (const auto& [device, matrices] : gps_) {
-      ordered_json list = ordered_json::array();
-      for (const auto& matrix : matrices.list()) list.push_back(float_list(matrix));
-      gps[device] = list;
+    for (const ScenarioDeviceField* read : scenario_fields()) {
+      auto devices = values_.find(read->field);
+      if (devices == values_.end()) continue;
+      ordered_json lists = ordered_json::object();
+      for (const auto& [device_name, values] : devices->second) lists[device_name] = values.list();
+      scenario[read->field] = lists;
     }
-    if (!gps.empty()) scenario["gps"] = gps;
-
-    ordered_json positions = ordered_json::object();
-    for (const auto& [servo, values] : positions_) positions[servo] = values.list();
-    if (!positions.empty()) scenario["positions"] = positions;
-
-    ordered_json resistivities = ordered_json::object();
-    for (const auto& [gripper, values] : resistivities_) resistivities[gripper] = values.list();
-    if (!resistivities.empty()) scenario["resistivities"] = resistivities;
 
     ordered_json messages = ordered_json::object();
     for (const auto& [receiver, steps] : messages_) {
@@ -340,10 +332,8 @@ class TraceReader {
   int line_number_ = 0;
   std::optional<std::string> robot_name_;
   std::map<std::int64_t, std::string> tag_names_;
-  std::map<std::string, PerStep<int>> readings_;
-  std::map<std::string, PerStep<std::array<float, 16>>> gps_;
-  std::map<std::string, PerStep<float>> positions_;
-  std::map<std::string, PerStep<float>> resistivities_;
+  // Scenario field (scenario_devices.h) -> device name -> the value read, as the field holds it.
+  std::map<std::string, std::map<std::string, PerStep<ordered_json>>> values_;
   std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;

@@ -1,6 +1,8 @@
 // The world in three.js: the model's geoms (z is up, as in the model), each robot's geoms in a
 // group that its recorded pose moves rigidly (joints within a robot, a servo's, stay as the model
 // starts them), its path and pen trail drawn up to the current time, and its LEDs lit as recorded.
+// How a device shows (an LED's colours, brightness and glow, a pen's tip) is in the scene's data,
+// written by the device's kind (Device::present), not known here.
 // Each loose body's geoms are a group that its recorded position moves; the recording has no
 // orientation for them, so they keep the turn the model starts them with.
 
@@ -8,7 +10,6 @@ import * as THREE from 'three';
 
 const pathHeight = 0.0015; // metres above the floor, under any pen trail
 const trailHeight = 0.003;
-const ledOffBrightness = 0.25; // an LED that is off shows a dim version of its colour (scenes of older pages)
 const markerRadius = 0.04; // a robot drawn without its world's geoms
 const bodyMarkerRadius = 0.02; // a loose body drawn without its world's geoms
 const checkerSquare = 0.15; // metres: the floor's squares
@@ -142,9 +143,11 @@ export function buildScene(sceneData, robots, bodies) {
     const colour = view.declared?.path_color ?? [0.1, 0.3, 0.9];
     for (const [device, led] of Object.entries(view.declared?.leds ?? {})) {
       const mesh = view.group.children.find((child) => child.userData.geom === led.geom);
-      // The colours the run gives it, on and off (an older page's scene has no off brightness).
-      const off = typeof led.off_brightness === 'number' ? led.off_brightness : ledOffBrightness;
-      if (mesh) view.leds.push({ device, mesh, color: new THREE.Color(...led.color), off });
+      // Shown by the LED's own rule: its colour times its brightness, on or off, glowing when on.
+      if (mesh) {
+        view.leds.push({ device, mesh, color: new THREE.Color(...led.color),
+          on: led.on_brightness, off: led.off_brightness, glow: led.on_glow });
+      }
     }
 
     // The path: the body's place at every line, shown up to the current one.
@@ -201,8 +204,8 @@ export function showRobot(view, robot, index) {
   if (view.trail) view.trail.geometry.setDrawRange(0, 2 * Math.max(index, 0));
   for (const led of view.leds) {
     const on = line.leds?.[led.device] === 1;
-    led.mesh.material.color.copy(led.color).multiplyScalar(on ? 1 : led.off);
-    led.mesh.material.emissive.copy(led.color).multiplyScalar(on ? 0.8 : 0);
+    led.mesh.material.color.copy(led.color).multiplyScalar(on ? led.on : led.off);
+    led.mesh.material.emissive.copy(led.color).multiplyScalar(on ? led.glow : 0);
   }
 }
 

@@ -17,6 +17,9 @@
 //   joint_set  a supervisor has put a joint of the model at a position (a servo on it holds it)
 //   record     its fields in the robot's recording line
 //   draw       what it adds to the picture of the run
+//   present    what the replay page shows of it, written into its robot's entry of the page's
+//              scene (an LED's colours and how it dims, a pen's tip and width), so that neither
+//              the scene's writer nor the page's script knows a kind by name
 //
 // A new kind is one file with a factory, and one line in the table of kinds (device_kinds.cpp).
 
@@ -93,6 +96,19 @@ class PictureCanvas {
   ~PictureCanvas() = default;
 };
 
+// What a device's present hook writes into: its robot's entry in the replay page's scene
+// (replay_scene.cpp), which the page's script reads (web/src/scene.js), and where the model's
+// sites stand in the robot's frame, which the page moves with the recorded pose.
+class PageScene {
+ public:
+  virtual nlohmann::ordered_json& robot() = 0;
+  // The site's position in the robot's frame: x, y, z in metres.
+  virtual nlohmann::ordered_json site_position(int site) const = 0;
+
+ protected:
+  ~PageScene() = default;
+};
+
 class Device {
  public:
   explicit Device(std::string name) : name_(std::move(name)) {}
@@ -113,6 +129,7 @@ class Device {
   virtual void joint_set(int /*joint*/, double /*position*/) {}
   virtual void record(nlohmann::ordered_json&) const {}
   virtual void draw(PictureCanvas&) const {}
+  virtual void present(PageScene&) const {}
 
  private:
   std::string name_;

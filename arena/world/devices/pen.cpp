@@ -46,6 +46,12 @@ class Pen : public Device {
 
   void draw(PictureCanvas& canvas) const override { canvas.trail(trail_, binding_.width); }
 
+  // The page draws the trail of the pen whose ink the recording holds: a robot's first.
+  void present(PageScene& scene) const override {
+    if (scene.robot().contains("pen")) return;
+    scene.robot()["pen"] = {{"pos", scene.site_position(binding_.site)}, {"width", binding_.width}};
+  }
+
  private:
   PenBinding binding_;
   std::array<float, 4> ink_{0, 0, 0, 1};
