@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds Arena (scripts/setup.sh) and installs it: arena, the built-in programs with their data and
-# worlds, and the Controller library with its headers, CMake package and pkg-config file.
+# Builds what Arena installs and installs it: arena, the built-in programs with their data and
+# worlds, and the Controller library with its headers, CMake package and pkg-config file. Installs
+# only the Debian packages that building those needs; builds no tests or benchmarks.
 #   scripts/install.sh [PREFIX]   (default /usr/local; docs/controllers.md says what goes where)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 prefix=${1:-/usr/local}
-scripts/setup.sh build
+arena_install_packages "${arena_build_packages[@]}"
+arena_build_installed build
 cmake --install build --prefix "$prefix"
 echo "arena installed in $prefix: $prefix/bin/arena; controllers build with"
 echo "  cc program.c \$(pkg-config --cflags --libs arena-controller)   (PKG_CONFIG_PATH=$prefix/lib/pkgconfig)"

@@ -3,20 +3,29 @@
 # (with pkg-config and with find_package(Arena)), runs them in a world and under `arena script`,
 # checks their traces against what their code does, and builds and runs what `arena new` writes.
 #   install_and_build.sh BUILD_DIR [extra compiler flags, e.g. the sanitizers of the build]
+#   install_and_build.sh --installed=PREFIX [flags]   the same checks on an install made otherwise
+#                                                     (the Debian package's, unpacked)
 set -euo pipefail
-build_dir=$1
+build_dir=
+prefix=
+case $1 in
+  --installed=*) prefix=${1#--installed=} ;;
+  *) build_dir=$1 ;;
+esac
 shift
 extra_flags="$*"
 work=$(mktemp -d "${TMPDIR:-/tmp}/arena-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
 
 fail() {
   echo "install_and_build: $*" >&2
   exit 1
 }
 
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+if [ -n "$build_dir" ]; then
+  prefix=$work/prefix
+  cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+fi
 arena=$prefix/bin/arena
 pc_file=$(find "$prefix" -name arena-controller.pc)
 [ -n "$pc_file" ] || fail "no arena-controller.pc installed"
