@@ -5,10 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The options say tests and benchmarks on, for a build/ that scripts/demo.sh made without them.
-scripts/setup.sh build -DARENA_TESTS=ON -DARENA_BENCHMARKS=ON
+# Debug information is line tables only (-g1): stack traces and sanitizer reports keep their file
+# and line, and the compiler spends a third less time (full -g types for every template of JSON,
+# fmt and GoogleTest are most of a test object's cost).
+scripts/setup.sh build -DARENA_TESTS=ON -DARENA_BENCHMARKS=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 (cd build && ctest --output-on-failure -j 2)
 
-scripts/setup.sh build-asan -DARENA_SANITIZE=ON -DARENA_TESTS=ON -DARENA_BENCHMARKS=OFF
+# The sanitizers' instrumentation at -O2 doubles the compile time of -O1, which finds the same
+# faults (the usual level for sanitizer builds).
+scripts/setup.sh build-asan -DARENA_SANITIZE=ON -DARENA_TESTS=ON -DARENA_BENCHMARKS=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j 2)
 
 # A short run of every fuzz target (clang, build-fuzz/): about 10 s each; scripts/fuzz.sh runs
