@@ -183,17 +183,15 @@ std::string filled(std::string text,
 
 }  // namespace
 
-CLI::App* add_new_command(CLI::App& app, NewControllerOptions& options) {
-  CLI::App* make_new = app.add_subcommand("new", "write a new project to start from");
-  make_new->require_subcommand(1);
-  CLI::App* controller = make_new->add_subcommand(
+void add_new_options(CLI::App& make_new, NewControllerOptions& options) {
+  make_new.require_subcommand(1);
+  CLI::App* controller = make_new.add_subcommand(
       "controller", "a controller program with its CMakeLists.txt, a world and a scenario");
   controller->add_option("name", options.name, "the program's name (lower-case letters, digits, _)")
       ->required();
   controller->add_option("--lang", options.language, "c (the default) or cpp")
       ->check(CLI::IsMember({"c", "cpp"}));
   controller->add_option("--dir", options.directory, "the project's folder (default: ./NAME)");
-  return make_new;
 }
 
 int write_new_controller(const NewControllerOptions& options, std::ostream& output,
