@@ -44,8 +44,8 @@ void add_own_options(CLI::App& app, std::vector<std::filesystem::path>& program_
   app.fallthrough();
 }
 
-// Parses the command line. Returns arena's exit status when it ends there: 0 after the help,
-// 2 for a command line that is not one.
+// Parses the command line. Returns arena's exit status when it ends there: 0 after the help or the
+// version, 2 for a command line that is not one.
 std::optional<int> parse(CLI::App& app, int argc, char** argv) {
   try {
     app.parse(argc, argv);
@@ -53,6 +53,8 @@ std::optional<int> parse(CLI::App& app, int argc, char** argv) {
     return app.exit(help);
   } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version);
   } catch (const CLI::ParseError& error) {
     std::cerr << "arena: " << error.what() << " (arena --help lists the options)\n";
     return arena::exit_bad_input;
@@ -67,6 +69,8 @@ std::optional<int> parse(CLI::App& app, int argc, char** argv) {
 int main(int argc, char** argv) try {
   CLI::App app{"arena: a robot simulator that runs one controller process per robot"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("arena ") + ARENA_VERSION,
+                       "print arena's version and exit");
   std::vector<std::filesystem::path> program_folders;
   add_own_options(app, program_folders);
   std::vector<Subcommand> table = subcommands();
