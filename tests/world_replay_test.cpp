@@ -547,6 +547,51 @@ TEST(ReplayCommand, ThePageOfARunShowsItsDevicesAsTheRunHadThem) {
   }
 }
 
+// A page made later from a run's recording and world shows the world as the run had it when it is
+// given the run's --set, and the world file as it is without; a --set that is not one is refused
+// as `arena run` refuses it.
+TEST(ReplayCommand, APageMadeLaterTakesTheRunsSettings) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  const std::string setting = "--set robot.left_led.color=0.2,0.4,0.6";
+  auto run = arena::testing::run_world(world("led_state_avoider.xml"), 0.1, false, setting);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::ofstream(folder / "run.jsonl") << run.recording;
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::vector<double> color;  // the LED's colour when on
+  } cases[] = {
+      {"the run's setting", setting, {0.2, 0.4, 0.6}},
+      {"no setting", "", {1, 0.15, 0.1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto made = run_arena("replay '" + (folder / "run.jsonl").string() + "' '" +
+                          world("led_state_avoider.xml") + "' " + c.settings + " -o '" +
+                          (folder / "later.html").string() + "'");
+    ASSERT_EQ(made.exit_code, 0) << made.errors;
+    Json robot, data = page_data(folder / "later.html");
+    for (const Json& entry : data["scene"]["robots"])
+      if (entry["name"] == "robot") robot = entry;
+    const Json& led = robot["leds"]["left_led"];
+    ASSERT_TRUE(led.is_object()) << robot;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(led["color"][i].get<double>(), c.color[i], 1e-6) << led;
+  }
+
+  for (const std::string bad : {"--set robot.left_led.color", "--set 'robot=1'"}) {
+    SCOPED_TRACE(bad);
+    auto refused = run_arena("replay '" + (folder / "run.jsonl").string() + "' '" +
+                             world("led_state_avoider.xml") + "' " + bad + " -o '" +
+                             (folder / "refused.html").string() + "'");
+    auto by_run = run_arena("run '" + world("led_state_avoider.xml") + "' --duration 0.1 " + bad);
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_EQ(by_run.exit_code, 2);
+    EXPECT_NE(refused.errors.find("arena: --set: "), std::string::npos) << refused.errors;
+    EXPECT_EQ(refused.errors, by_run.errors);
+    EXPECT_FALSE(std::filesystem::exists(folder / "refused.html"));
+  }
+}
+
 TEST(ReplayCommand, APageWithoutItsWorldSaysSo) {
   auto folder = arena::testing::fresh_directory("arena-replay-test");
   auto made = run_arena("replay '" + write_temporary("r.jsonl", first_line + "\n").string() +

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/host/exit_status.h"
 #include "arena/host/program_locations.h"
 
 namespace arena::cli {
@@ -183,17 +184,15 @@ std::string filled(std::string text,
 
 }  // namespace
 
-CLI::App* add_new_command(CLI::App& app, NewControllerOptions& options) {
-  CLI::App* make_new = app.add_subcommand("new", "write a new project to start from");
-  make_new->require_subcommand(1);
-  CLI::App* controller = make_new->add_subcommand(
+void add_new_options(CLI::App& make_new, NewControllerOptions& options) {
+  make_new.require_subcommand(1);
+  CLI::App* controller = make_new.add_subcommand(
       "controller", "a controller program with its CMakeLists.txt, a world and a scenario");
   controller->add_option("name", options.name, "the program's name (lower-case letters, digits, _)")
       ->required();
   controller->add_option("--lang", options.language, "c (the default) or cpp")
       ->check(CLI::IsMember({"c", "cpp"}));
   controller->add_option("--dir", options.directory, "the project's folder (default: ./NAME)");
-  return make_new;
 }
 
 int write_new_controller(const NewControllerOptions& options, std::ostream& output,
@@ -201,14 +200,14 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
   if (!host::is_program_name(options.name)) {
     errors << "arena: new controller: '" << options.name
            << "' is not a program name (lower-case letters, digits and _, at most 64)\n";
-    return 2;
+    return exit_bad_input;
   }
   if (std::find(cmake_reserved_targets.begin(), cmake_reserved_targets.end(), options.name) !=
       cmake_reserved_targets.end()) {
     errors << "arena: new controller: '" << options.name
            << "' is a target name that CMake keeps for itself (all, clean, help, install, "
               "preinstall, edit_cache, rebuild_cache); choose another name\n";
-    return 2;
+    return exit_bad_input;
   }
   const fs::path folder = options.directory.empty() ? fs::path(options.name) : options.directory;
   const std::string source = options.name + (options.language == "cpp" ? ".cpp" : ".c");
@@ -228,7 +227,7 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
   for (const auto& [path, text] : files)
     if (fs::exists(fs::symlink_status(path, error))) {
       errors << "arena: new controller: " << path.string() << " already exists (nothing written)\n";
-      return 2;
+      return exit_bad_input;
     }
   fs::create_directories(folder, error);
   for (const auto& [path, text] : files) {
@@ -237,7 +236,7 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
     file.close();
     if (!file) {
       errors << "arena: new controller: cannot write " << path.string() << '\n';
-      return 2;
+      return exit_bad_input;
     }
   }
   // The commands are printed to be pasted into a shell: each path is one word there.
@@ -250,7 +249,7 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
          << " --duration 20\n"
          << "Script: arena script " << shell_word((folder / (options.name + ".json")).string())
          << '\n';
-  return 0;
+  return exit_ok;
 }
 
 }  // namespace arena::cli

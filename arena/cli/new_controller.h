@@ -18,8 +18,8 @@ struct NewControllerOptions {
   std::filesystem::path directory;  // empty: ./NAME
 };
 
-// Adds `new controller NAME [--lang c|cpp] [--dir DIR]` to app; returns the `new` command.
-CLI::App* add_new_command(CLI::App& app, NewControllerOptions& options);
+// Adds `controller NAME [--lang c|cpp] [--dir DIR]` to the `new` command.
+void add_new_options(CLI::App& make_new, NewControllerOptions& options);
 
 // Writes the project; says on output what it wrote and how to build and run it. Returns the exit
 // status: 2 when the name is not a program name or a file of the project already exists.

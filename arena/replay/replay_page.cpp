@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "arena/host/exit_status.h"
 #include "arena/host/pending_file.h"
 #include "replay_assets.h"
 #include "replay_recording.h"
@@ -16,8 +17,6 @@ namespace arena::replay {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr int exit_bad_input = 2;
 
 // JSON inside a <script> element: a "<" only ever stands inside a JSON string, where \u003c reads
 // back as the same text and no "</script>" can end the element early.
@@ -148,7 +147,7 @@ int write_replay_page(const ReplayInputs& inputs, const std::filesystem::path& p
     errors << "arena: " << problem << '\n';
     return exit_bad_input;
   }
-  return 0;
+  return exit_ok;
 }
 
 }  // namespace arena::replay

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 
+#include "arena/host/exit_status.h"
 #include "arena/host/stop_request.h"
 
 namespace arena::sweep {
@@ -21,8 +22,6 @@ namespace arena::sweep {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr int exit_not_started = 127;
 
 // Starts the command in a process group of its own, so that a terminal's Ctrl-C reaches only the
 // sweep, which then asks each run to stop once. The run is also asked to stop (SIGTERM) when the

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "arena/host/exit_status.h"
 #include "arena/host/stop_request.h"
 #include "arena/sweep/run_pool.h"
 #include "arena/sweep/slurm.h"
@@ -16,10 +17,6 @@
 namespace arena::sweep {
 
 namespace {
-
-constexpr int exit_ok = 0;
-constexpr int exit_run_failed = 1;
-constexpr int exit_bad_input = 2;
 
 // arena's own executable, which each run starts again.
 std::filesystem::path own_executable() {

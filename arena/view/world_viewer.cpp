@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "arena/host/exit_status.h"
 #include "arena/host/stop_request.h"
 #include "arena/world/run/run_watcher.h"
 #include "robot_panel.h"
@@ -333,7 +334,7 @@ int view_world(const world::RunOptions& options, const ViewSettings& settings,
   if (!display || !*display) {
     errors << "arena: no display to show the world on (DISPLAY is not set); arena run "
            << options.world_file.string() << " --video FILE.mp4 records a video of it instead\n";
-    return world::exit_bad_input;
+    return exit_bad_input;
   }
   std::unique_ptr<ViewerWindow> window;
   try {
@@ -342,7 +343,7 @@ int view_world(const world::RunOptions& options, const ViewSettings& settings,
   } catch (const WindowError& error) {
     errors << "arena: " << error.what() << " (DISPLAY=" << display << "); arena run "
            << options.world_file.string() << " --video FILE.mp4 records a video instead\n";
-    return world::exit_bad_input;
+    return exit_bad_input;
   }
   WorldViewer viewer(*window, settings, errors);
   world::RunOptions watched = options;

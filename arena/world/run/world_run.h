@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "arena/host/exit_status.h"
 #include "arena/host/program_locations.h"
 #include "arena/host/run_status_file.h"
 #include "arena/world/physics/world.h"
@@ -46,10 +47,6 @@ struct RunOptions {
   // Where the picture and the video are rendered (the viewer's window has the OpenGL context).
   RenderContext rendering = RenderContext::own_offscreen;
 };
-
-inline constexpr int exit_ok = 0;
-inline constexpr int exit_run_failed = 1;
-inline constexpr int exit_bad_input = 2;
 
 // Runs the world. Console lines of the controllers go to console, prefixed by the robot's name;
 // reports, notices and the closing summary go to errors. Returns the exit status: 0, 1 when a

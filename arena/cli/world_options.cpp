@@ -1,0 +1,84 @@
+#include "arena/cli/world_options.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdint>
+
+#include "arena/cli/binding_settings.h"
+#include "arena/cli/number_options.h"
+#include "arena/cli/program_search.h"
+
+namespace arena::cli {
+
+namespace {
+
+// A seed: a whole number that fits in 64 bits, in decimal.
+CLI::Validator whole_seed() {
+  return CLI::Validator(
+      [](std::string& text) {
+        std::uint64_t seed = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        bool whole = error == std::errc() && end == text.data() + text.size();
+        return whole ? "" : "'" + text + "' is not a whole number from 0 to 2^64 - 1";
+      },
+      "N");
+}
+
+void add_output_options(CLI::App& command, WorldArguments& arguments) {
+  world::RunOptions& run = arguments.run;
+  command.add_option("--picture", run.picture, "render the world at the end into this PNG");
+  command.add_option("--view", run.view,
+                     "where the picture and video are seen from: top (default), side or a "
+                     "<camera> of the world");
+  command.add_option("--video", run.video.file,
+                     "render a video of the run into this MP4 (H.264, by the ffmpeg program)");
+  command.add_option("--video-size", arguments.video_size,
+                     "WxH: the video's width and height in pixels, both even (default 1280x720)");
+  command
+      .add_option("--video-fps", run.video.fps,
+                  "frames of the video per second of simulated time (default 30)")
+      ->check(number_between("frames per second", 1, 240, false));
+  command.add_option("--record", run.record, "write a JSON line per robot per control step");
+  command.add_option("--trace", run.trace,
+                     "write each controller's call trace to DIR/<robot>.jsonl");
+  command.add_option("--camera-dir", run.camera_dir,
+                     "save every camera image as DIR/<robot>/<camera>/<ms>.png");
+}
+
+}  // namespace
+
+void add_world_options(CLI::App& command, WorldArguments& arguments) {
+  world::RunOptions& run = arguments.run;
+  command.add_option("world", run.world_file, "the world (MJCF with robot bindings)")->required();
+  command
+      .add_option("--duration", arguments.duration,
+                  "seconds of simulated time (default: until Ctrl-C)")
+      ->check(seconds_between(0.000001, 1e9, false));
+  add_output_options(command, arguments);
+  command.add_flag("--quiet", run.quiet, "show no console lines and no progress line");
+  command.add_option("--step-timeout", run.step_timeout, step_timeout_help)
+      ->check(seconds_between(0.001, 1e6, true));
+  command
+      .add_option("--seed", run.parameters.seed,
+                  "seed of everything random in the run, such as sensor noise (default 1)")
+      ->check(whole_seed());
+  add_set_option(command, arguments.settings);
+}
+
+std::string complete_world_options(const Invocation& invocation, WorldArguments& arguments) {
+  world::RunOptions& run = arguments.run;
+  if (invocation.command.count("--duration")) run.duration = arguments.duration;
+  if (!arguments.video_size.empty()) {
+    std::string problem = world::parse_video_size(arguments.video_size, run.video);
+    if (!problem.empty()) return "--video-size: " + problem;
+  }
+  if (std::string problem = parse_settings(arguments.settings, run.parameters.overrides);
+      !problem.empty())
+    return problem;
+  run.locations = program_locations(invocation.program_folders);
+  run.progress = ::isatty(STDERR_FILENO);
+  return {};
+}
+
+}  // namespace arena::cli
