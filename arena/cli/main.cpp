@@ -211,9 +211,10 @@ int main(int argc, char** argv) try {
   app.fallthrough();
 
   std::vector<std::filesystem::path> program_folders;
-  app.add_option("--programs", program_folders,
-                 "a folder to look for programs in (<dir>/<name>/<name> or <dir>/<name>), before "
-                 "those of ARENA_PROGRAMS and the built-in ones; may be repeated")
+  app.add_option(
+         "--programs", program_folders,
+         "a folder to look for programs in (<dir>/<name>/<name>, <dir>/<name> or NAME.py), before "
+         "those of ARENA_PROGRAMS and the built-in ones; may be repeated")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   arena::cli::NewControllerOptions new_options;
