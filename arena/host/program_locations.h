@@ -37,7 +37,7 @@ struct ProgramLocations {
   std::filesystem::path executables;  // built-in: <dir>/<name>/<name> is the program's executable
   std::filesystem::path sources;      // built-in: <dir>/<name>/ is its own folder, where it runs
   std::vector<std::filesystem::path> search;  // looked in first, in order (--programs, then env)
-  PythonSetup python;
+  PythonSetup python{};
 };
 
 // A file that is a Python program: its name ends in ".py".
