@@ -20,6 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A sanitizer build's Controller library needs the sanitizers' runtime loaded first, which an
+// uninstrumented python3 does not do: that build leaves Python controllers out.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitizer_build = true;
+#else
+constexpr bool sanitizer_build = false;
+#endif
+#define SKIP_IN_SANITIZER_BUILD() \
+  if (sanitizer_build) GTEST_SKIP() << "python3 cannot load a sanitizer build's library"
+
 struct BadCall {
   std::string expression;  // Python, with the package's names imported
   std::string error;       // TypeError or ValueError
@@ -125,6 +135,7 @@ fs::path calls_program() {
 }
 
 TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC) {
+  SKIP_IN_SANITIZER_BUILD();
   json scenario = {{"program", calls_program().string()},
                    {"robot_name", "probe"},
                    {"steps", 1},
@@ -185,6 +196,7 @@ const std::vector<FailingProgram> failing_programs = {
 class PythonFailure : public ::testing::TestWithParam<FailingProgram> {};
 
 TEST_P(PythonFailure, ShowsTheTracebackAndNamesTheExceptionInTheReport) {
+  SKIP_IN_SANITIZER_BUILD();
   const FailingProgram& program = GetParam();
   fs::path file = write_temporary(program.name + ".py", program.source);
   ScriptRun run =
@@ -203,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, PythonFailure, ::testing::ValuesIn(failing_pr
                          [](const auto& info) { return info.param.name; });
 
 TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
+  SKIP_IN_SANITIZER_BUILD();
   fs::path folder = fresh_directory("arena-python-new") / "pyrobot";
   std::string command = std::string("'") + ARENA_BINARY +
                         "' new controller pyrobot --lang python --dir '" + folder.string() +
@@ -223,6 +236,17 @@ TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
   ASSERT_GE(speeds.size(), 6u) << scripted.console;
   EXPECT_EQ(speeds.front()["args"], json::array({20, 20}));
   EXPECT_EQ(speeds.back()["args"], json::array({-20, 20}));
+
+  // In a world too, an exception ends the controller with its traceback and a report naming it.
+  std::ofstream(folder / "pyrobot.py") << "from arena_controller import *\n"
+                                          "def run():\n"
+                                          "    return int('not a number')\n"
+                                          "robot_run(run)\n";
+  WorldRun failed = run_world(folder / "pyrobot.xml", 0.5, /*console=*/true);
+  EXPECT_EQ(failed.exit_code, 1) << failed.errors;
+  EXPECT_NE(failed.errors.find("Traceback (most recent call last):"), std::string::npos)
+      << failed.errors;
+  EXPECT_NE(failed.errors.find("raised ValueError"), std::string::npos) << failed.errors;
 }
 
 // The C++ programs and their Python ports in examples/python: the same trace, byte for byte, on
@@ -245,6 +269,7 @@ fs::path python_examples() {
 }
 
 TEST_P(PythonPort, TracesTheSameAsTheCppProgram) {
+  SKIP_IN_SANITIZER_BUILD();
   fs::path scenario = source_directory() / "scenarios" / (GetParam().program + ".json");
   ScriptRun cpp = run_script_file(scenario);
   ScriptRun python = run_script_file(scenario, "--programs '" + python_examples().string() + "'");
@@ -266,6 +291,7 @@ TEST_P(PythonPort, TracesTheSameAsTheCppProgram) {
 }
 
 TEST_P(PythonPort, RecordsTheSameRunInItsWorld) {
+  SKIP_IN_SANITIZER_BUILD();
   fs::path world = source_directory() / "worlds" / (GetParam().world + ".xml");
   WorldRun cpp = run_world(world, 1.5, /*console=*/true);
   WorldRun python =

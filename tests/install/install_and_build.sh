@@ -165,4 +165,26 @@ for name in hello_c hello_cpp; do
     fail "$name's scenario: $(cat "$work/errors.txt")"
   expect_trace "$work/$name.jsonl" "$name" "20,20" "-20,20" "step 0: front 0"
 done
+# A Python controller: what `arena new --lang python` writes runs at once with the installed package,
+# which also loads the installed library outside arena. A sanitizer build's library cannot be
+# loaded into an uninstrumented python3, so that build leaves Python out.
+case "$extra_flags" in
+*sanitize*) echo "install_and_build: Python left out (a sanitizer build)" ;;
+*)
+  package=$prefix/lib/python3/dist-packages
+  [ -f "$package/arena_controller/__init__.py" ] || fail "no arena_controller in $package"
+  (unset ARENA_CONTROLLER_LIBRARY && cd "$work" && PYTHONPATH=$package python3 -c \
+    'import arena_controller; print(arena_controller.random_draw())' >"$work/python.txt" 2>&1) ||
+    fail "the installed package does not load the installed library: $(cat "$work/python.txt")"
+  (cd "$work" && "$arena" new controller hello_py --lang python >/dev/null) || fail "arena new --lang python failed"
+  [ ! -e "$work/hello_py/CMakeLists.txt" ] || fail "a Python project has nothing to build"
+  "$arena" run "$work/hello_py/hello_py.xml" --duration 1.1 >"$work/console.txt" 2>"$work/errors.txt" ||
+    fail "hello_py does not run: $(cat "$work/errors.txt")"
+  grep -q "\[robot\] step 32: front 0" "$work/console.txt" ||
+    fail "hello_py printed: $(cat "$work/console.txt")"
+  "$arena" script "$work/hello_py/hello_py.json" -o "$work/hello_py.jsonl" 2>"$work/errors.txt" ||
+    fail "hello_py's scenario: $(cat "$work/errors.txt")"
+  expect_trace "$work/hello_py.jsonl" hello_py "20,20" "-20,20" "step 0: front 0"
+  ;;
+esac
 echo "install_and_build: all built and ran from $prefix"
