@@ -153,10 +153,8 @@ grep -qF "$prefix/lib/arena/programs/absent_program/absent_program)" "$work/erro
 # What `arena new` writes builds and runs at once.
 (cd "$work" && "$arena" new controller hello_c >/dev/null && "$arena" new controller hello_cpp --lang cpp >/dev/null) ||
   fail "arena new failed"
-for name in hello_c hello_cpp; do
-  cmake -S "$work/$name" -B "$work/$name/build" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null &&
-    cmake --build "$work/$name/build" >/dev/null || fail "$name does not build"
+run_new_project() {  # name: its world prints, its scenario traces what its code does
+  local name=$1
   "$arena" run "$work/$name/$name.xml" --duration 1.1 >"$work/console.txt" 2>"$work/errors.txt" ||
     fail "$name does not run: $(cat "$work/errors.txt")"
   grep -q "\[robot\] step 32: front 0" "$work/console.txt" ||
@@ -164,6 +162,12 @@ for name in hello_c hello_cpp; do
   "$arena" script "$work/$name/$name.json" -o "$work/$name.jsonl" 2>"$work/errors.txt" ||
     fail "$name's scenario: $(cat "$work/errors.txt")"
   expect_trace "$work/$name.jsonl" "$name" "20,20" "-20,20" "step 0: front 0"
+}
+for name in hello_c hello_cpp; do
+  cmake -S "$work/$name" -B "$work/$name/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null &&
+    cmake --build "$work/$name/build" >/dev/null || fail "$name does not build"
+  run_new_project "$name"
 done
 # A Python controller: what `arena new --lang python` writes runs at once with the installed package,
 # which also loads the installed library outside arena. A sanitizer build's library cannot be
@@ -178,13 +182,7 @@ case "$extra_flags" in
     fail "the installed package does not load the installed library: $(cat "$work/python.txt")"
   (cd "$work" && "$arena" new controller hello_py --lang python >/dev/null) || fail "arena new --lang python failed"
   [ ! -e "$work/hello_py/CMakeLists.txt" ] || fail "a Python project has nothing to build"
-  "$arena" run "$work/hello_py/hello_py.xml" --duration 1.1 >"$work/console.txt" 2>"$work/errors.txt" ||
-    fail "hello_py does not run: $(cat "$work/errors.txt")"
-  grep -q "\[robot\] step 32: front 0" "$work/console.txt" ||
-    fail "hello_py printed: $(cat "$work/console.txt")"
-  "$arena" script "$work/hello_py/hello_py.json" -o "$work/hello_py.jsonl" 2>"$work/errors.txt" ||
-    fail "hello_py's scenario: $(cat "$work/errors.txt")"
-  expect_trace "$work/hello_py.jsonl" hello_py "20,20" "-20,20" "step 0: front 0"
+  run_new_project hello_py
   ;;
 esac
 echo "install_and_build: all built and ran from $prefix"
