@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -41,6 +42,10 @@ LaunchSettings bench_launch(const std::string& program, const std::filesystem::p
 
 LaunchSettings step_only_launch(const std::string& program = "step_only") {
   LaunchSettings launch = bench_launch(program, std::filesystem::current_path());
+  // Another interpreter than the one found at configure time, as arena takes it.
+  if (const char* python = std::getenv("ARENA_PYTHON");
+      python && *python && !launch.interpreter.empty())
+    launch.interpreter = python;
   launch.hello.spin_microseconds = arena::host::spin_allowance(1);
   return launch;
 }
@@ -254,11 +259,12 @@ int main(int argc, char** argv) {
   if (link > 0 && python_step > 0)
     std::printf("Python step / C step: %.2f (%.1f us / %.1f us)\n", python_step / link,
                 python_step / 1000, link / 1000);
+  // In milliseconds, the unit of these two.
   double c_start = reporter.time("controller_start/0");
   double python_start = reporter.time("controller_start/1");
   if (c_start > 0 && python_start > 0)
     std::printf("start-up to the first step: Python %.1f ms, C %.1f ms (ratio %.1f)\n",
-                python_start / 1e6, c_start / 1e6, python_start / c_start);
+                python_start, c_start, python_start / c_start);
   long peak = proximity_stop_peak_kib();
   std::printf("proximity_stop peak resident memory: %.2f MiB (target <= 5 MiB)\n", peak / 1024.0);
   return 0;
