@@ -249,6 +249,44 @@ TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
   EXPECT_NE(failed.errors.find("raised ValueError"), std::string::npos) << failed.errors;
 }
 
+// Where a Python program may lie: found by name in a --programs folder as NAME.py or
+// NAME/NAME.py, and an executable script with a "#!" line, by name as any program.
+struct Layout {
+  std::string name;
+  std::string file;  // under the folder
+  bool executable;
+};
+
+const std::vector<Layout> layouts = {
+    {"beside", "walker.py", false},
+    {"own_folder", "walker/walker.py", false},
+    {"shebang", "walker", true},
+};
+
+class PythonLookup : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(PythonLookup, FindsAndRunsTheProgram) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path folder = fresh_directory("arena-python-lookup");
+  fs::path file = folder / GetParam().file;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "#!/usr/bin/env python3\n"
+                         "from arena_controller import *\n"
+                         "robot_console_print('walking')\n"
+                         "while True:\n"
+                         "    robot_step(32)\n";
+  if (GetParam().executable) fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
+  fs::path scenario = write_temporary(GetParam().name + ".json",
+                                      R"({"program": "walker", "robot_name": "w", "steps": 2})");
+  ScriptRun run = run_script_file(scenario, "--programs '" + folder.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.console_texts(), std::vector<std::string>{"walking"}) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended") << run.console;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PythonLookup, ::testing::ValuesIn(layouts),
+                         [](const auto& info) { return info.param.name; });
+
 // The C++ programs and their Python ports in examples/python: the same trace, byte for byte, on
 // the program's scenario, and the same recording and console in its world.
 struct Port {

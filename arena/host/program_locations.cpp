@@ -120,17 +120,18 @@ LaunchSettings launch_settings(const FoundProgram& found, const std::string& pro
   if (is_python_program(found.executable)) {
     launch.interpreter = found.python.interpreter;
     launch.interpreter_name = found.python.interpreter_name;
-    // The package is found first, before any other of that name; a PYTHONPATH of arena's own
-    // environment follows it.
-    std::string python_path = found.python.package_folder.string();
-    if (const char* inherited = std::getenv("PYTHONPATH"); inherited && *inherited)
-      python_path += std::string(":") + inherited;
-    if (!found.python.package_folder.empty())
-      launch.environment.push_back("PYTHONPATH=" + python_path);
-    if (!found.python.controller_library.empty())
-      launch.environment.push_back("ARENA_CONTROLLER_LIBRARY=" +
-                                   found.python.controller_library.string());
   }
+  // Every program gets the package's place: an executable script whose "#!" line names Python
+  // imports it as one run by arena's interpreter does. The package is found first, before any
+  // other of that name; a PYTHONPATH of arena's own environment follows it.
+  std::string python_path = found.python.package_folder.string();
+  if (const char* inherited = std::getenv("PYTHONPATH"); inherited && *inherited)
+    python_path += std::string(":") + inherited;
+  if (!found.python.package_folder.empty())
+    launch.environment.push_back("PYTHONPATH=" + python_path);
+  if (!found.python.controller_library.empty())
+    launch.environment.push_back("ARENA_CONTROLLER_LIBRARY=" +
+                                 found.python.controller_library.string());
   return launch;
 }
 

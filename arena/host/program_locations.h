@@ -8,7 +8,8 @@
 //    <dir>/<name>.py), then among the built-in programs (<executables>/<name>/<name>). A name never
 //    reaches outside those folders.
 // A program whose file ends in ".py" is a Python program: it is started as the script of the
-// Python interpreter that the locations name, with the arena_controller package on PYTHONPATH.
+// Python interpreter that the locations name. Every program has the arena_controller package on
+// PYTHONPATH, so that an executable Python script with a "#!" line finds it too.
 // A program runs in its own folder: a built-in one in its folder under the sources (or, when it has
 // none, in a fallback folder the caller chooses), any other in its executable's folder.
 
