@@ -3,8 +3,9 @@
 //
 //   build/bench/link_bench
 //
-// Prints Google Benchmark's table, then the ratio link step / bare round trip (target <= 1.5) and
-// proximity_stop's peak resident memory (target <= 5 MiB).
+// Prints Google Benchmark's table, then the ratio link step / bare round trip (target <= 1.5),
+// proximity_stop's peak resident memory (target <= 5 MiB), and a Python controller's step and
+// start-up beside a C one's (bench/programs/step_only.py beside step_only).
 
 #include <benchmark/benchmark.h>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -27,18 +29,29 @@ using arena::host::LaunchSettings;
 namespace link = arena::link;
 
 const arena::host::ProgramLocations locations{
-    ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
+    ARENA_PROGRAMS_BUILD_DIR,
+    ARENA_PROGRAMS_SOURCE_DIR,
+    {},
+    {ARENA_PYTHON_INTERPRETER, "python3", ARENA_PYTHON_PACKAGE_SOURCE_DIR,
+     ARENA_CONTROLLER_LIBRARY_FILE}};
 
 LaunchSettings bench_launch(const std::string& program, const std::filesystem::path& directory) {
   return arena::host::launch_settings(arena::host::find_program(locations, program, "."), program,
                                       "bench", directory, {});
 }
 
-LaunchSettings step_only_launch() {
-  LaunchSettings launch = bench_launch("step_only", std::filesystem::current_path());
+LaunchSettings step_only_launch(const std::string& program = "step_only") {
+  LaunchSettings launch = bench_launch(program, std::filesystem::current_path());
+  // Another interpreter than the one found at configure time, as arena takes it.
+  if (const char* python = std::getenv("ARENA_PYTHON");
+      python && *python && !launch.interpreter.empty())
+    launch.interpreter = python;
   launch.hello.spin_microseconds = arena::host::spin_allowance(1);
   return launch;
 }
+
+// The Python step_only, by path: the same loop over the arena_controller package.
+const std::string python_step_only = ARENA_BENCH_PROGRAMS_DIR "/step_only.py";
 
 // The bytes of one step each way, as the link sends them for step_only.
 struct StepBytes {
@@ -90,6 +103,32 @@ void link_step(benchmark::State& state) {
   serve_steps(state, step_only_launch(), std::chrono::microseconds(0));
 }
 BENCHMARK(link_step)->Name("link_step")->MinTime(1.0);
+
+void python_link_step(benchmark::State& state) {
+  serve_steps(state, step_only_launch(python_step_only), std::chrono::microseconds(0));
+}
+BENCHMARK(python_link_step)->Name("python_link_step")->MinTime(1.0);
+
+// From starting a controller to its first step's request (range 0: C, 1: Python), then ended.
+void controller_start(benchmark::State& state) {
+  LaunchSettings launch = step_only_launch(state.range(0) == 0 ? "step_only" : python_step_only);
+  for (auto _ : state) {
+    ControllerProcess process(launch);
+    if (process.receive(arena::host::Clock::time_point::max(), false).kind !=
+        arena::host::Received::Kind::message) {
+      state.SkipWithError("controller ended before its first step");
+      break;
+    }
+    process.kill();
+    process.reap(arena::host::Clock::time_point::max());
+  }
+}
+BENCHMARK(controller_start)
+    ->Name("controller_start")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The host's share of a control step in a small world: the physics between two steps.
 constexpr auto physics_between_steps = std::chrono::microseconds(200);
@@ -216,6 +255,16 @@ int main(int argc, char** argv) {
   double bare = reporter.time("bare_round_trip");
   if (link > 0 && bare > 0)
     std::printf("link step / bare round trip: %.2f (target <= 1.5)\n", link / bare);
+  double python_step = reporter.time("python_link_step");
+  if (link > 0 && python_step > 0)
+    std::printf("Python step / C step: %.2f (%.1f us / %.1f us)\n", python_step / link,
+                python_step / 1000, link / 1000);
+  // In milliseconds, the unit of these two.
+  double c_start = reporter.time("controller_start/0");
+  double python_start = reporter.time("controller_start/1");
+  if (c_start > 0 && python_start > 0)
+    std::printf("start-up to the first step: Python %.1f ms, C %.1f ms (ratio %.1f)\n",
+                python_start, c_start, python_start / c_start);
   long peak = proximity_stop_peak_kib();
   std::printf("proximity_stop peak resident memory: %.2f MiB (target <= 5 MiB)\n", peak / 1024.0);
   return 0;

@@ -45,7 +45,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # arena run --video hands the frames to the ffmpeg program; a controller builds with a compiler and
 # pkg-config or CMake.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, python3")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "g++, pkg-config, cmake")
 # Binaries without their debugging sections, as Debian ships them.
 set(CPACK_STRIP_FILES ON)

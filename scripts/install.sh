@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds what Arena installs and installs it: arena, the built-in programs with their data and
-# worlds, and the Controller library with its headers, CMake package and pkg-config file. Installs
-# only the Debian packages that building those needs; builds no tests or benchmarks.
+# worlds, the Controller library with its headers, CMake package and pkg-config file, and the
+# Python package arena_controller (PREFIX/lib/python3/dist-packages). Installs only the Debian
+# packages that building those needs; builds no tests or benchmarks.
 #   scripts/install.sh [PREFIX]   (default /usr/local; docs/controllers.md says what goes where)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,3 +14,5 @@ cmake --install build --prefix "$prefix"
 echo "arena installed in $prefix: $prefix/bin/arena; controllers build with"
 echo "  cc program.c \$(pkg-config --cflags --libs arena-controller)   (PKG_CONFIG_PATH=$prefix/lib/pkgconfig)"
 echo "  or find_package(Arena) and Arena::Controller                 (CMAKE_PREFIX_PATH=$prefix)"
+echo "Python controllers (NAME.py) run as they are, over the package arena_controller in"
+echo "  $prefix/lib/python3/dist-packages (arena sets PYTHONPATH for the programs it starts)"

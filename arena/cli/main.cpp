@@ -37,8 +37,8 @@ std::vector<Subcommand> subcommands() {
 // Options of arena itself, taken after a subcommand too.
 void add_own_options(CLI::App& app, std::vector<std::filesystem::path>& program_folders) {
   app.add_option("--programs", program_folders,
-                 "a folder to look for programs in (<dir>/<name>/<name> or <dir>/<name>), before "
-                 "those of ARENA_PROGRAMS and the built-in ones; may be repeated")
+                 "a folder to look for programs in (<dir>/<name>/<name>, <dir>/<name> or NAME.py), "
+                 "before those of ARENA_PROGRAMS and the built-in ones; may be repeated")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.fallthrough();

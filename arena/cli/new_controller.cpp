@@ -62,6 +62,52 @@ int main(void) {
 }
 )";
 
+// The same program in Python, over the arena_controller package.
+constexpr const char* python_program_source =
+    R"("""@NAME@: drives on two wheels and turns away from what its front sensor sees.
+
+Devices: "front" (a distance sensor: 1000 at contact, 30 at 10 cm, 0 beyond 15 cm).
+World:   @NAME@.xml
+Mode:    callback, one step every 32 ms.
+"""
+from arena_controller import *
+
+STEP_MS = 32
+NEAR_READING = 30   # a front reading above this: something within 10 cm
+CRUISE_SPEED = 20   # wheel speed units
+PRINT_EVERY = 32    # steps between console lines: about one a second
+
+front = 0
+steps = 0
+
+
+def reset():
+    global front, steps
+    front = robot_get_device("front")
+    distance_sensor_enable(front, STEP_MS)
+    steps = 0
+
+
+def run():
+    global steps
+    reading = distance_sensor_get_value(front)
+
+    # Turn on the spot while something is near, else drive straight on.
+    if reading > NEAR_READING:
+        differential_wheels_set_speed(-CRUISE_SPEED, CRUISE_SPEED)
+    else:
+        differential_wheels_set_speed(CRUISE_SPEED, CRUISE_SPEED)
+
+    if steps % PRINT_EVERY == 0:
+        robot_console_printf("step %d: front %d\n", steps, reading)
+    steps += 1
+    return STEP_MS
+
+
+robot_live(reset)
+robot_run(run)
+)";
+
 constexpr const char* cmake_lists = R"(# Builds @NAME@ against the installed Controller library:
 #   cmake -S . -B build && cmake --build build
 # (if arena is installed outside the usual places: cmake -S . -B build -DCMAKE_PREFIX_PATH=PREFIX)
@@ -76,7 +122,7 @@ target_link_libraries(@NAME@ PRIVATE Arena::Controller)
 
 constexpr const char* world =
     R"(<!-- @NAME@'s world: a walled square and one two-wheeled robot with a front distance sensor,
-     running the program built in ./build.
+     running the program @PROGRAM@.
 
      Run: arena run @NAME@.xml --duration 20 -->
 <mujoco model="@NAME@">
@@ -134,7 +180,7 @@ constexpr const char* world =
 
   <custom>
     <!-- The program by path, relative to this file. Speed 10 turns the wheels at 2.5 rad/s. -->
-    <text name="robot:robot" data="program=./build/@NAME@ body=ROBOT left_wheel=left_motor
+    <text name="robot:robot" data="program=@PROGRAM@ body=ROBOT left_wheel=left_motor
                                    right_wheel=right_motor speed_unit=0.25"/>
     <text name="device:robot:front" data="kind=distance sensor=front response=infrared"/>
     <!-- Infrared proximity: 1000 at contact, 0 beyond 15 cm. -->
@@ -146,7 +192,7 @@ constexpr const char* world =
 // Three steps with nothing ahead, then three with a wall close: the trace shows the program
 // drive straight, then turn.
 constexpr const char* scenario = R"({
-  "program": "./build/@NAME@",
+  "program": "@PROGRAM@",
   "robot_name": "robot",
   "devices": ["front"],
   "steps": 6,
@@ -190,8 +236,8 @@ void add_new_options(CLI::App& make_new, NewControllerOptions& options) {
       "controller", "a controller program with its CMakeLists.txt, a world and a scenario");
   controller->add_option("name", options.name, "the program's name (lower-case letters, digits, _)")
       ->required();
-  controller->add_option("--lang", options.language, "c (the default) or cpp")
-      ->check(CLI::IsMember({"c", "cpp"}));
+  controller->add_option("--lang", options.language, "c (the default), cpp or python")
+      ->check(CLI::IsMember({"c", "cpp", "python"}));
   controller->add_option("--dir", options.directory, "the project's folder (default: ./NAME)");
 }
 
@@ -210,16 +256,21 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
     return exit_bad_input;
   }
   const fs::path folder = options.directory.empty() ? fs::path(options.name) : options.directory;
-  const std::string source = options.name + (options.language == "cpp" ? ".cpp" : ".c");
+  const bool python = options.language == "python";
+  const std::string source = options.name + (python                      ? ".py"
+                                             : options.language == "cpp" ? ".cpp"
+                                                                         : ".c");
   const std::vector<std::pair<std::string, std::string>> values = {
       {"NAME", options.name},
       {"SOURCE", source},
+      {"PROGRAM", python ? "./" + source : "./build/" + options.name},
       {"LANGUAGES", options.language == "cpp" ? "CXX" : "C"}};
-  const std::vector<std::pair<fs::path, const char*>> files = {
-      {folder / source, program_source},
-      {folder / "CMakeLists.txt", cmake_lists},
+  // A Python program runs as it is: no build.
+  std::vector<std::pair<fs::path, const char*>> files = {
+      {folder / source, python ? python_program_source : program_source},
       {folder / (options.name + ".xml"), world},
       {folder / (options.name + ".json"), scenario}};
+  if (!python) files.insert(files.begin() + 1, {folder / "CMakeLists.txt", cmake_lists});
 
   std::error_code error;
   // Anything at a file's place is left alone, a symbolic link too, even one that leads nowhere
@@ -241,11 +292,12 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
   }
   // The commands are printed to be pasted into a shell: each path is one word there.
   const std::string build = shell_word((folder / "build").string());
-  output << "Wrote " << folder.string() << "/: " << source << ", CMakeLists.txt, " << options.name
-         << ".xml, " << options.name << ".json\n"
-         << "Build:  cmake -S " << shell_word(folder.string()) << " -B " << build
-         << " && cmake --build " << build << '\n'
-         << "Run:    arena run " << shell_word((folder / (options.name + ".xml")).string())
+  output << "Wrote " << folder.string() << "/: " << source << (python ? "" : ", CMakeLists.txt")
+         << ", " << options.name << ".xml, " << options.name << ".json\n";
+  if (!python)
+    output << "Build:  cmake -S " << shell_word(folder.string()) << " -B " << build
+           << " && cmake --build " << build << '\n';
+  output << "Run:    arena run " << shell_word((folder / (options.name + ".xml")).string())
          << " --duration 20\n"
          << "Script: arena script " << shell_word((folder / (options.name + ".json")).string())
          << '\n';

@@ -13,7 +13,9 @@ namespace arena::cli {
 
 // The built-in programs of an installed arena (PREFIX/bin/arena) are in PREFIX/lib/arena/programs,
 // their folders (where they run, next to the data they read) in PREFIX/share/arena/programs; an
-// arena that is not installed runs those of the build tree it was built in.
+// arena that is not installed runs those of the build tree it was built in. Python programs run
+// with the interpreter that ARENA_PYTHON names (default python3, looked for in PATH) and the
+// arena_controller package of the install (PREFIX/lib/python3/dist-packages) or of the sources.
 host::ProgramLocations built_in_programs();
 
 // The locations with the given folders, then those of ARENA_PROGRAMS, searched before the

@@ -80,9 +80,20 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
     return cannot_start("cannot enter " + directory + ": " + std::strerror(error));
   };
   std::error_code error;
-  if (!std::filesystem::is_regular_file(launch.executable, error) ||
-      ::access(launch.executable.c_str(), X_OK) != 0)
+  const bool python = is_python_program(launch.executable);
+  python_ = python;
+  if (python) {
+    // A script need not be executable: the interpreter reads it.
+    if (!std::filesystem::is_regular_file(launch.executable, error) ||
+        ::access(launch.executable.c_str(), R_OK) != 0)
+      throw cannot_start("no readable Python program at " + launch.executable.string());
+    if (launch.interpreter.empty())
+      throw cannot_start("no Python interpreter '" + launch.interpreter_name +
+                         "' found (the PATH, or ARENA_PYTHON, names it)");
+  } else if (!std::filesystem::is_regular_file(launch.executable, error) ||
+             ::access(launch.executable.c_str(), X_OK) != 0) {
     throw cannot_start("no executable program at " + launch.executable.string());
+  }
   if (!std::filesystem::exists(launch.working_directory, error))
     throw cannot_start("working directory " + directory + " does not exist");
   if (!std::filesystem::is_directory(launch.working_directory, error))
@@ -102,14 +113,25 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
 
   std::string fd_prefix = std::string(link::link_fd_variable) + "=";
   std::string fd_setting = fd_prefix + std::to_string(controller_link_descriptor);
+  std::vector<std::string> settings_given = launch.environment;
+  settings_given.push_back(fd_setting);
+  auto is_given = [&](const char* variable) {
+    for (const std::string& setting : settings_given) {
+      std::size_t name_end = setting.find('=') + 1;
+      if (std::strncmp(variable, setting.c_str(), name_end) == 0) return true;
+    }
+    return false;
+  };
   std::vector<char*> environment;
   for (char** variable = environ; *variable; ++variable)
-    if (std::strncmp(*variable, fd_prefix.c_str(), fd_prefix.size()) != 0)
-      environment.push_back(*variable);
-  environment.push_back(fd_setting.data());
+    if (!is_given(*variable)) environment.push_back(*variable);
+  for (std::string& setting : settings_given) environment.push_back(setting.data());
   environment.push_back(nullptr);
-  std::string executable = std::filesystem::absolute(launch.executable).string();
+  // A Python program runs as the interpreter's script: `python3 /path/to/program.py ARGUMENTS`.
+  std::string program_file = std::filesystem::absolute(launch.executable).string();
+  std::string executable = python ? launch.interpreter.string() : program_file;
   std::vector<std::string> argument_texts = launch.arguments;
+  if (python) argument_texts.insert(argument_texts.begin(), program_file);
   std::vector<char*> arguments{executable.data()};
   for (std::string& argument : argument_texts) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
@@ -272,7 +294,12 @@ bool ControllerProcess::has_exited() const {
 }
 
 ControllerOutput::Taken ControllerProcess::take_output(bool ended) {
-  return output_->take(ended);
+  ControllerOutput::Taken taken = output_->take(ended);
+  if (python_)
+    for (const ConsoleLine& line : taken.error.lines)
+      if (line.text.starts_with(python_uncaught_prefix))
+        uncaught_exception_ = line.text.substr(std::strlen(python_uncaught_prefix));
+  return taken;
 }
 
 void ControllerProcess::kill() {

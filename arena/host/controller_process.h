@@ -109,6 +109,11 @@ class ControllerProcess {
   // lines; once it has ended, its last line without a line end too. Taken at each step.
   ControllerOutput::Taken take_output(bool ended);
 
+  // The type of the exception that ended a Python program, as the arena_controller package
+  // reports it on standard error ("arena_controller: uncaught TYPE"), once that line has been
+  // taken; empty for any other end and any other program.
+  const std::string& uncaught_exception() const { return uncaught_exception_; }
+
   pid_t pid() const { return pid_; }
 
  private:
@@ -127,7 +132,13 @@ class ControllerProcess {
   bool end_sent_ = false;
   std::optional<ProcessEnd> end_;
   bool link_held_after_exit_ = false;
+  bool python_ = false;
+  std::string uncaught_exception_;
 };
+
+// The line the arena_controller package writes on standard error, last, when an exception ends a
+// Python program: this prefix and the exception's type.
+inline constexpr const char* python_uncaught_prefix = "arena_controller: uncaught ";
 
 // A deadline allowance from now; a zero or negative allowance means no deadline.
 Clock::time_point deadline_after(std::chrono::duration<double> allowance);

@@ -1,5 +1,7 @@
 #include "program_locations.h"
 
+#include <cstdlib>
+
 namespace arena::host {
 
 namespace fs = std::filesystem;
@@ -17,6 +19,10 @@ bool is_folder(const fs::path& path) {
 }
 
 }  // namespace
+
+bool is_python_program(const fs::path& file) {
+  return file.extension() == ".py";
+}
 
 std::vector<fs::path> search_folders(const char* list) {
   std::vector<fs::path> folders;
@@ -62,6 +68,7 @@ std::string FoundProgram::problem(const std::string& program) const {
 FoundProgram find_program(const ProgramLocations& locations, const std::string& program,
                           const fs::path& base_directory) {
   FoundProgram found;
+  found.python = locations.python;
   auto try_file = [&](const fs::path& executable) {
     found.looked_for.push_back(executable);
     if (!is_file(executable)) return false;
@@ -79,7 +86,9 @@ FoundProgram find_program(const ProgramLocations& locations, const std::string& 
 
   for (const fs::path& folder : locations.search) {
     fs::path absolute = fs::absolute(folder);
-    if (try_file(absolute / program / program) || try_file(absolute / program)) {
+    if (try_file(absolute / program / program) ||
+        try_file(absolute / program / (program + ".py")) || try_file(absolute / program) ||
+        try_file(absolute / (program + ".py"))) {
       found.working_directory = found.executable.parent_path();
       return found;
     }
@@ -108,6 +117,21 @@ LaunchSettings launch_settings(const FoundProgram& found, const std::string& pro
   if (launch.working_directory.empty()) launch.working_directory = found.working_directory;
   if (launch.working_directory.empty()) launch.working_directory = fallback_directory;
   launch.hello.robot_name = robot_name;
+  if (is_python_program(found.executable)) {
+    launch.interpreter = found.python.interpreter;
+    launch.interpreter_name = found.python.interpreter_name;
+  }
+  // Every program gets the package's place: an executable script whose "#!" line names Python
+  // imports it as one run by arena's interpreter does. The package is found first, before any
+  // other of that name; a PYTHONPATH of arena's own environment follows it.
+  std::string python_path = found.python.package_folder.string();
+  if (const char* inherited = std::getenv("PYTHONPATH"); inherited && *inherited)
+    python_path += std::string(":") + inherited;
+  if (!found.python.package_folder.empty())
+    launch.environment.push_back("PYTHONPATH=" + python_path);
+  if (!found.python.controller_library.empty())
+    launch.environment.push_back("ARENA_CONTROLLER_LIBRARY=" +
+                                 found.python.controller_library.string());
   return launch;
 }
 

@@ -4,8 +4,12 @@
 //  - by a path that starts at the folder of the file that gives it ("./build/wall_follower") or at
 //    the root ("/opt/robots/wall_follower"): the file says explicitly where the program is;
 //  - by a plain name (lower-case letters, digits and '_'), looked for in the search folders in
-//    order (each as <dir>/<name>/<name>, then <dir>/<name>), then among the built-in programs
-//    (<executables>/<name>/<name>). A name never reaches outside those folders.
+//    order (each as <dir>/<name>/<name>, <dir>/<name>/<name>.py, <dir>/<name>, then
+//    <dir>/<name>.py), then among the built-in programs (<executables>/<name>/<name>). A name never
+//    reaches outside those folders.
+// A program whose file ends in ".py" is a Python program: it is started as the script of the
+// Python interpreter that the locations name. Every program has the arena_controller package on
+// PYTHONPATH, so that an executable Python script with a "#!" line finds it too.
 // A program runs in its own folder: a built-in one in its folder under the sources (or, when it has
 // none, in a fallback folder the caller chooses), any other in its executable's folder.
 
@@ -20,11 +24,25 @@
 
 namespace arena::host {
 
+// How Python programs start: the interpreter (empty when none was found), the folder that holds the
+// arena_controller package, and the Controller library it is to load (empty: the package finds
+// the installed one itself).
+struct PythonSetup {
+  std::filesystem::path interpreter;
+  std::string interpreter_name;  // as it was asked for, for the report when it was not found
+  std::filesystem::path package_folder;
+  std::filesystem::path controller_library;
+};
+
 struct ProgramLocations {
   std::filesystem::path executables;  // built-in: <dir>/<name>/<name> is the program's executable
   std::filesystem::path sources;      // built-in: <dir>/<name>/ is its own folder, where it runs
   std::vector<std::filesystem::path> search;  // looked in first, in order (--programs, then env)
+  PythonSetup python{};
 };
+
+// A file that is a Python program: its name ends in ".py".
+bool is_python_program(const std::filesystem::path& file);
 
 // The search folders an environment variable lists, separated by ':' (empty entries are skipped).
 std::vector<std::filesystem::path> search_folders(const char* list);
@@ -43,6 +61,7 @@ struct FoundProgram {
   // A name not found that is the name of a file in the naming file's folder (or in its build/):
   // the path that would run it ("./NAME"), which a name alone never reaches. Empty otherwise.
   std::string beside;
+  PythonSetup python;  // how to start it, when it is a Python program
   explicit operator bool() const { return !executable.empty(); }
   // "no program 'NAME' (looked for A, B)", and the path to give when one is beside the file.
   std::string problem(const std::string& program) const;
@@ -59,6 +78,11 @@ struct LaunchSettings {
   std::filesystem::path working_directory;
   std::vector<std::string> arguments;  // the command line after the program's own name
   link::Hello hello;
+  // A Python program: executable is its script, run by this interpreter, with these variables
+  // ("NAME=VALUE") set in its environment over arena's own.
+  std::filesystem::path interpreter;
+  std::string interpreter_name;
+  std::vector<std::string> environment;
 };
 
 // The settings to start the found program for the robot named robot_name: as working directory,

@@ -220,6 +220,9 @@ class ScriptedRun {
       how_ = trace::TraceEnd::exited;
     if (!failure.empty())
       failure_ = failure;
+    else if (!process_.uncaught_exception().empty())
+      failure_ = "raised " + process_.uncaught_exception() + " (" + end.describe() + ") after " +
+                 std::to_string(step_) + " steps";
     else if (end.signaled)
       failure_ = "crashed with " + end.describe();
     else if (end_sent_ && !end.clean())

@@ -162,10 +162,8 @@ grep -qF "$prefix/lib/arena/programs/absent_program/absent_program)" "$work/erro
 # What `arena new` writes builds and runs at once.
 (cd "$work" && "$arena" new controller hello_c >/dev/null && "$arena" new controller hello_cpp --lang cpp >/dev/null) ||
   fail "arena new failed"
-for name in hello_c hello_cpp; do
-  cmake -S "$work/$name" -B "$work/$name/build" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null &&
-    cmake --build "$work/$name/build" >/dev/null || fail "$name does not build"
+run_new_project() {  # name: its world prints, its scenario traces what its code does
+  local name=$1
   "$arena" run "$work/$name/$name.xml" --duration 1.1 >"$work/console.txt" 2>"$work/errors.txt" ||
     fail "$name does not run: $(cat "$work/errors.txt")"
   grep -q "\[robot\] step 32: front 0" "$work/console.txt" ||
@@ -173,5 +171,27 @@ for name in hello_c hello_cpp; do
   "$arena" script "$work/$name/$name.json" -o "$work/$name.jsonl" 2>"$work/errors.txt" ||
     fail "$name's scenario: $(cat "$work/errors.txt")"
   expect_trace "$work/$name.jsonl" "$name" "20,20" "-20,20" "step 0: front 0"
+}
+for name in hello_c hello_cpp; do
+  cmake -S "$work/$name" -B "$work/$name/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null &&
+    cmake --build "$work/$name/build" >/dev/null || fail "$name does not build"
+  run_new_project "$name"
 done
+# A Python controller: what `arena new --lang python` writes runs at once with the installed package,
+# which also loads the installed library outside arena. A sanitizer build's library cannot be
+# loaded into an uninstrumented python3, so that build leaves Python out.
+case "$extra_flags" in
+*sanitize*) echo "install_and_build: Python left out (a sanitizer build)" ;;
+*)
+  package=$prefix/lib/python3/dist-packages
+  [ -f "$package/arena_controller/__init__.py" ] || fail "no arena_controller in $package"
+  (unset ARENA_CONTROLLER_LIBRARY && cd "$work" && PYTHONPATH=$package python3 -c \
+    'import arena_controller; print(arena_controller.random_draw())' >"$work/python.txt" 2>&1) ||
+    fail "the installed package does not load the installed library: $(cat "$work/python.txt")"
+  (cd "$work" && "$arena" new controller hello_py --lang python >/dev/null) || fail "arena new --lang python failed"
+  [ ! -e "$work/hello_py/CMakeLists.txt" ] || fail "a Python project has nothing to build"
+  run_new_project hello_py
+  ;;
+esac
 echo "install_and_build: all built and ran from $prefix"

@@ -378,6 +378,8 @@ class Run {
   // A controller that ended by itself. One that never asked for a step most often never reached
   // the library at all, which the exit status alone does not show.
   std::string exit_report(int i, const host::ProcessEnd& end) const {
+    const std::string& exception = controllers_[i].process->uncaught_exception();
+    if (!exception.empty()) return "raised " + exception + " (" + end.describe() + ")";
     std::string report = "exited by itself with " + end.describe();
     if (world_.runtime(i).steps == 0)
       report +=

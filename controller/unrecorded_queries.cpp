@@ -1,0 +1,26 @@
+// What a binding in another language needs to know to hand a program the bytes behind a pointer,
+// without a call that the trace would show: a C program learns these sizes from calls it makes
+// itself (receiver_get_buffer_size, camera_get_width, ...), and a binding must not make them for
+// it, or its trace would differ from the C program's.
+
+#include "unrecorded_queries.h"
+
+#include "link/pose_mask.h"
+#include "session.h"
+
+using arena::controller::session;
+
+int arena_unrecorded_receiver_size(DeviceTag tag) {
+  const std::string* message = session().message(tag);
+  return message ? static_cast<int>(message->size()) : 0;
+}
+
+int arena_unrecorded_camera_bytes(DeviceTag tag) {
+  const arena::link::CameraShape* camera = session().camera(tag);
+  if (!camera || !session().camera_image(tag)) return 0;
+  return static_cast<int>(camera->width * camera->height * 3);
+}
+
+int arena_unrecorded_pose_field_count(int mask) {
+  return arena::link::selected_field_count(mask);
+}

@@ -1,0 +1,675 @@
+"""arena_controller: the Controller operations of framework/controller.h, for Python programs.
+
+A program reaches its robot only through these plain functions, the C ones with the same names,
+arguments and units, called through the Controller library itself (libController.so.1), so a
+Python program behaves, and traces, as its C twin does. Devices are named by text and handed out as
+a DeviceTag, an int (0 = the robot has no such device); every operation accepts tag 0 and does
+nothing harmful with it. Time is simulated time in whole milliseconds.
+
+Where C has a pointer and a length, Python has bytes, str or a list:
+  - texts are str (or bytes) without zero characters;
+  - camera_get_image gives bytes, receiver_get_buffer gives bytes, gps_get_matrix a list of 16
+    floats;
+  - robot_get_formated_string and emitter_get_buffer give a writable memoryview of the library's
+    own buffer;
+  - supervisor_field_get writes into a writable buffer of floats (array.array('f', ...)), and
+    supervisor_field_set reads a sequence of floats;
+  - a motion and a scene node are objects (None where C has a null pointer).
+A call that C would not compile (a wrong type, a wrong number of arguments, a text with a zero
+character or that cannot be encoded) raises TypeError or ValueError naming the operation.
+
+An exception that a reset, run or die function raises ends the controller: its traceback goes to
+standard error (the robot's console) and the process exits with status 1, after the calls made so
+far have reached the host.
+"""
+
+import array
+import ctypes
+import re
+import sys
+import traceback
+
+from ._library import load_library
+
+__all__ = [
+    # constants
+    "formated_string_size", "supervisor_pose_mask", "emitter_buffer_size", "random_max",
+    # lifecycle
+    "robot_live", "robot_run", "robot_die", "robot_step",
+    # robot
+    "robot_get_device", "robot_get_name", "robot_get_formated_string", "robot_console_print",
+    "robot_console_printf",
+    # sensors
+    "distance_sensor_enable", "light_sensor_enable", "touch_sensor_enable", "gps_enable",
+    "camera_enable", "receiver_enable", "servo_enable_position", "gripper_enable_position",
+    "gripper_enable_resistivity", "distance_sensor_get_value", "light_sensor_get_value",
+    "touch_sensor_get_value", "servo_get_position", "gripper_get_position",
+    "gripper_get_resistivity", "camera_get_image", "camera_get_image_array", "camera_get_width",
+    "camera_get_height", "gps_get_matrix",
+    # actuators
+    "differential_wheels_set_speed", "led_set", "servo_set_position", "gripper_set_position",
+    "pen_set_ink_color",
+    # messages
+    "emitter_get_buffer", "emitter_send", "receiver_get_buffer_size", "receiver_get_buffer",
+    # supervisor
+    "NodeRef", "supervisor_node_get_from_def", "supervisor_node_was_found", "supervisor_field_get",
+    "supervisor_field_set",
+    # motions
+    "MotionRef", "mtn_new", "mtn_play", "mtn_is_over", "mtn_delete", "mtn_get_error",
+    # random numbers (framework/random.h)
+    "random_draw", "random_seed",
+]
+
+# ---- Constants ---------------------------------------------------------------------------------
+
+formated_string_size = 1024  # size of the buffer that robot_get_formated_string hands out
+supervisor_pose_mask = 0x7F  # selects translation (x, y, z) and rotation (axis x, y, z, angle)
+emitter_buffer_size = 1024   # size of the buffer that emitter_get_buffer hands out
+random_max = 32767           # random_draw gives 0 .. random_max
+
+# ---- The library -------------------------------------------------------------------------------
+
+_library = load_library()
+
+_tag = ctypes.c_uint8
+_int = ctypes.c_int
+_float = ctypes.c_float
+_pointer = ctypes.c_void_p
+_text = ctypes.c_char_p
+_ResetFunction = ctypes.CFUNCTYPE(None)
+_RunFunction = ctypes.CFUNCTYPE(ctypes.c_int)
+_DieFunction = ctypes.CFUNCTYPE(None)
+
+
+def _declare(name, result, *arguments):
+    function = getattr(_library, name)
+    function.restype = result
+    function.argtypes = list(arguments)
+    return function
+
+
+_c = {}
+for _name, _result, _arguments in [
+    ("robot_live", None, [_ResetFunction]),
+    ("robot_run", None, [_RunFunction]),
+    ("robot_die", None, [_DieFunction]),
+    ("robot_step", _int, [_int]),
+    ("robot_get_device", _tag, [_text]),
+    ("robot_get_name", _text, []),
+    ("robot_get_formated_string", _pointer, []),
+    ("robot_console_print", None, [_text]),
+    ("distance_sensor_enable", None, [_tag, _int]),
+    ("light_sensor_enable", None, [_tag, _int]),
+    ("touch_sensor_enable", None, [_tag, _int]),
+    ("gps_enable", None, [_tag, _int]),
+    ("camera_enable", None, [_tag, _int]),
+    ("receiver_enable", None, [_tag, _int]),
+    ("servo_enable_position", None, [_tag, _int]),
+    ("gripper_enable_position", None, [_tag, _int]),
+    ("gripper_enable_resistivity", None, [_tag, _int]),
+    ("distance_sensor_get_value", ctypes.c_uint16, [_tag]),
+    ("light_sensor_get_value", ctypes.c_uint16, [_tag]),
+    ("touch_sensor_get_value", ctypes.c_uint16, [_tag]),
+    ("servo_get_position", _float, [_tag]),
+    ("gripper_get_position", _float, [_tag]),
+    ("gripper_get_resistivity", _float, [_tag]),
+    ("camera_get_image", _pointer, [_tag]),
+    ("camera_get_width", _int, [_tag]),
+    ("camera_get_height", _int, [_tag]),
+    ("gps_get_matrix", ctypes.POINTER(_float), [_tag]),
+    ("differential_wheels_set_speed", None, [ctypes.c_int16, ctypes.c_int16]),
+    ("led_set", None, [_tag, _int]),
+    ("servo_set_position", None, [_tag, _float]),
+    ("gripper_set_position", None, [_tag, _float]),
+    ("pen_set_ink_color", None, [_tag, _float, _float, _float, _float]),
+    ("emitter_get_buffer", _pointer, [_tag]),
+    ("emitter_send", None, [_tag, _int]),
+    ("receiver_get_buffer_size", _int, [_tag]),
+    ("receiver_get_buffer", _pointer, [_tag]),
+    ("supervisor_node_get_from_def", _pointer, [_text]),
+    ("supervisor_node_was_found", _int, [_pointer]),
+    ("supervisor_field_get", None, [_pointer, _int, _pointer, _int]),
+    ("supervisor_field_set", None, [_pointer, _int, _pointer]),
+    ("mtn_new", _pointer, [_text]),
+    ("mtn_play", None, [_pointer]),
+    ("mtn_is_over", _int, [_pointer]),
+    ("mtn_delete", None, [_pointer]),
+    ("mtn_get_error", _text, []),
+    ("random_draw", _int, []),
+    ("random_seed", None, [ctypes.c_uint]),
+    ("arena_unrecorded_receiver_size", _int, [_tag]),
+    ("arena_unrecorded_camera_bytes", _int, [_tag]),
+    ("arena_unrecorded_pose_field_count", _int, [_int]),
+]:
+    _c[_name] = _declare(_name, _result, *_arguments)
+# Variadic: declared without argument types, called with a format and one text only.
+_c_console_printf = _library.robot_console_printf
+_c_console_printf.restype = None
+
+# ---- Checking what a program passes ------------------------------------------------------------
+# Every argument is checked before it reaches C: a value that C would not take (or would take only
+# by cutting it) raises here, naming the operation, and the library never sees it.
+
+
+def _integer(function, what, value, low, high):
+    if not isinstance(value, int):
+        raise TypeError(f"{function}: {what} must be an int, not {type(value).__name__}")
+    if not low <= value <= high:
+        raise ValueError(f"{function}: {what} {value} is outside {low} .. {high}")
+    return value
+
+
+def _device(function, tag):
+    return _integer(function, "the device tag", tag, 0, 255)
+
+
+def _c_int(function, what, value):
+    return _integer(function, what, value, -2**31, 2**31 - 1)
+
+
+def _number(function, what, value):
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        raise TypeError(f"{function}: {what} must be a number, not {type(value).__name__}")
+    return float(value)
+
+
+def _text_bytes(function, what, value):
+    if isinstance(value, str):
+        try:
+            value = value.encode("utf-8")
+        except UnicodeEncodeError as error:
+            raise ValueError(f"{function}: {what} is not text that UTF-8 can hold ({error.reason} "
+                             f"at character {error.start})") from None
+    elif isinstance(value, (bytes, bytearray)):
+        value = bytes(value)
+    else:
+        raise TypeError(f"{function}: {what} must be a str, not {type(value).__name__}")
+    if b"\0" in value:
+        raise ValueError(f"{function}: {what} holds a zero character, which ends a C text")
+    return value
+
+
+def _decoded(text):
+    return text.decode("utf-8", "surrogateescape") if text is not None else ""
+
+
+def _callback(function, value):
+    if value is not None and not callable(value):
+        raise TypeError(f"{function}: the function must be callable or None, not "
+                        f"{type(value).__name__}")
+    return value
+
+
+# ---- Steps and callbacks -----------------------------------------------------------------------
+# Buffers that supervisor_field_get will write at the next step: held (and so kept in place) until
+# that step has passed.
+_pending_destinations = []
+_callbacks_kept = []  # the C function pointers that the library keeps
+
+
+def _step_passed():
+    del _pending_destinations[:]
+
+
+def _flush_output():
+    # What the program printed reaches the host's console with its step, as C's standard output
+    # does (the library flushes that one itself).
+    for stream in (sys.stdout, sys.stderr):
+        try:
+            stream.flush()
+        except (AttributeError, OSError, ValueError):
+            pass
+
+
+def _report_uncaught(kind, value, trace):
+    """Shows an exception that ends the program: its traceback, then one line that arena reads to
+    name the exception in its report of the controller's end."""
+    traceback.print_exception(kind, value, trace)
+    print(f"arena_controller: uncaught {kind.__qualname__}", file=sys.stderr)
+    _flush_output()
+
+
+# Also for an exception outside any callback, which Python itself reports as it exits.
+sys.excepthook = _report_uncaught
+
+
+def _end_with_exception():
+    """Shows the exception being handled as Python shows an uncaught one, and exits with status 1
+    through C's exit, so that the library sends the calls made so far."""
+    exception = sys.exc_info()[1]
+    if isinstance(exception, SystemExit):
+        code = exception.code
+        if code is None:
+            status = 0
+        elif isinstance(code, int):
+            status = code
+        else:
+            print(code, file=sys.stderr)
+            status = 1
+    else:
+        sys.excepthook(*sys.exc_info())
+        status = 1
+    _flush_output()
+    _libc_exit(status)
+
+
+_libc = ctypes.CDLL(None)
+_libc_exit = _libc.exit
+_libc_exit.argtypes = [ctypes.c_int]
+_libc_exit.restype = None
+
+
+def _guarded(function, kind):
+    """The C function pointer that calls function; an exception it raises ends the controller."""
+    if kind is _RunFunction:
+        def call():
+            _step_passed()
+            try:
+                ms = function()
+                if isinstance(ms, bool) or not isinstance(ms, int):
+                    raise TypeError("robot_run: the run function must return the milliseconds to "
+                                    f"its next call as an int, not {type(ms).__name__}")
+                _c_int("robot_run", "the run function's result", ms)
+                _flush_output()
+                return ms
+            except BaseException:
+                _end_with_exception()
+    else:
+        def call():
+            try:
+                function()
+                _flush_output()
+            except BaseException:
+                _end_with_exception()
+    pointer = kind(call)
+    _callbacks_kept.append(pointer)
+    return pointer
+
+
+# ---- Lifecycle ---------------------------------------------------------------------------------
+
+
+def robot_live(reset):
+    """Registers the reset function and calls it before returning."""
+    _callback("robot_live", reset)
+    _c["robot_live"](_guarded(reset, _ResetFunction) if reset else _ResetFunction())
+
+
+def robot_run(run):
+    """Calls run again and again, stepping the simulation by what each call returns. Never returns:
+    when the host ends the program, the die function runs and the process exits. A null run
+    (None) returns at once."""
+    _callback("robot_run", run)
+    _c["robot_run"](_guarded(run, _RunFunction) if run else _RunFunction())
+
+
+def robot_die(die):
+    """Registers the function called when the host ends the controller."""
+    _callback("robot_die", die)
+    _c["robot_die"](_guarded(die, _DieFunction) if die else _DieFunction())
+
+
+def robot_step(ms):
+    """Returns once the simulation has advanced ms milliseconds. Returns 0."""
+    _c_int("robot_step", "ms", ms)
+    _flush_output()
+    result = _c["robot_step"](ms)
+    _step_passed()
+    return result
+
+
+# ---- Robot -------------------------------------------------------------------------------------
+
+
+def robot_get_device(name):
+    """The tag of the robot's device of that name; 0 when it has none."""
+    return _c["robot_get_device"](_text_bytes("robot_get_device", "the name", name))
+
+
+def robot_get_name():
+    """The robot's name."""
+    return _decoded(_c["robot_get_name"]())
+
+
+def robot_get_formated_string():
+    """A writable buffer of formated_string_size bytes, the same on every call (a memoryview of
+    the library's own buffer)."""
+    address = _c["robot_get_formated_string"]()
+    return memoryview((ctypes.c_char * formated_string_size).from_address(address)).cast("B")
+
+
+def robot_console_print(text):
+    """Shows text on the simulator console; the text is copied before it returns."""
+    _c["robot_console_print"](_text_bytes("robot_console_print", "the text", text))
+
+
+# C's length modifiers (%ld, %hhu, %zu, ...) say how wide the C argument is; Python's numbers have
+# no width, and its % operator knows none of them but l, h and L.
+_length_modifier = re.compile(r"%%|(%[-+ #0]*(?:\*|\d+)?(?:\.(?:\*|\d+))?)(?:hh|ll|[hljztLq])")
+
+
+def robot_console_printf(format, *arguments):
+    """Formats into the library's buffer (cut at 1023 characters) and shows it with
+    robot_console_print. The format is C's printf format; Python's % operator applies it."""
+    format_bytes = _text_bytes("robot_console_printf", "the format", format)
+    plain_format = _length_modifier.sub(lambda m: m.group(1) or m.group(0),
+                                        format_bytes.decode("utf-8", "surrogateescape"))
+    try:
+        text = plain_format % arguments
+    except (TypeError, ValueError, OverflowError) as error:
+        raise type(error)(f"robot_console_printf: {error}") from None
+    # The library formats the text once more with "%s": the same calls, and the same cut, as C's.
+    _c_console_printf(b"%s", text.encode("utf-8", "surrogateescape"))
+
+
+# ---- Sensors -----------------------------------------------------------------------------------
+
+
+def _named(function, name, doc):
+    """function under the operation's name, also in Python's own errors (a wrong number of
+    arguments names the code's name)."""
+    function.__name__ = function.__qualname__ = name
+    function.__doc__ = doc
+    code = function.__code__.replace(co_name=name)
+    if hasattr(code, "co_qualname"):
+        code = code.replace(co_qualname=name)
+    function.__code__ = code
+    return function
+
+
+def _enable(name, doc):
+    c_function = _c[name]
+
+    def enable(tag, ms):
+        c_function(_device(name, tag), _c_int(name, "ms", ms))
+    return _named(enable, name, doc)
+
+
+def _tag_getter(name, doc):
+    c_function = _c[name]
+
+    def get(tag):
+        return c_function(_device(name, tag))
+    return _named(get, name, doc)
+
+
+_enable_doc = "Enables the device, sampled every ms milliseconds."
+distance_sensor_enable = _enable("distance_sensor_enable", _enable_doc)
+light_sensor_enable = _enable("light_sensor_enable", _enable_doc)
+touch_sensor_enable = _enable("touch_sensor_enable", _enable_doc)
+gps_enable = _enable("gps_enable", _enable_doc)
+camera_enable = _enable("camera_enable", _enable_doc)
+receiver_enable = _enable("receiver_enable", _enable_doc)
+servo_enable_position = _enable("servo_enable_position", _enable_doc)
+gripper_enable_position = _enable("gripper_enable_position", _enable_doc)
+gripper_enable_resistivity = _enable("gripper_enable_resistivity", _enable_doc)
+
+distance_sensor_get_value = _tag_getter(
+    "distance_sensor_get_value", "The sensor's reading (0 .. 65535) for the current step.")
+light_sensor_get_value = _tag_getter(
+    "light_sensor_get_value", "The sensor's reading (0 .. 65535) for the current step.")
+touch_sensor_get_value = _tag_getter(
+    "touch_sensor_get_value", "Nonzero while touched.")
+servo_get_position = _tag_getter(
+    "servo_get_position",
+    "The servo's measured position (radians, or metres for a linear servo), sampled at the period\n"
+    "servo_enable_position set; 0 before the first sample.")
+gripper_get_position = _tag_getter(
+    "gripper_get_position",
+    "The gripper's measured opening: metres between the fingers (0.058 fully open, 0 closed),\n"
+    "sampled at the period gripper_enable_position set; 0 before the first sample.")
+gripper_get_resistivity = _tag_getter(
+    "gripper_get_resistivity",
+    "The resistivity (ohm metres) of what the gripper holds: the value the held body declares\n"
+    "while both fingers touch it, 0 while nothing that declares one is held; sampled at the period\n"
+    "gripper_enable_resistivity set; 0 before the first sample.")
+camera_get_width = _tag_getter(
+    "camera_get_width", "The camera's image width in pixels, known from the start; 0 for tag 0.")
+camera_get_height = _tag_getter(
+    "camera_get_height", "The camera's image height in pixels, known from the start; 0 for tag 0.")
+
+
+def camera_get_image(tag):
+    """The camera's latest image, sampled at the period camera_enable set, as bytes:
+    camera_get_width(tag) x camera_get_height(tag) pixels of 3 bytes (red, green, blue), row by
+    row from the top row down, each row from left to right. Black before the first sample. For
+    tag 0 (or a device that is no camera) the bytes are empty."""
+    _device("camera_get_image", tag)
+    size = _c["arena_unrecorded_camera_bytes"](tag)
+    address = _c["camera_get_image"](tag)
+    return ctypes.string_at(address, size) if size > 0 else b""
+
+
+def camera_get_image_array(tag):
+    """camera_get_image(tag) as a numpy array of height x width x 3 bytes (needs numpy)."""
+    import numpy
+    _device("camera_get_image_array", tag)
+    width = _c["camera_get_width"](tag)
+    height = _c["camera_get_height"](tag)
+    image = camera_get_image(tag)
+    return numpy.frombuffer(image, dtype=numpy.uint8).reshape(height, width, 3)
+
+
+def gps_get_matrix(tag):
+    """The GPS pose as a 4 x 4 row-major homogeneous matrix: a list of 16 floats."""
+    matrix = _c["gps_get_matrix"](_device("gps_get_matrix", tag))
+    return [matrix[i] for i in range(16)]
+
+
+# ---- Actuators ---------------------------------------------------------------------------------
+
+
+def differential_wheels_set_speed(left, right):
+    """Sets the wheels' speeds, in wheel speed units (-32768 .. 32767)."""
+    function = "differential_wheels_set_speed"
+    _c[function](_integer(function, "the left speed", left, -32768, 32767),
+                 _integer(function, "the right speed", right, -32768, 32767))
+
+
+def led_set(tag, state):
+    """Switches the LED: 0 off, 1 on."""
+    _c["led_set"](_device("led_set", tag), _c_int("led_set", "the state", state))
+
+
+def servo_set_position(tag, position):
+    """Drives the servo to position (radians, or metres for a linear servo)."""
+    _c["servo_set_position"](_device("servo_set_position", tag),
+                             _number("servo_set_position", "the position", position))
+
+
+def gripper_set_position(tag, position):
+    """Drives the gripper's fingers to an opening of position metres."""
+    _c["gripper_set_position"](_device("gripper_set_position", tag),
+                               _number("gripper_set_position", "the position", position))
+
+
+def pen_set_ink_color(tag, red, green, blue, level):
+    """Sets the pen's ink colour (red, green, blue from 0 to 1) and level (0: the pen is up)."""
+    function = "pen_set_ink_color"
+    _c[function](_device(function, tag), _number(function, "red", red),
+                 _number(function, "green", green), _number(function, "blue", blue),
+                 _number(function, "level", level))
+
+
+# ---- Messages ----------------------------------------------------------------------------------
+
+
+def emitter_get_buffer(tag):
+    """A writable buffer of emitter_buffer_size bytes (a memoryview of the library's own);
+    emitter_send transmits its first size bytes."""
+    address = _c["emitter_get_buffer"](_device("emitter_get_buffer", tag))
+    return memoryview((ctypes.c_char * emitter_buffer_size).from_address(address)).cast("B")
+
+
+def emitter_send(tag, size):
+    """Transmits the first size bytes of the emitter's buffer."""
+    _c["emitter_send"](_device("emitter_send", tag), _c_int("emitter_send", "the size", size))
+
+
+def receiver_get_buffer_size(tag):
+    """Bytes of the message waiting during the current step; 0 when none."""
+    return _c["receiver_get_buffer_size"](_device("receiver_get_buffer_size", tag))
+
+
+def receiver_get_buffer(tag):
+    """The bytes of that message (empty when none waits)."""
+    _device("receiver_get_buffer", tag)
+    size = _c["arena_unrecorded_receiver_size"](tag)
+    address = _c["receiver_get_buffer"](tag)
+    return ctypes.string_at(address, size) if size > 0 else b""
+
+
+# ---- Supervisor --------------------------------------------------------------------------------
+
+
+class _Reference:
+    """What C holds as an opaque pointer: the library's address, and the text it was made from.
+    Only the package makes one, so the library is only ever handed addresses it gave out."""
+    __slots__ = ("_address", "name")
+    made_by = ""
+
+    def __init__(self, address, name):
+        self._address = address
+        self.name = name
+
+    def __repr__(self):
+        return f"{type(self).__name__}({self.name!r})"
+
+    @classmethod
+    def address_of(cls, function, reference):
+        """The address to hand C for reference (None for None); anything else raises."""
+        if reference is None:
+            return None
+        if not isinstance(reference, cls):
+            raise TypeError(f"{function}: expected a {cls.__name__} from {cls.made_by} or None, "
+                            f"not {type(reference).__name__}")
+        return reference._address
+
+
+class NodeRef(_Reference):
+    """A scene node by its DEF name (made only by supervisor_node_get_from_def)."""
+    __slots__ = ()
+    made_by = "supervisor_node_get_from_def"
+
+
+def _node(function, node):
+    return NodeRef.address_of(function, node)
+
+
+def _pose_field_count(function, mask):
+    _c_int(function, "the mask", mask)
+    return _c["arena_unrecorded_pose_field_count"](mask)
+
+
+def supervisor_node_get_from_def(name):
+    """The scene node of that DEF name (whether it exists is known after the next step)."""
+    name_bytes = _text_bytes("supervisor_node_get_from_def", "the name", name)
+    return NodeRef(_c["supervisor_node_get_from_def"](name_bytes), _decoded(name_bytes))
+
+
+def supervisor_node_was_found(node):
+    """After the next step: nonzero when the DEF name matched a node."""
+    return _c["supervisor_node_was_found"](_node("supervisor_node_was_found", node))
+
+
+def supervisor_field_get(node, mask, dest, ms):
+    """With mask 0x7F: by the next step, dest holds the node's 7 pose floats. dest is a writable
+    buffer of floats (array.array('f', [0.0] * 7)) with room for the fields the mask selects, or
+    None."""
+    function = "supervisor_field_get"
+    address = _node(function, node)
+    count = _pose_field_count(function, mask)
+    _c_int(function, "ms", ms)
+    if dest is None:
+        _c[function](address, mask, None, ms)
+        return
+    try:
+        view = memoryview(dest)
+    except TypeError:
+        raise TypeError(f"{function}: dest must be a writable buffer of floats such as "
+                        f"array.array('f', ...), not {type(dest).__name__}") from None
+    if view.readonly or not view.c_contiguous or view.format != "f":
+        raise TypeError(f"{function}: dest must be a writable, contiguous buffer of floats "
+                        f"(format 'f'), such as array.array('f', ...)")
+    if view.nbytes < count * 4:
+        raise ValueError(f"{function}: dest holds {view.nbytes // 4} floats; the mask selects "
+                         f"{count}")
+    # Held until the step that writes it has passed: neither freed nor moved before.
+    held = (ctypes.c_char * view.nbytes).from_buffer(dest)
+    _pending_destinations.append((held, view))
+    _c[function](address, mask, ctypes.addressof(held), ms)
+
+
+def supervisor_field_set(node, mask, source):
+    """With mask 0x7F: sets the node's pose from 7 floats (a sequence with one float per field the
+    mask selects)."""
+    function = "supervisor_field_set"
+    address = _node(function, node)
+    count = _pose_field_count(function, mask)
+    if source is None:
+        _c[function](address, mask, None)
+        return
+    try:
+        values = [_number(function, "each value", value) for value in source]
+    except TypeError as error:
+        if str(error).startswith(function):
+            raise
+        raise TypeError(f"{function}: source must be a sequence of floats, not "
+                        f"{type(source).__name__}") from None
+    if len(values) < count:
+        raise ValueError(f"{function}: source holds {len(values)} floats; the mask selects {count}")
+    floats = (_float * max(len(values), 1))(*values)
+    _c[function](address, mask, ctypes.addressof(floats))
+
+
+# ---- Motions -----------------------------------------------------------------------------------
+
+
+class MotionRef(_Reference):
+    """A motion read from a file, named by its path (made only by mtn_new)."""
+    __slots__ = ()
+    made_by = "mtn_new"
+
+
+def _motion(function, motion):
+    return MotionRef.address_of(function, motion)
+
+
+def mtn_new(path):
+    """A motion read from a file; None on failure, and mtn_get_error() says why."""
+    path_bytes = _text_bytes("mtn_new", "the path", path)
+    address = _c["mtn_new"](path_bytes)
+    return MotionRef(address, _decoded(path_bytes)) if address else None
+
+
+def mtn_play(motion):
+    """Starts the motion from the beginning."""
+    _c["mtn_play"](_motion("mtn_play", motion))
+
+
+def mtn_is_over(motion):
+    """Nonzero when not playing, also before the first play."""
+    return _c["mtn_is_over"](_motion("mtn_is_over", motion))
+
+
+def mtn_delete(motion):
+    """Deletes the motion; a later call with it does nothing."""
+    _c["mtn_delete"](_motion("mtn_delete", motion))
+
+
+def mtn_get_error():
+    """Why the last mtn_new failed."""
+    return _decoded(_c["mtn_get_error"]())
+
+
+# ---- Random numbers ----------------------------------------------------------------------------
+
+
+def random_draw():
+    """The next integer, from 0 to random_max."""
+    return _c["random_draw"]()
+
+
+def random_seed(seed):
+    """Restarts the sequence from seed; the state before any seeding is that of seed 1."""
+    _c["random_seed"](_integer("random_seed", "the seed", seed, 0, 2**32 - 1))
