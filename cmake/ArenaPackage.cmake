@@ -43,8 +43,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# arena run --video hands the frames to the ffmpeg program; a controller builds with a compiler and
-# pkg-config or CMake.
+# arena run --video hands the frames to the ffmpeg program and a Python controller runs on python3;
+# a C or C++ controller builds with a compiler and pkg-config or CMake.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ffmpeg, python3")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "g++, pkg-config, cmake")
 # Binaries without their debugging sections, as Debian ships them.
