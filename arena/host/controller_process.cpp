@@ -57,6 +57,44 @@ struct SpawnSettings {
   SpawnSettings& operator=(const SpawnSettings&) = delete;
 };
 
+// "cannot start program NAME: REASON".
+LaunchError launch_error(const LaunchSettings& launch, const std::string& reason) {
+  return LaunchError("cannot start program " + launch.program + ": " + reason);
+}
+
+LaunchError entry_error(const LaunchSettings& launch, int error) {
+  return launch_error(
+      launch, "cannot enter " + launch.working_directory.string() + ": " + std::strerror(error));
+}
+
+// The program's executable and working directory are there to be used, or LaunchError says which
+// is not.
+void check_launch_places(const LaunchSettings& launch) {
+  std::string directory = launch.working_directory.string();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(launch.executable, error) ||
+      ::access(launch.executable.c_str(), X_OK) != 0)
+    throw launch_error(launch, "no executable program at " + launch.executable.string());
+  if (!std::filesystem::exists(launch.working_directory, error))
+    throw launch_error(launch, "working directory " + directory + " does not exist");
+  if (!std::filesystem::is_directory(launch.working_directory, error))
+    throw launch_error(launch, "working directory " + directory + " is not a directory");
+  if (::access(directory.c_str(), X_OK) != 0) throw entry_error(launch, errno);
+}
+
+// arena's environment with setting ("NAME=VALUE", kept by the caller) in place of any NAME it
+// has, ending in the null that posix_spawn wants.
+std::vector<char*> environment_with(std::string& setting) {
+  std::size_t name_length = setting.find('=') + 1;
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable)
+    if (std::strncmp(*variable, setting.c_str(), name_length) != 0)
+      environment.push_back(*variable);
+  environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  return environment;
+}
+
 }  // namespace
 
 std::string ProcessEnd::describe() const {
@@ -72,22 +110,10 @@ Clock::time_point deadline_after(std::chrono::duration<double> allowance) {
 }
 
 ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
-  auto cannot_start = [&](const std::string& reason) {
-    return LaunchError("cannot start program " + launch.program + ": " + reason);
-  };
+  auto cannot_start = [&](const std::string& reason) { return launch_error(launch, reason); };
   std::string directory = launch.working_directory.string();
-  auto cannot_enter = [&](int error) {
-    return cannot_start("cannot enter " + directory + ": " + std::strerror(error));
-  };
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(launch.executable, error) ||
-      ::access(launch.executable.c_str(), X_OK) != 0)
-    throw cannot_start("no executable program at " + launch.executable.string());
-  if (!std::filesystem::exists(launch.working_directory, error))
-    throw cannot_start("working directory " + directory + " does not exist");
-  if (!std::filesystem::is_directory(launch.working_directory, error))
-    throw cannot_start("working directory " + directory + " is not a directory");
-  if (::access(directory.c_str(), X_OK) != 0) throw cannot_enter(errno);
+  auto cannot_enter = [&](int error) { return entry_error(launch, error); };
+  check_launch_places(launch);
 
   try {
     output_ = std::make_unique<ControllerOutput>();
@@ -100,14 +126,9 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   channel_ = link::FrameChannel(sockets[0]);
   int controller_end = sockets[1];
 
-  std::string fd_prefix = std::string(link::link_fd_variable) + "=";
-  std::string fd_setting = fd_prefix + std::to_string(controller_link_descriptor);
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::strncmp(*variable, fd_prefix.c_str(), fd_prefix.size()) != 0)
-      environment.push_back(*variable);
-  environment.push_back(fd_setting.data());
-  environment.push_back(nullptr);
+  std::string fd_setting =
+      std::string(link::link_fd_variable) + "=" + std::to_string(controller_link_descriptor);
+  std::vector<char*> environment = environment_with(fd_setting);
   std::string executable = std::filesystem::absolute(launch.executable).string();
   std::vector<std::string> argument_texts = launch.arguments;
   std::vector<char*> arguments{executable.data()};
