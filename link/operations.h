@@ -4,17 +4,19 @@
 //
 // The codes are the positions in the list and travel on the wire: new operations go at the end.
 // Kinds: i integer, f 32-bit float, d 64-bit float, s text, l list of 32-bit floats; a result of
-// "" means the call has none.
+// "" means the call has none. An operation whose calls may carry bytes besides their values (what
+// emitter_send sends, what receiver_get_buffer and gps_get_matrix hand the program, the poses that
+// arrive for the step robot_step ends) is marked `data` after its kinds.
 
 #ifndef ARENA_LINK_OPERATIONS_H
 #define ARENA_LINK_OPERATIONS_H
 
-// X(name, argument kinds, result kind)
+// X(name, argument kinds, result kind[, data])
 #define ARENA_OPERATIONS(X)                  \
   X(robot_live, "", "")                      \
   X(robot_run, "", "")                       \
   X(robot_die, "", "")                       \
-  X(robot_step, "i", "")                     \
+  X(robot_step, "i", "", data)               \
   X(robot_get_device, "s", "i")              \
   X(robot_get_name, "", "s")                 \
   X(robot_get_formated_string, "", "")       \
@@ -32,16 +34,16 @@
   X(light_sensor_get_value, "i", "i")        \
   X(touch_sensor_get_value, "i", "i")        \
   X(camera_get_image, "i", "")               \
-  X(gps_get_matrix, "i", "")                 \
+  X(gps_get_matrix, "i", "", data)           \
   X(differential_wheels_set_speed, "ii", "") \
   X(led_set, "ii", "")                       \
   X(servo_set_position, "if", "")            \
   X(gripper_set_position, "if", "")          \
   X(pen_set_ink_color, "iffff", "")          \
   X(emitter_get_buffer, "i", "")             \
-  X(emitter_send, "ii", "")                  \
+  X(emitter_send, "ii", "", data)            \
   X(receiver_get_buffer_size, "i", "i")      \
-  X(receiver_get_buffer, "i", "")            \
+  X(receiver_get_buffer, "i", "", data)      \
   X(supervisor_node_get_from_def, "s", "i")  \
   X(supervisor_node_was_found, "i", "i")     \
   X(supervisor_field_get, "iii", "")         \

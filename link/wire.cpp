@@ -9,10 +9,18 @@ struct OperationShape {
   std::string_view name;
   std::string_view arguments;  // one kind letter per argument (see operations.h)
   std::string_view result;     // the result's kind letter, or empty
+  bool carries_data;           // marked `data` in operations.h
 };
 
+// The mark after an operation's kinds in operations.h: none, or `data`. Any other stops the build.
+consteval bool data_mark(std::string_view mark) {
+  if (!mark.empty() && mark != "data") throw "an operation's mark is `data` or nothing";
+  return mark == "data";
+}
+
 constexpr std::array<OperationShape, static_cast<std::size_t>(Operation::count_)> operations = {{
-#define ARENA_OPERATION_SHAPE(name, arguments, result) {#name, arguments, result},
+#define ARENA_OPERATION_SHAPE(name, arguments, result, ...) \
+  {#name, arguments, result, data_mark(#__VA_ARGS__)},
     ARENA_OPERATIONS(ARENA_OPERATION_SHAPE)
 #undef ARENA_OPERATION_SHAPE
 }};
@@ -234,8 +242,7 @@ void Reader::check_shape(const Call& call) {
 }
 
 bool carries_data(Operation operation) {
-  return operation == Operation::emitter_send || operation == Operation::receiver_get_buffer ||
-         operation == Operation::gps_get_matrix || operation == Operation::robot_step;
+  return operations[static_cast<std::size_t>(operation)].carries_data;
 }
 
 std::string encode_arrived_poses(const std::vector<ArrivedPose>& poses) {

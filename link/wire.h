@@ -36,7 +36,7 @@ enum class FrameType : std::uint8_t { hello = 1, state = 2, end = 3, step = 4, f
 
 // Every operation of the Controller interface; the codes are on the wire (see operations.h).
 enum class Operation : std::uint8_t {
-#define ARENA_OPERATION_ENUM(name, arguments, result) name,
+#define ARENA_OPERATION_ENUM(name, ...) name,
   ARENA_OPERATIONS(ARENA_OPERATION_ENUM)
 #undef ARENA_OPERATION_ENUM
       count_  // not an operation

@@ -319,10 +319,15 @@ TEST_P(PythonPort, TracesTheSameAsTheCppProgram) {
     ASSERT_EQ(python.records[i].dump(), cpp.records[i].dump()) << "trace line " << i + 1;
   EXPECT_EQ(python.console, cpp.console);
   // The port is what ran: without its interpreter it cannot start.
+  const char* interpreter = std::getenv("ARENA_PYTHON");
+  std::string chosen = interpreter ? interpreter : "";
   ::setenv("ARENA_PYTHON", "no-such-python", 1);
   ScriptRun without_python =
       run_script_file(scenario, "--programs '" + python_examples().string() + "'");
-  ::unsetenv("ARENA_PYTHON");
+  if (interpreter)
+    ::setenv("ARENA_PYTHON", chosen.c_str(), 1);
+  else
+    ::unsetenv("ARENA_PYTHON");
   EXPECT_EQ(without_python.exit_code, 2);
   EXPECT_NE(without_python.console.find("no Python interpreter"), std::string::npos)
       << without_python.console;

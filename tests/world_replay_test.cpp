@@ -8,9 +8,11 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "arena/replay/recording_reader.h"
 #include "arena/replay/replay_recording.h"
 #include "arena/replay/replay_scene.h"
 #include "arena/world/physics/world_file.h"
@@ -153,6 +155,46 @@ TEST(ReplayRecording, ReadsWhatThereIsAndSaysWhatIsMissing) {
       EXPECT_TRUE(found) << (recording.notes.empty() ? "no notes" : recording.notes.front());
     }
   }
+}
+
+// The one reader of recordings, which the replay and the sweep's summary share: each line with
+// its number in the file (blank lines counted), its JSON and what is wrong with it, leaving the
+// reader to refuse or skip it. A line nested too deep is a problem of that line, so that a reader
+// that skips bad lines can go on after it.
+TEST(RecordingReader, GivesEachLineItsNumberAndProblem) {
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string text = first_line + "\n\n{\"time\n" + deep + "\n" +
+                           with_field(first_line, R"("wheels":[1])") + "\n" + R"({"robot":"r"})";
+  struct Expected {
+    bool blank;
+    bool too_deep;
+    std::string problem;
+    bool ends_with_newline;
+  };
+  const std::vector<Expected> lines = {
+      {false, false, "", true},
+      {true, false, "", true},
+      {false, false, "is not JSON", true},
+      {false, true, "lists and objects nested more than 32 deep", true},
+      {false, false, "field \"wheels\": expected a list of two numbers, found a list of 1", true},
+      {false, false, "has no field \"time\"", false},
+  };
+  std::istringstream input(text);
+  arena::replay::RecordingReader reader(input);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    std::optional<arena::replay::RecordingLine> line = reader.next();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->number, static_cast<int>(i + 1));
+    EXPECT_EQ(line->blank, lines[i].blank);
+    EXPECT_EQ(line->too_deep, lines[i].too_deep);
+    EXPECT_EQ(line->problem, lines[i].problem);
+    EXPECT_EQ(line->ends_with_newline, lines[i].ends_with_newline);
+    EXPECT_EQ(line->json.is_discarded(), lines[i].blank || lines[i].too_deep || i == 2);
+  }
+  EXPECT_FALSE(reader.next());
+  // Every line is counted with its line end, also the last that has none.
+  EXPECT_EQ(reader.bytes_read(), text.size() + 1);
 }
 
 TEST(ReplayRecording, KeepsFieldsItDoesNotKnow) {

@@ -57,6 +57,58 @@ struct SpawnSettings {
   SpawnSettings& operator=(const SpawnSettings&) = delete;
 };
 
+// "cannot start program NAME: REASON".
+LaunchError launch_error(const LaunchSettings& launch, const std::string& reason) {
+  return LaunchError("cannot start program " + launch.program + ": " + reason);
+}
+
+LaunchError entry_error(const LaunchSettings& launch, int error) {
+  return launch_error(
+      launch, "cannot enter " + launch.working_directory.string() + ": " + std::strerror(error));
+}
+
+// The program's executable and working directory are there to be used, or LaunchError says which
+// is not.
+void check_launch_places(const LaunchSettings& launch, bool python) {
+  std::string directory = launch.working_directory.string();
+  std::error_code error;
+  if (python) {
+    // A script need not be executable: the interpreter reads it.
+    if (!std::filesystem::is_regular_file(launch.executable, error) ||
+        ::access(launch.executable.c_str(), R_OK) != 0)
+      throw launch_error(launch, "no readable Python program at " + launch.executable.string());
+    if (launch.interpreter.empty())
+      throw launch_error(launch, "no Python interpreter '" + launch.interpreter_name +
+                                     "' found (the PATH, or ARENA_PYTHON, names it)");
+  } else if (!std::filesystem::is_regular_file(launch.executable, error) ||
+             ::access(launch.executable.c_str(), X_OK) != 0) {
+    throw launch_error(launch, "no executable program at " + launch.executable.string());
+  }
+  if (!std::filesystem::exists(launch.working_directory, error))
+    throw launch_error(launch, "working directory " + directory + " does not exist");
+  if (!std::filesystem::is_directory(launch.working_directory, error))
+    throw launch_error(launch, "working directory " + directory + " is not a directory");
+  if (::access(directory.c_str(), X_OK) != 0) throw entry_error(launch, errno);
+}
+
+// arena's environment with settings ("NAME=VALUE", kept by the caller) in place of any NAME it
+// has, ending in the null that posix_spawn wants.
+std::vector<char*> environment_with(std::vector<std::string>& settings) {
+  auto is_given = [&](const char* variable) {
+    for (const std::string& setting : settings) {
+      std::size_t name_end = setting.find('=') + 1;
+      if (std::strncmp(variable, setting.c_str(), name_end) == 0) return true;
+    }
+    return false;
+  };
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable; ++variable)
+    if (!is_given(*variable)) environment.push_back(*variable);
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  return environment;
+}
+
 }  // namespace
 
 std::string ProcessEnd::describe() const {
@@ -72,33 +124,12 @@ Clock::time_point deadline_after(std::chrono::duration<double> allowance) {
 }
 
 ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
-  auto cannot_start = [&](const std::string& reason) {
-    return LaunchError("cannot start program " + launch.program + ": " + reason);
-  };
+  auto cannot_start = [&](const std::string& reason) { return launch_error(launch, reason); };
   std::string directory = launch.working_directory.string();
-  auto cannot_enter = [&](int error) {
-    return cannot_start("cannot enter " + directory + ": " + std::strerror(error));
-  };
-  std::error_code error;
+  auto cannot_enter = [&](int error) { return entry_error(launch, error); };
   const bool python = is_python_program(launch.executable);
   python_ = python;
-  if (python) {
-    // A script need not be executable: the interpreter reads it.
-    if (!std::filesystem::is_regular_file(launch.executable, error) ||
-        ::access(launch.executable.c_str(), R_OK) != 0)
-      throw cannot_start("no readable Python program at " + launch.executable.string());
-    if (launch.interpreter.empty())
-      throw cannot_start("no Python interpreter '" + launch.interpreter_name +
-                         "' found (the PATH, or ARENA_PYTHON, names it)");
-  } else if (!std::filesystem::is_regular_file(launch.executable, error) ||
-             ::access(launch.executable.c_str(), X_OK) != 0) {
-    throw cannot_start("no executable program at " + launch.executable.string());
-  }
-  if (!std::filesystem::exists(launch.working_directory, error))
-    throw cannot_start("working directory " + directory + " does not exist");
-  if (!std::filesystem::is_directory(launch.working_directory, error))
-    throw cannot_start("working directory " + directory + " is not a directory");
-  if (::access(directory.c_str(), X_OK) != 0) throw cannot_enter(errno);
+  check_launch_places(launch, python);
 
   try {
     output_ = std::make_unique<ControllerOutput>();
@@ -111,22 +142,10 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   channel_ = link::FrameChannel(sockets[0]);
   int controller_end = sockets[1];
 
-  std::string fd_prefix = std::string(link::link_fd_variable) + "=";
-  std::string fd_setting = fd_prefix + std::to_string(controller_link_descriptor);
-  std::vector<std::string> settings_given = launch.environment;
-  settings_given.push_back(fd_setting);
-  auto is_given = [&](const char* variable) {
-    for (const std::string& setting : settings_given) {
-      std::size_t name_end = setting.find('=') + 1;
-      if (std::strncmp(variable, setting.c_str(), name_end) == 0) return true;
-    }
-    return false;
-  };
-  std::vector<char*> environment;
-  for (char** variable = environ; *variable; ++variable)
-    if (!is_given(*variable)) environment.push_back(*variable);
-  for (std::string& setting : settings_given) environment.push_back(setting.data());
-  environment.push_back(nullptr);
+  std::vector<std::string> settings = launch.environment;
+  settings.push_back(std::string(link::link_fd_variable) + "=" +
+                     std::to_string(controller_link_descriptor));
+  std::vector<char*> environment = environment_with(settings);
   // A Python program runs as the interpreter's script: `python3 /path/to/program.py ARGUMENTS`.
   std::string program_file = std::filesystem::absolute(launch.executable).string();
   std::string executable = python ? launch.interpreter.string() : program_file;

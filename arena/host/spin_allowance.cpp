@@ -1,9 +1,9 @@
 #include "spin_allowance.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <fstream>
+
+#include "usable_cpus.h"
 
 namespace arena::host {
 namespace {
@@ -14,13 +14,6 @@ constexpr std::uint32_t longest_spin_microseconds = 500;
 
 // Load below this much is taken for an idle machine's background noise.
 constexpr double idle_load = 0.5;
-
-int usable_cpus() {
-  cpu_set_t cpus;
-  CPU_ZERO(&cpus);
-  if (::sched_getaffinity(0, sizeof cpus, &cpus) != 0) return 1;
-  return CPU_COUNT(&cpus);
-}
 
 // Work on the machine beside this process, in runnable processes: the larger of those runnable
 // now besides this one and the last minute's load average less one. The average lags by a

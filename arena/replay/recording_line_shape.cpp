@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "arena/world/outputs/recording_fields.h"
+
 namespace arena::replay {
 namespace {
 
@@ -100,15 +102,15 @@ struct Field {
 
 const std::vector<Field>& fields() {
   static const std::vector<Field> known{
-      {"time", true, number},
-      {"robot", true, text},
-      {"step", true, whole_number},
-      {"x", true, number},
-      {"y", true, number},
-      {"z", true, number},
-      {"yaw", true, number},
-      {"tilt", false, number},
-      {"wheels", false, list_of(number, "a list of two numbers", 2)},
+      {recording_field::time, true, number},
+      {recording_field::robot, true, text},
+      {recording_field::step, true, whole_number},
+      {recording_field::x, true, number},
+      {recording_field::y, true, number},
+      {recording_field::z, true, number},
+      {recording_field::yaw, true, number},
+      {recording_field::tilt, false, number},
+      {recording_field::wheels, false, list_of(number, "a list of two numbers", 2)},
       {"leds", false, names_to(number, "an object of names to numbers")},
       {"touch", false, names_to(number, "an object of names to numbers")},
       {"servos", false, names_to(number, "an object of names to numbers")},
@@ -119,11 +121,11 @@ const std::vector<Field>& fields() {
       {"ink", false, list_of(number, "a list of four numbers", 4)},
       {"sent", false, list_of(message, "a list of messages")},
       {"received", false, list_of(received_message, "a list of messages")},
-      {"bodies", false,
+      {recording_field::bodies, false,
        names_to(list_of(number, "a list of three numbers", 3), "an object of names to positions")},
-      {"console", false, list_of(text, "a list of texts")},
-      {"contacts", false, list_of(text, "a list of names")},
-      {"stopped", false, true_or_false},
+      {recording_field::console, false, list_of(text, "a list of texts")},
+      {recording_field::contacts, false, list_of(text, "a list of names")},
+      {recording_field::stopped, false, true_or_false},
   };
   return known;
 }

@@ -1,7 +1,6 @@
 #include "arena/sweep/run_pool.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,13 +129,6 @@ void run_pool(const std::vector<PoolCommand>& commands, int jobs,
     running.erase(found);
     finished(index, {exit_status(status), wall});
   }
-}
-
-int available_cores() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-  long online = ::sysconf(_SC_NPROCESSORS_ONLN);
-  return online > 0 ? static_cast<int>(online) : 1;
 }
 
 }  // namespace arena::sweep

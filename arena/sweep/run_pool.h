@@ -33,9 +33,6 @@ struct RunOutcome {
 void run_pool(const std::vector<PoolCommand>& commands, int jobs,
               const std::function<void(std::size_t, const RunOutcome&)>& finished);
 
-// The number of cores this process may run on.
-int available_cores();
-
 }  // namespace arena::sweep
 
 #endif  // ARENA_SWEEP_RUN_POOL_H

@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "arena/host/exit_status.h"
+#include "arena/host/own_executable.h"
 #include "arena/host/stop_request.h"
+#include "arena/host/usable_cpus.h"
 #include "arena/sweep/run_pool.h"
 #include "arena/sweep/slurm.h"
 #include "arena/sweep/summary.h"
@@ -18,11 +20,8 @@ namespace arena::sweep {
 
 namespace {
 
-// arena's own executable, which each run starts again.
-std::filesystem::path own_executable() {
-  std::error_code error;
-  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path("/proc/self/exe") : executable;
+std::filesystem::path run_list_file(const std::filesystem::path& output) {
+  return output / "runs.jsonl";
 }
 
 std::filesystem::path default_output(const std::filesystem::path& sweep_file) {
@@ -60,7 +59,7 @@ std::string describe(const SweepRun& run) {
 void run_locally(const std::vector<SweepRun>& runs, const std::vector<ListedRun>& listed, int jobs,
                  const std::filesystem::path& output, std::ostream& errors) {
   std::vector<PoolCommand> commands;
-  std::filesystem::path executable = own_executable();
+  std::filesystem::path executable = host::own_executable();
   for (const ListedRun& run : listed) commands.push_back({executable, run.arguments, run.errors});
   std::size_t done = 0;
   run_pool(commands, jobs, [&](std::size_t index, const RunOutcome& outcome) {
@@ -73,6 +72,79 @@ void run_locally(const std::vector<SweepRun>& runs, const std::vector<ListedRun>
                   outcome.wall_seconds)
            << std::flush;
   });
+}
+
+// Makes the sweep's output folder; false when it cannot (said on errors).
+bool make_output_folder(const std::filesystem::path& output, std::ostream& errors) {
+  std::error_code made;
+  std::filesystem::create_directories(output, made);
+  if (!made) return true;
+  errors << fmt::format("arena: cannot make the output folder {}: {}\n", output.string(),
+                        made.message());
+  return false;
+}
+
+// Lists every run's command and files in OUTPUT/runs.jsonl, for the runs to start from. Each
+// run's folder is made as the run starts; until then nothing of it is written. Returns the exit
+// status when it cannot (said on errors), else exit_ok.
+int list_runs(const Sweep& sweep, const std::vector<SweepRun>& runs,
+              const std::filesystem::path& output, const std::vector<std::string>& programs,
+              std::vector<ListedRun>& listed, std::ostream& errors) {
+  for (const SweepRun& run : runs) {
+    if (host::stop_requested()) {
+      errors << "arena: stopped before any run started\n";
+      return exit_run_failed;
+    }
+    std::error_code error;
+    // Files left by an earlier sweep into the same folder must not stand for this run's.
+    for (const auto& file : {run_status(output, run), run_arena_status(output, run),
+                             run_recording(output, run), run_errors(output, run)})
+      std::filesystem::remove(file, error);
+    listed.push_back({run.id, run_arguments(sweep, run, output, programs), run_errors(output, run),
+                      run_status(output, run)});
+  }
+  try {
+    write_run_list(run_list_file(output), listed);
+  } catch (const RunListError& error) {
+    errors << "arena: " << error.what() << '\n';
+    return exit_bad_input;
+  }
+  return exit_ok;
+}
+
+// Submits the runs as a Slurm job array and waits for it; false when it could not (said on
+// errors).
+bool run_on_slurm(const Sweep& sweep, const std::vector<SweepRun>& runs,
+                  const std::vector<ListedRun>& listed, const std::filesystem::path& output,
+                  std::ostream& errors) {
+  std::filesystem::path task_output = output / "slurm";
+  std::error_code error;
+  std::filesystem::create_directories(task_output, error);
+  SlurmArray array;
+  array.executable = host::own_executable();
+  array.run_list = run_list_file(output);
+  array.runs = runs.size();
+  array.task_output = task_output;
+  array.sbatch_options = sweep.slurm_options;
+  for (const ListedRun& run : listed) array.status_files.push_back(run.status);
+  std::string problem = run_slurm_array(array, errors);
+  if (problem.empty()) return true;
+  errors << "arena: " << problem << '\n';
+  return false;
+}
+
+// Writes the summary and says how many runs failed; false when any did, or it cannot be written.
+bool summarise(const Sweep& sweep, const std::vector<SweepRun>& runs,
+               const std::filesystem::path& output, std::ostream& errors) {
+  try {
+    int failed = write_summary(sweep, runs, output);
+    errors << fmt::format("arena sweep: {} runs, {} failed; summary in {}\n", runs.size(), failed,
+                          summary_file(output).string());
+    return failed == 0;
+  } catch (const std::runtime_error& error) {
+    errors << "arena: " << error.what() << '\n';
+    return false;
+  }
 }
 
 }  // namespace
@@ -96,70 +168,22 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
   std::vector<SweepRun> runs = expand_sweep(sweep);
   std::filesystem::path output = std::filesystem::absolute(
       options.output.empty() ? default_output(options.sweep_file) : options.output);
-  std::error_code made;
-  std::filesystem::create_directories(output, made);
-  if (made) {
-    errors << fmt::format("arena: cannot make the output folder {}: {}\n", output.string(),
-                          made.message());
-    return exit_bad_input;
-  }
-
-  // Each run's folder is made as the run starts; until then nothing of it is written.
+  if (!make_output_folder(output, errors)) return exit_bad_input;
   std::vector<ListedRun> listed;
-  for (const SweepRun& run : runs) {
-    if (host::stop_requested()) {
-      errors << "arena: stopped before any run started\n";
-      return exit_run_failed;
-    }
-    std::error_code error;
-    // Files left by an earlier sweep into the same folder must not stand for this run's.
-    for (const auto& file : {run_status(output, run), run_arena_status(output, run),
-                             run_recording(output, run), run_errors(output, run)})
-      std::filesystem::remove(file, error);
-    listed.push_back({run.id, run_arguments(sweep, run, output, options.programs),
-                      run_errors(output, run), run_status(output, run)});
-  }
-  std::filesystem::path run_list = output / "runs.jsonl";
-  try {
-    write_run_list(run_list, listed);
-  } catch (const RunListError& error) {
-    errors << "arena: " << error.what() << '\n';
-    return exit_bad_input;
-  }
+  if (int status = list_runs(sweep, runs, output, options.programs, listed, errors);
+      status != exit_ok)
+    return status;
 
   int status = exit_ok;
   if (options.slurm) {
-    std::filesystem::path task_output = output / "slurm";
-    std::error_code error;
-    std::filesystem::create_directories(task_output, error);
-    SlurmArray array;
-    array.executable = own_executable();
-    array.run_list = run_list;
-    array.runs = runs.size();
-    array.task_output = task_output;
-    array.sbatch_options = sweep.slurm_options;
-    for (const ListedRun& run : listed) array.status_files.push_back(run.status);
-    std::string problem = run_slurm_array(array, errors);
-    if (!problem.empty()) {
-      errors << "arena: " << problem << '\n';
-      status = exit_run_failed;
-    }
+    if (!run_on_slurm(sweep, runs, listed, output, errors)) status = exit_run_failed;
   } else {
-    int jobs = options.jobs > 0 ? options.jobs : available_cores();
+    int jobs = options.jobs > 0 ? options.jobs : host::usable_cpus();
     errors << fmt::format("arena sweep: {} runs, {} at once, into {}\n", runs.size(), jobs,
                           output.string());
     run_locally(runs, listed, jobs, output, errors);
   }
-
-  try {
-    int failed = write_summary(sweep, runs, output);
-    errors << fmt::format("arena sweep: {} runs, {} failed; summary in {}\n", runs.size(), failed,
-                          summary_file(output).string());
-    if (failed > 0) status = exit_run_failed;
-  } catch (const std::runtime_error& error) {
-    errors << "arena: " << error.what() << '\n';
-    status = exit_run_failed;
-  }
+  if (!summarise(sweep, runs, output, errors)) status = exit_run_failed;
   return status;
 }
 
@@ -189,7 +213,7 @@ int run_sweep_task(const std::filesystem::path& run_list, std::optional<std::siz
     return exit_bad_input;
   }
   RunOutcome outcome{exit_run_failed, 0};
-  run_pool({{own_executable(), run.arguments, run.errors}}, 1,
+  run_pool({{host::own_executable(), run.arguments, run.errors}}, 1,
            [&](std::size_t, const RunOutcome& ended) { outcome = ended; });
   std::string problem = write_run_status(run.status, outcome);
   if (!problem.empty()) {

@@ -6,13 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "arena/host/exit_status.h"
+#include "arena/host/pending_file.h"
 #include "arena/host/stop_request.h"
+#include "arena/text/rounded.h"
 #include "arena/world/run/run_watcher.h"
 #include "robot_panel.h"
 #include "run_control.h"
@@ -277,16 +278,15 @@ class WorldViewer : public world::RunWatcher {
     return overlay;
   }
 
-  // Rewrites the status file whole (a reader never sees half of it): the run's state now.
+  // Rewrites the status file whole (a reader never sees half of it): the run's state now. A
+  // status that cannot be written is left as it was; the view goes on.
   void write_status(const world::World& world) {
     if (settings_.status.empty()) return;
-    std::filesystem::path part = settings_.status;
-    part += ".part";
     // Robot names are the world file's, whatever bytes they hold: the JSON library escapes them
     // (and writes bytes that are not UTF-8 as U+FFFD).
     nlohmann::ordered_json status = {
         {"run", runs_},
-        {"time", std::round(world.time() * 1e6) / 1e6},
+        {"time", text::rounded(world.time())},
         {"physics_step", world.physics_step()},
         {"paused", control_.paused()},
         {"held", control_.held()},
@@ -294,12 +294,10 @@ class WorldViewer : public world::RunWatcher {
         {"speed", pace_.label()},
         {"following",
          followed_ >= 0 && followed_ < world.robot_count() ? world.robot(followed_).name : ""}};
-    {
-      std::ofstream out(part);
-      out << status.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    }
-    std::error_code ignored;
-    std::filesystem::rename(part, settings_.status, ignored);
+    host::write_whole_file(
+        settings_.status,
+        status.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n',
+        "the view's status");
   }
 
   ViewerWindow& window_;

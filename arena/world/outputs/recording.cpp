@@ -4,15 +4,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "arena/text/rounded.h"
+#include "arena/world/outputs/recording_fields.h"
 #include "arena/world/physics/loose_bodies.h"
 
 namespace arena::world {
 namespace {
 
-// Poses to the micrometre and the microradian: enough for any plot, and lines stay short.
-double rounded(double value) {
-  return std::round(value * 1e6) / 1e6;
-}
+using text::rounded;
 
 // Loose bodies by their label, so that tools can follow what the robots push and carry.
 void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
@@ -20,8 +19,8 @@ void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
   for (int body = 1; body < model->nbody; ++body) {
     if (!is_loose_body(model, world.robots(), body)) continue;
     const mjtNum* position = world.data()->xpos + 3 * body;
-    line["bodies"][loose_body_label(model, body)] = {rounded(position[0]), rounded(position[1]),
-                                                     rounded(position[2])};
+    line[recording_field::bodies][loose_body_label(model, body)] = {
+        rounded(position[0]), rounded(position[1]), rounded(position[2])};
   }
 }
 
@@ -39,24 +38,24 @@ std::string recording_line(const World& world, int index, const std::vector<std:
   double tilt = std::acos(std::clamp(rotation[8], -1.0, 1.0));
 
   nlohmann::ordered_json line;
-  line["time"] = rounded(world.time());
-  line["robot"] = binding.name;
-  line["step"] = robot.steps;
-  line["x"] = rounded(position[0]);
-  line["y"] = rounded(position[1]);
-  line["z"] = rounded(position[2]);
-  line["yaw"] = rounded(yaw);
-  line["tilt"] = rounded(tilt);
-  line["wheels"] = {robot.left_speed, robot.right_speed};
+  line[recording_field::time] = rounded(world.time());
+  line[recording_field::robot] = binding.name;
+  line[recording_field::step] = robot.steps;
+  line[recording_field::x] = rounded(position[0]);
+  line[recording_field::y] = rounded(position[1]);
+  line[recording_field::z] = rounded(position[2]);
+  line[recording_field::yaw] = rounded(yaw);
+  line[recording_field::tilt] = rounded(tilt);
+  line[recording_field::wheels] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
   record_loose_bodies(world, line);
-  if (!console.empty()) line["console"] = console;
-  line["contacts"] = world.contacts(index);
-  if (robot.controller_ended) line["stopped"] = true;
+  if (!console.empty()) line[recording_field::console] = console;
+  line[recording_field::contacts] = world.contacts(index);
+  if (robot.controller_ended) line[recording_field::stopped] = true;
   if (robot.controller_failed)
-    line["end"] = {{"how", robot.failure.how},
-                   {"step", robot.failure.step},
-                   {"time", rounded(robot.failure.time)}};
+    line[recording_field::end] = {{"how", robot.failure.how},
+                                  {"step", robot.failure.step},
+                                  {"time", rounded(robot.failure.time)}};
   // Names come from the world file as bytes: one that is not UTF-8 is written with U+FFFD in
   // place of each byte that does not fit, so that every line stays JSON that tools can read.
   return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -22,10 +22,7 @@ CameraRenderer::CameraRenderer(const mjModel* model, int width, int height, Rend
   }
   // The renderer's offscreen buffer takes its size from the model, made before the context: a
   // copy gets the largest camera's.
-  model_ = mj_copyModel(nullptr, model);
-  model_->vis.global.offwidth = width;
-  model_->vis.global.offheight = height;
-  model_->vis.quality.shadowsize = shadow_map_size(model, width, height);
+  model_ = offscreen_model_copy(model, width, height);
   shown_ = mj_makeData(model_);
   mjv_defaultScene(&scene_);
   mjv_makeScene(model_, &scene_, model_->ngeom + scene_spare_geoms);

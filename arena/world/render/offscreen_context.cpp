@@ -88,6 +88,14 @@ int shadow_map_size(const mjModel* model, int width, int height) {
   return std::min(size, model->vis.quality.shadowsize);
 }
 
+mjModel* offscreen_model_copy(const mjModel* model, int width, int height) {
+  mjModel* copy = mj_copyModel(nullptr, model);
+  copy->vis.global.offwidth = width;
+  copy->vis.global.offheight = height;
+  copy->vis.quality.shadowsize = shadow_map_size(model, width, height);
+  return copy;
+}
+
 }  // namespace arena::world
 
 #if defined(__SANITIZE_ADDRESS__)

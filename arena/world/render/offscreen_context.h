@@ -54,6 +54,10 @@ void copy_shown_state(const mjModel* model, const mjData* source, const mjModel*
 // largest side (a power of two, at least 256), never more than the model asks for.
 int shadow_map_size(const mjModel* model, int width, int height);
 
+// A copy of the model for a renderer of frames of this size: MuJoCo sizes the offscreen buffer and
+// the shadow map from the model that makes the rendering context. The caller deletes it.
+mjModel* offscreen_model_copy(const mjModel* model, int width, int height);
+
 // OpenGL reads rows from the bottom up; images store them from the top down.
 void flip_rows(const std::vector<unsigned char>& upside_down, int width, int height,
                std::vector<unsigned char>& rows);

@@ -67,6 +67,49 @@ int pixels(const std::string& text) {
   return std::stoi(text);
 }
 
+// ffmpeg's command line: raw frames in on its standard input, the video out to the file.
+std::vector<std::string> encoder_arguments(const std::filesystem::path& ffmpeg,
+                                           const VideoSettings& settings,
+                                           const std::filesystem::path& output) {
+  return {
+      ffmpeg.string(), "-hide_banner", "-loglevel", "error", "-y",
+      // What comes in: raw frames, rows from the top down, at the video's rate.
+      "-f", "rawvideo", "-pix_fmt", "rgb24", "-video_size",
+      fmt::format("{}x{}", settings.width, settings.height), "-framerate",
+      fmt::format("{:g}", settings.fps), "-i", "pipe:0",
+      // What goes out: H.264 in the pixel format every player takes, in an MP4 whatever the name,
+      // to the file named: "file:" and an absolute path is never an option or another protocol.
+      "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
+      "-f", "mp4", "file:" + output.string()};
+}
+
+// Starts the encoder with input as its standard input and its output to /dev/null; returns 0, or
+// the error that kept it from starting.
+int spawn_encoder(const std::filesystem::path& ffmpeg, std::vector<std::string> arguments,
+                  int input, pid_t& pid) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // In a process group of its own, a terminal's Ctrl-C reaches arena alone, which ends the run
+  // and then closes the video as always.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  int failure = ::posix_spawn(&pid, ffmpeg.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return failure;
+}
+
 }  // namespace
 
 std::string parse_video_size(const std::string& text, VideoSettings& settings) {
@@ -159,37 +202,8 @@ std::string VideoRecorder::start(const World& world, const std::string& view,
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
     return "cannot start ffmpeg for the video: " + std::string(std::strerror(errno));
-  std::vector<std::string> arguments = {
-      ffmpeg_.string(), "-hide_banner", "-loglevel", "error", "-y",
-      // What comes in: raw frames, rows from the top down, at the video's rate.
-      "-f", "rawvideo", "-pix_fmt", "rgb24", "-video_size",
-      fmt::format("{}x{}", settings_.width, settings_.height), "-framerate",
-      fmt::format("{:g}", settings_.fps), "-i", "pipe:0",
-      // What goes out: H.264 in the pixel format every player takes, in an MP4 whatever the name,
-      // to the file named: "file:" and an absolute path is never an option or another protocol.
-      "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-movflags", "+faststart",
-      "-f", "mp4", "file:" + partial_.string()};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  // In a process group of its own, a terminal's Ctrl-C reaches arena alone, which ends the run
-  // and then closes the video as always.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
   int failure =
-      ::posix_spawn(&ffmpeg_pid_, ffmpeg_.c_str(), &actions, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
+      spawn_encoder(ffmpeg_, encoder_arguments(ffmpeg_, settings_, partial_), ends[1], ffmpeg_pid_);
   ::close(ends[1]);
   socket_ = ends[0];
   if (failure != 0) {

@@ -362,11 +362,8 @@ WorldRenderer::WorldRenderer(const World& world, int width, int height, const st
   // to report, not the world file's; what was made before is freed, as no destructor runs.
   try {
     // The renderer's offscreen buffer takes its size from the model: a copy gets the frame's.
-    model_ = mj_copyModel(nullptr, world.model());
-    model_->vis.global.offwidth = width;
-    model_->vis.global.offheight = height;
+    model_ = offscreen_model_copy(world.model(), width, height);
     model_->vis.quality.offsamples = 4;
-    model_->vis.quality.shadowsize = shadow_map_size(model_, width, height);
     shown_ = mj_makeData(model_);
     mjr_makeContext(model_, &render_, height >= 600 ? mjFONTSCALE_150 : mjFONTSCALE_100);
     mjr_setBuffer(mjFB_OFFSCREEN, &render_);

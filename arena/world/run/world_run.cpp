@@ -35,6 +35,13 @@ constexpr auto progress_interval = std::chrono::milliseconds(500);
 // After a stop request the controllers get this long, together, to run their die functions.
 constexpr std::chrono::milliseconds stop_allowance(500);
 
+// The text of a console print; nullptr for any other call.
+const std::string* printed_text(const link::Call& call) {
+  if (call.operation != link::Operation::robot_console_print || call.arguments.empty())
+    return nullptr;
+  return std::get_if<std::string>(&call.arguments[0]);
+}
+
 // A robot's controller process, while it runs.
 struct RobotController {
   std::unique_ptr<host::ControllerProcess> process;
@@ -54,94 +61,17 @@ class Run {
       return exit_bad_input;
     }
     auto wall_start = std::chrono::steady_clock::now();
-    auto last_progress = wall_start;
-
-    std::int64_t end = Scheduler::never;
-    if (options_.duration)
-      end = static_cast<std::int64_t>(
-          std::llround(*options_.duration / world_.model()->opt.timestep));
-    // A video makes even a short run slow enough to want a progress line.
-    bool show_progress =
-        options_.progress && !options_.quiet &&
-        (!options_.duration || *options_.duration > progress_minimum_duration || video_);
-
-    // The controllers' first steps: reset and whatever runs before the first step, at time 0.
-    for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
-    notices_.flush();
-    capture_frames();
-    watch();
-
-    // The physics may go unstable, or MuJoCo meet an error: the run stops there, and ends the
-    // controllers, writes the recording's lines and the closing line as always.
-    try {
-      while (world_.physics_step() < end && !host::stop_requested() && !output_failed_) {
-        // A run without an end of its own ends when no controller is left to drive it.
-        if (!options_.duration && !any_alive()) break;
-        world_.begin_step();
-        if (world_.scheduler().next_due() == world_.physics_step()) {
-          serve(world_.scheduler().due_at(world_.physics_step()));
-          notices_.flush();
-        }
-        world_.end_step();
-        if (record_ && !record_->flush_if_due()) output_failed_ = true;
-        if (!traces_.flush_if_due()) output_failed_ = true;
-        capture_frames();
-        watch();
-
-        if (show_progress && (world_.physics_step() & 255) == 0) {
-          auto wall_now = std::chrono::steady_clock::now();
-          if (wall_now - last_progress >= progress_interval) {
-            last_progress = wall_now;
-            double wall = std::chrono::duration<double>(wall_now - wall_start).count();
-            errors_ << "\r"
-                    << progress_line(world_.time(), options_.duration, wall,
-                                     video_ ? static_cast<long>(video_->frames()) : -1)
-                    << "\033[K" << std::flush;
-            progress_visible_ = true;
-          }
-        }
-      }
-    } catch (const PhysicsError& error) {
-      if (progress_visible_) errors_ << "\r\033[K";
-      progress_visible_ = false;
-      report(error.what());
-      failed_ = true;
-    }
-    if (progress_visible_) errors_ << "\r\033[K" << std::flush;
-
+    run_steps(wall_start);
     end_controllers();
     notices_.flush();
     console_printer_.flush();
-    if (video_ && !video_->finish() && !video_failed_) {
-      report(video_->problem());
-      failed_ = true;
-    }
-    if (record_ && !record_->close()) output_failed_ = true;
-    if (!traces_.problem().empty()) output_failed_ = true;
-    if (output_failed_) {
-      report(output_problem() + "; the run ends");
-      failed_ = true;
-    }
+    close_outputs();
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
     int status = failed_ ? exit_run_failed : exit_ok;
-    // The picture is drawn after the run, and its time is told apart from the run's: the speed
-    // factor stays the run's own.
     std::string picture_time;
-    if (!options_.picture.empty()) {
-      auto picture_start = std::chrono::steady_clock::now();
-      try {
-        render_picture(world_, options_.picture, options_.view, options_.rendering);
-        picture_time = fmt::format(
-            ", and the picture in {:.3f} s",
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start)
-                .count());
-      } catch (const PictureError& error) {
-        report(error.what());
-        status = exit_run_failed;
-      }
-    }
+    if (!draw_picture(picture_time)) status = exit_run_failed;
     errors_ << fmt::format(
         "arena: {}{:.3f} s simulated in {:.3f} s of wall time ({:.1f} times real time){}\n",
         host::stop_requested() ? "stopped: " : "", world_.time(), wall,
@@ -159,6 +89,107 @@ class Run {
  private:
   void watch() {
     if (options_.watcher) options_.watcher->between_steps(world_);
+  }
+
+  // The physics step at which the run ends, or never for a run without a duration.
+  std::int64_t end_step() const {
+    if (!options_.duration) return Scheduler::never;
+    return static_cast<std::int64_t>(
+        std::llround(*options_.duration / world_.model()->opt.timestep));
+  }
+
+  // The controllers' first steps, then physics steps until the end, a stop request or an output
+  // that fails. The physics may go unstable, or MuJoCo meet an error: the run stops there, and
+  // ends the controllers, writes the recording's lines and the closing line as always.
+  void run_steps(std::chrono::steady_clock::time_point wall_start) {
+    const std::int64_t end = end_step();
+    // A video makes even a short run slow enough to want a progress line.
+    bool show_progress =
+        options_.progress && !options_.quiet &&
+        (!options_.duration || *options_.duration > progress_minimum_duration || video_);
+    auto last_progress = wall_start;
+
+    // The controllers' first steps: reset and whatever runs before the first step, at time 0.
+    for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
+    notices_.flush();
+    capture_frames();
+    watch();
+
+    try {
+      while (world_.physics_step() < end && !host::stop_requested() && !output_failed_) {
+        // A run without an end of its own ends when no controller is left to drive it.
+        if (!options_.duration && !any_alive()) break;
+        physics_step();
+        if (show_progress && (world_.physics_step() & 255) == 0)
+          update_progress(wall_start, last_progress);
+      }
+    } catch (const PhysicsError& error) {
+      if (progress_visible_) errors_ << "\r\033[K";
+      progress_visible_ = false;
+      report(error.what());
+      failed_ = true;
+    }
+    if (progress_visible_) errors_ << "\r\033[K" << std::flush;
+  }
+
+  // One physics step: the controllers due are served, the world moves, its outputs follow.
+  void physics_step() {
+    world_.begin_step();
+    if (world_.scheduler().next_due() == world_.physics_step()) {
+      serve(world_.scheduler().due_at(world_.physics_step()));
+      notices_.flush();
+    }
+    world_.end_step();
+    if (record_ && !record_->flush_if_due()) output_failed_ = true;
+    if (!traces_.flush_if_due()) output_failed_ = true;
+    capture_frames();
+    watch();
+  }
+
+  // Rewrites the progress line when its interval has passed since the last one.
+  void update_progress(std::chrono::steady_clock::time_point wall_start,
+                       std::chrono::steady_clock::time_point& last_progress) {
+    auto wall_now = std::chrono::steady_clock::now();
+    if (wall_now - last_progress < progress_interval) return;
+    last_progress = wall_now;
+    double wall = std::chrono::duration<double>(wall_now - wall_start).count();
+    errors_ << "\r"
+            << progress_line(world_.time(), options_.duration, wall,
+                             video_ ? static_cast<long>(video_->frames()) : -1)
+            << "\033[K" << std::flush;
+    progress_visible_ = true;
+  }
+
+  // Finishes the video, the recording and the traces; one that cannot be finished fails the run.
+  void close_outputs() {
+    if (video_ && !video_->finish() && !video_failed_) {
+      report(video_->problem());
+      failed_ = true;
+    }
+    if (record_ && !record_->close()) output_failed_ = true;
+    if (!traces_.problem().empty()) output_failed_ = true;
+    if (output_failed_) {
+      report(output_problem() + "; the run ends");
+      failed_ = true;
+    }
+  }
+
+  // The picture is drawn after the run, and its time is told apart from the run's: the speed
+  // factor stays the run's own. Sets how long it took, for the closing line; false when it could
+  // not be drawn.
+  bool draw_picture(std::string& picture_time) {
+    if (options_.picture.empty()) return true;
+    auto picture_start = std::chrono::steady_clock::now();
+    try {
+      render_picture(world_, options_.picture, options_.view, options_.rendering);
+      picture_time = fmt::format(
+          ", and the picture in {:.3f} s",
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start).count());
+      return true;
+    } catch (const PictureError& error) {
+      report(error.what());
+      return false;
+    }
   }
 
   bool any_alive() const {
@@ -424,10 +455,7 @@ class Run {
 
   // The text of a console print to show; nullptr for any other call, or when quiet.
   const std::string* console_text(const link::Call& call) const {
-    if (call.operation != link::Operation::robot_console_print || options_.quiet ||
-        call.arguments.empty())
-      return nullptr;
-    return std::get_if<std::string>(&call.arguments[0]);
+    return options_.quiet ? nullptr : printed_text(call);
   }
 
   // Shows the console lines of what a controller sends as it ends; its other calls come too late
@@ -446,9 +474,7 @@ class Run {
   void watch_console(int i, const std::vector<link::Call>& calls) {
     if (!options_.watcher) return;
     for (const link::Call& call : calls)
-      if (call.operation == link::Operation::robot_console_print && !call.arguments.empty())
-        if (const std::string* text = std::get_if<std::string>(&call.arguments[0]))
-          options_.watcher->printed(i, *text);
+      if (const std::string* text = printed_text(call)) options_.watcher->printed(i, *text);
   }
 
   void take_calls(int i, const std::vector<link::Call>& calls) {
@@ -456,10 +482,8 @@ class Run {
     watch_console(i, calls);
     for (const link::Call& call : calls) {
       // The recording keeps what a robot printed, quiet or not, for its next line.
-      if (record_ && world_.robot(i).body >= 0 &&
-          call.operation == link::Operation::robot_console_print && !call.arguments.empty())
-        if (const std::string* text = std::get_if<std::string>(&call.arguments[0]))
-          recorded_console_[i].push_back(*text);
+      if (record_ && world_.robot(i).body >= 0)
+        if (const std::string* text = printed_text(call)) recorded_console_[i].push_back(*text);
       if (const std::string* text = console_text(call)) {
         hide_progress();
         console_printer_.print(world_.robot(i).name, *text);
