@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "arena/host/own_executable.h"
+
 namespace arena::cli {
 
 namespace fs = std::filesystem;
@@ -43,13 +45,10 @@ host::PythonSetup python_setup(const fs::path* installed_prefix) {
 
 host::ProgramLocations built_in_programs() {
   std::error_code error;
-  fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    fs::path prefix = executable.parent_path().parent_path();
-    fs::path installed = prefix / ARENA_INSTALLED_PROGRAMS;
-    if (fs::is_directory(installed, error))
-      return {installed, prefix / ARENA_INSTALLED_PROGRAM_FOLDERS, {}, python_setup(&prefix)};
-  }
+  fs::path prefix = host::own_executable().parent_path().parent_path();
+  fs::path installed = prefix / ARENA_INSTALLED_PROGRAMS;
+  if (fs::is_directory(installed, error))
+    return {installed, prefix / ARENA_INSTALLED_PROGRAM_FOLDERS, {}, python_setup(&prefix)};
   return {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}, python_setup(nullptr)};
 }
 

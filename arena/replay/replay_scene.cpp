@@ -4,10 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "arena/text/rounded.h"
 #include "arena/world/physics/loose_bodies.h"
 
 namespace arena::replay {
 namespace {
+
+using text::rounded;
 
 using Json = nlohmann::ordered_json;
 
@@ -42,10 +45,6 @@ const char* geom_type_name(int type) {
     default:
       return nullptr;  // height fields and anything newer are not drawn
   }
-}
-
-double rounded(double value) {
-  return std::round(value * 1e6) / 1e6;
 }
 
 // A robot's frame: its body's position and heading about the world's vertical.
