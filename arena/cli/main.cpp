@@ -242,8 +242,8 @@ int main(int argc, char** argv) try {
     command->add_option("--picture", run_options.picture,
                         "render the world at the end into this PNG");
     command->add_option("--view", run_options.view,
-                        "where the picture and video are seen from: top (default), side or a "
-                        "<camera> of the world");
+                        "where the picture and video are seen from: top, side or a <camera> of "
+                        "the world (default: the view the world names, else top)");
     command->add_option("--video", run_options.video.file,
                         "render a video of the run into this MP4 (H.264, by the ffmpeg program)");
     command->add_option(
