@@ -175,6 +175,35 @@ TEST(WorldPicture, AViewTheWorldLacksIsRefusedBeforeTheRun) {
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
 }
 
+// A world may name the view its pictures are seen from (a humanoid from the side, a mat from a
+// camera above it); --view still chooses another, and a view the world lacks is refused as one
+// given with --view is.
+TEST(WorldPicture, TheViewAWorldNamesIsItsPicturesDefault) {
+  auto named = [](const std::string& view) {
+    std::string text = tower_world;
+    text.replace(text.find("<custom>"), 8, "<custom><text name=\"view\" data=\"" + view + "\"/>");
+    return write_temporary("tower_" + view + ".xml", text);
+  };
+  auto picture_of = [](const std::filesystem::path& world, const std::string& options) {
+    auto picture = write_temporary("seen.png", "");
+    auto run = run_world(world, 0.1, false, "--picture '" + picture.string() + "' " + options);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    return picture_pixels(picture);
+  };
+  auto plain = write_temporary("tower.xml", tower_world);
+  auto along_x = picture_of(plain, "--view along_x");
+  auto top = picture_of(plain, "");
+  ASSERT_FALSE(along_x.empty());
+  ASSERT_NE(along_x, top);
+  EXPECT_EQ(picture_of(named("along_x"), ""), along_x);
+  EXPECT_EQ(picture_of(named("along_x"), "--view top"), top);
+
+  auto picture = write_temporary("nowhere.png", "");
+  auto run = run_world(named("nowhere"), 0.1, false, "--picture '" + picture.string() + "'");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("no view named 'nowhere'"), std::string::npos) << run.errors;
+}
+
 TEST(WorldPicture, AnUnwritablePictureIsReported) {
   auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 1, false,
                        "--picture /nonexistent/folder/picture.png");

@@ -29,8 +29,8 @@ void add_output_options(CLI::App& command, WorldArguments& arguments) {
   world::RunOptions& run = arguments.run;
   command.add_option("--picture", run.picture, "render the world at the end into this PNG");
   command.add_option("--view", run.view,
-                     "where the picture and video are seen from: top (default), side or a "
-                     "<camera> of the world");
+                     "where the picture and video are seen from: top, side or a <camera> of "
+                     "the world (default: the view the world names, else top)");
   command.add_option("--video", run.video.file,
                      "render a video of the run into this MP4 (H.264, by the ffmpeg program)");
   command.add_option("--video-size", arguments.video_size,

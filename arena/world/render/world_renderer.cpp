@@ -336,6 +336,13 @@ bool is_picture_view(const mjModel* model, const std::string& view) {
          mj_name2id(model, mjOBJ_CAMERA, view.c_str()) >= 0;
 }
 
+std::string world_view(const mjModel* model) {
+  int text = mj_name2id(model, mjOBJ_TEXT, "view");
+  if (text < 0) return top_view;
+  return std::string(model->text_data + model->text_adr[text],
+                     std::max(0, model->text_size[text] - 1));
+}
+
 WorldRenderer::WorldRenderer(const World& world, int width, int height, const std::string& view,
                              Framing framing, const std::filesystem::path& file,
                              RenderContext context)

@@ -30,6 +30,10 @@ inline constexpr const char* side_view = "side";
 // Whether the model can be seen from the view: top, side or the name of one of its cameras.
 bool is_picture_view(const mjModel* model, const std::string& view);
 
+// The view a world names for its pictures and videos, in a custom text named "view" (a humanoid is
+// best seen from the side, a mat from a camera above it at an angle); top when it names none.
+std::string world_view(const mjModel* model);
+
 // What the top and side views keep in sight. A picture, taken once at the end, frames what
 // happened: every thing but the floor, every path and every trail. A video, whose camera must not
 // jump from frame to frame, frames the whole floor (and every thing) as it was at its first frame.

@@ -25,6 +25,7 @@
 #include "arena/world/physics/world.h"
 #include "arena/world/render/picture.h"
 #include "arena/world/render/video.h"
+#include "arena/world/render/world_renderer.h"
 
 namespace arena::world {
 namespace {
@@ -598,7 +599,9 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
                 [&notices](int robot, const std::string& text) { notices.add(robot, text); });
     world.observe(options.observer);
     world.render_cameras_in(options.rendering);
-    Run run(options, world, notices, console, errors);
+    RunOptions seen = options;
+    if (seen.view.empty()) seen.view = world_view(world.model());
+    Run run(seen, world, notices, console, errors);
     return run.run();
   } catch (const PhysicsError& error) {  // MuJoCo cannot make the world's data
     errors << "arena: " << options.world_file.string() << ": " << error.what() << '\n';

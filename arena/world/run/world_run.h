@@ -26,7 +26,8 @@ struct RunOptions {
   std::filesystem::path world_file;
   std::optional<double> duration;  // seconds of simulated time; none: until stopped
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
-  std::string view = "top";      // where the picture and video are seen from: top, side or a camera
+  // Where the picture and video are seen from: top, side or a camera; empty: the world's own view.
+  std::string view;
   VideoSettings video;           // a video of the run; no file: none
   std::filesystem::path record;  // the JSON Lines recording; empty: none
   // When not -1, the recording goes to this open file (record then only names it in messages).
