@@ -142,10 +142,10 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   channel_ = link::FrameChannel(sockets[0]);
   int controller_end = sockets[1];
 
-  std::vector<std::string> settings = launch.environment;
-  settings.push_back(std::string(link::link_fd_variable) + "=" +
-                     std::to_string(controller_link_descriptor));
-  std::vector<char*> environment = environment_with(settings);
+  std::vector<std::string> given = launch.environment;
+  given.push_back(std::string(link::link_fd_variable) + "=" +
+                  std::to_string(controller_link_descriptor));
+  std::vector<char*> environment = environment_with(given);
   // A Python program runs as the interpreter's script: `python3 /path/to/program.py ARGUMENTS`.
   std::string program_file = std::filesystem::absolute(launch.executable).string();
   std::string executable = python ? launch.interpreter.string() : program_file;
