@@ -114,8 +114,10 @@ TEST(Lookup, AMissNamesEveryPlaceLookedIn) {
   std::string second = (tree.root / "second").string();
   std::string built = (tree.root / "built").string();
   EXPECT_EQ(found.problem("absent"),
-            "no program 'absent' (looked for " + first + "/absent/absent, " + first + "/absent, " +
-                second + "/absent/absent, " + second + "/absent, " + built + "/absent/absent)");
+            "no program 'absent' (looked for " + first + "/absent/absent, " + first +
+                "/absent/absent.py, " + first + "/absent, " + first + "/absent.py, " + second +
+                "/absent/absent, " + second + "/absent/absent.py, " + second + "/absent, " +
+                second + "/absent.py, " + built + "/absent/absent)");
 }
 
 TEST(Lookup, TheWorkingFolderComesFromTheFileThenTheProgramThenTheFallback) {
@@ -223,9 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"built_in", "proximity_stop", "--programs '{dir}/mine'", "", "{dir}/other", ""},
         CommandCase{"not_found_names_every_place", "absent", "--programs '{dir}/mine'", "",
                     "{dir}/other",
-                    "no program 'absent' (looked for {dir}/mine/absent/absent, {dir}/mine/absent, "
-                    "{dir}/other/absent/absent, {dir}/other/absent, " ARENA_PROGRAMS_BUILD_DIR
-                    "/absent/absent)"},
+                    "no program 'absent' (looked for {dir}/mine/absent/absent, "
+                    "{dir}/mine/absent/absent.py, {dir}/mine/absent, {dir}/mine/absent.py, "
+                    "{dir}/other/absent/absent, {dir}/other/absent/absent.py, {dir}/other/absent, "
+                    "{dir}/other/absent.py, " ARENA_PROGRAMS_BUILD_DIR "/absent/absent)"},
         CommandCase{"path_not_found", "./bin/absent", "", "", "",
                     "no program './bin/absent' (looked for {dir}/files/bin/absent)"},
         // A name is never looked for beside the file, but a program there is pointed out.
