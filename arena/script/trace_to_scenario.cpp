@@ -263,7 +263,9 @@ class TraceReader {
     return listed;
   }
 
-  ordered_json scenario(const json& end) {
+  // The end record names the program, the robot and the steps; a trace that used what a scenario
+  // cannot serve is refused (a camera's size) or noted (its images).
+  void check_end(const json& end) {
     for (const char* name : {"program", "robot", "steps"})
       if (!end.contains(name))
         throw TraceError(source_ + ": the end record has no '" + name +
@@ -284,16 +286,9 @@ class TraceReader {
                        ": the program takes images from camera '" + image_camera_->first +
                        "', which a scenario cannot serve (a replay gets a black picture): the "
                        "replay makes the same calls only if they do not depend on what it saw");
+  }
 
-    ordered_json scenario;
-    scenario["program"] = end["program"];
-    scenario["robot_name"] = robot_name_.value_or(end["robot"].get<std::string>());
-    if (end.contains("args")) scenario["args"] = arguments(end["args"]);
-    scenario["steps"] = end["steps"];
-    ordered_json devices = ordered_json::array();
-    for (const auto& [tag, name] : tag_names_) devices.push_back(name);
-    scenario["devices"] = devices;
-
+  void add_device_values(ordered_json& scenario) const {
     for (const ScenarioDeviceField* read : scenario_fields()) {
       auto devices = values_.find(read->field);
       if (devices == values_.end()) continue;
@@ -301,7 +296,9 @@ class TraceReader {
       for (const auto& [device_name, values] : devices->second) lists[device_name] = values.list();
       scenario[read->field] = lists;
     }
+  }
 
+  void add_messages(ordered_json& scenario) const {
     ordered_json messages = ordered_json::object();
     for (const auto& [receiver, steps] : messages_) {
       ordered_json list = ordered_json::array();
@@ -310,7 +307,9 @@ class TraceReader {
       if (!list.empty()) messages[receiver] = list;
     }
     if (!messages.empty()) scenario["messages"] = messages;
+  }
 
+  void add_nodes(ordered_json& scenario) const {
     ordered_json nodes = ordered_json::object();
     ordered_json node_poses = ordered_json::object();
     for (const std::string& name : found_) {
@@ -325,6 +324,21 @@ class TraceReader {
     }
     if (!nodes.empty()) scenario["nodes"] = nodes;
     if (!node_poses.empty()) scenario["node_poses"] = node_poses;
+  }
+
+  ordered_json scenario(const json& end) {
+    check_end(end);
+    ordered_json scenario;
+    scenario["program"] = end["program"];
+    scenario["robot_name"] = robot_name_.value_or(end["robot"].get<std::string>());
+    if (end.contains("args")) scenario["args"] = arguments(end["args"]);
+    scenario["steps"] = end["steps"];
+    ordered_json devices = ordered_json::array();
+    for (const auto& [tag, name] : tag_names_) devices.push_back(name);
+    scenario["devices"] = devices;
+    add_device_values(scenario);
+    add_messages(scenario);
+    add_nodes(scenario);
     return scenario;
   }
 
