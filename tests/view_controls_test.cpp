@@ -136,6 +136,27 @@ TEST(RunPace, ARunFarBehindTakesUpThePaceFromWhereItIs) {
   EXPECT_NEAR(pace.wait(2.5, 103), 0.5, 1e-9);
 }
 
+// Drawing a frame in software can take longer than the lag a run normally takes up: the time a
+// frame took is caught up, or every frame would cost the run its length and the viewer would fall
+// short of its speed.
+TEST(RunPace, TheTimeAFrameTookIsCaughtUp) {
+  RunPace pace;
+  pace.anchor(0, 100);
+  pace.allow_lag(2 * 0.4);
+  // A 0.4 s frame left the run 0.4 s behind: it goes on at once and the pace still counts from
+  // the anchor.
+  EXPECT_EQ(pace.wait(0, 100.4), 0);
+  EXPECT_EQ(pace.wait(0.3, 100.4), 0);
+  EXPECT_NEAR(pace.wait(0.5, 100.4), 0.1, 1e-9);
+  // Further behind than that allows, the pace counts from where the run is.
+  EXPECT_EQ(pace.wait(1, 102), 0);
+  EXPECT_NEAR(pace.wait(1.5, 102), 0.5, 1e-9);
+  // A fast frame allows no less than the usual quarter second.
+  pace.allow_lag(0.01);
+  EXPECT_EQ(pace.wait(1.5, 102.7), 0);
+  EXPECT_NEAR(pace.wait(1.9, 102.7), 0.2, 1e-9);
+}
+
 TEST(ViewKeys, EachKeyHasItsCommand) {
   struct Case {
     int key, mods;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace arena::view {
@@ -10,11 +11,11 @@ namespace {
 // 0 stands for unlimited, the ladder's top.
 constexpr std::array<double, 8> ladder = {0.25, 0.5, 1, 2, 4, 8, 16, 0};
 constexpr int real_time_rung = 2;
-constexpr double largest_lag = 0.25;  // wall seconds behind the pace before it is taken up anew
+constexpr double least_lag = 0.25;  // wall seconds behind the pace before it is taken up anew
 
 }  // namespace
 
-RunPace::RunPace() : rung_(real_time_rung) {}
+RunPace::RunPace() : rung_(real_time_rung), largest_lag_(least_lag) {}
 
 void RunPace::faster() {
   if (rung_ + 1 < static_cast<int>(ladder.size())) ++rung_;
@@ -58,11 +59,15 @@ void RunPace::anchor(double sim, double wall) {
 double RunPace::wait(double sim, double wall) {
   if (unlimited()) return 0;
   double due = anchor_wall_ + (sim - anchor_sim_) / factor();
-  if (wall - due > largest_lag) {
+  if (wall - due > largest_lag_) {
     anchor(sim, wall);
     return 0;
   }
   return due > wall ? due - wall : 0;
+}
+
+void RunPace::allow_lag(double seconds) {
+  largest_lag_ = std::max(least_lag, seconds);
 }
 
 }  // namespace arena::view

@@ -30,13 +30,18 @@ class RunPace {
   void anchor(double sim, double wall);
 
   // How long to wait, at wall time wall, before the run may go on past simulated time sim; 0 when
-  // it may go on now. A run that falls more than a quarter of a second behind (a slow controller,
-  // a machine too slow for the speed) takes up the pace from where it is, rather than racing to
-  // catch up.
+  // it may go on now. A run that falls behind catches up; one that falls further behind than the
+  // lag allowed (a slow controller, a machine too slow for the speed) takes up the pace from where
+  // it is, rather than racing to catch up.
   double wait(double sim, double wall);
+
+  // The lag the run may still catch up: a quarter of a second, or more while drawing a frame takes
+  // longer (the time a frame took is the run's to make up, or the drawing would slow it down).
+  void allow_lag(double seconds);
 
  private:
   int rung_;
+  double largest_lag_;
   double anchor_sim_ = 0;
   double anchor_wall_ = 0;
 };

@@ -17,6 +17,40 @@ extern "C" Display* glfwGetX11Display(void);
 namespace arena::view {
 namespace {
 
+// The width in pixels of the widest line of text in the renderer's normal font.
+int widest_line(const mjrContext& context, const std::string& text) {
+  int widest = 0, width = 0;
+  for (char c : text) {
+    if (c == '\n') {
+      widest = std::max(widest, width);
+      width = 0;
+    } else if (c > 0 && c < 127) {
+      width += context.charWidth[static_cast<int>(c)];
+    }
+  }
+  return std::max(widest, width);
+}
+
+// MuJoCo lays a final newline out as one more (empty) line.
+int line_count(const std::string& text) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A solid panel under a corner's text: MuJoCo's own panel is translucent, and its grey names are
+// hard to read over a light floor. The panel is a little larger than the text on every side.
+mjrRect panel_behind(const mjrContext& context, mjrRect viewport, int where,
+                     const std::string& names, const std::string& values) {
+  int line = context.charHeight + context.charHeight / 3;
+  int margin = context.charHeight / 2;
+  int width = widest_line(context, names) + 2 * margin;
+  if (!values.empty()) width += widest_line(context, values) + 2 * margin;
+  int height = std::max(line_count(names), line_count(values)) * line + margin;
+  bool left = where == mjGRID_TOPLEFT || where == mjGRID_BOTTOMLEFT;
+  bool top = where == mjGRID_TOPLEFT || where == mjGRID_TOPRIGHT;
+  return {left ? viewport.left : viewport.left + viewport.width - width,
+          top ? viewport.bottom + viewport.height - height : viewport.bottom, width, height};
+}
+
 constexpr int initial_width = 1280;
 constexpr int initial_height = 800;
 constexpr double click_slack = 4;      // pixels the mouse may move and still click
@@ -170,9 +204,10 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   mjr_setBuffer(mjFB_WINDOW, &context_);
   mjr_render(viewport, &scene_, &context_);
   auto corner = [&](int where, const std::string& names, const std::string& values) {
-    if (!names.empty())
-      mjr_overlay(mjFONT_SHADOW, where, viewport, names.c_str(),
-                  values.empty() ? nullptr : values.c_str(), &context_);
+    if (names.empty()) return;
+    mjr_rectangle(panel_behind(context_, viewport, where, names, values), 0.12f, 0.12f, 0.12f, 1);
+    mjr_overlay(mjFONT_SHADOW, where, viewport, names.c_str(),
+                values.empty() ? nullptr : values.c_str(), &context_);
   };
   corner(mjGRID_TOPLEFT, overlay.top_left_names, overlay.top_left_values);
   corner(mjGRID_TOPRIGHT, overlay.top_right_names, overlay.top_right_values);

@@ -225,6 +225,8 @@ class WorldViewer : public world::RunWatcher {
     ++frames_;
     double done = wall_clock();
     next_draw_ = done + std::max(frame_interval, (done - now) / drawing_share);
+    // The frame's time is made up by the run that follows, at whatever speed the world allows.
+    pace_.allow_lag(2 * (done - now));
     write_status(world);
   }
 
