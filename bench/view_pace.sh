@@ -11,15 +11,7 @@ speed=${2:-1}
 wall=${3:-30}
 arena="$build/arena/arena"
 
-xvfb_pid=
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset >"/tmp/view_pace.$$" 2>/dev/null &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null; rm -f /tmp/view_pace.$$' EXIT
-  for _ in $(seq 100); do [ -s "/tmp/view_pace.$$" ] && break; sleep 0.1; done
-  DISPLAY=":$(head -n1 "/tmp/view_pace.$$")"
-  export DISPLAY
-fi
+source bench/virtual_display.sh
 
 # The wall seconds on a closing line: "... simulated in 30.263 s of wall time ...".
 wall_time() { sed -n 's/.* simulated in \([0-9.]*\) s of wall time.*/\1/p' | tail -n1; }

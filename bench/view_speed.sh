@@ -10,14 +10,7 @@ world=${2:-worlds/braitenberg_scout.xml}
 seconds=${3:-300}
 arena="$build/arena/arena"
 
-xvfb_pid=
-if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset >"/tmp/view_speed.$$" 2>/dev/null &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null; rm -f /tmp/view_speed.$$' EXIT
-  for _ in $(seq 100); do [ -s "/tmp/view_speed.$$" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "/tmp/view_speed.$$")"
-fi
+source bench/virtual_display.sh
 
 # The speed factor on a closing line: "... (123.4 times real time)".
 factor() { sed -n 's/.*(\([0-9.]*\) times real time).*/\1/p' | tail -n1; }
