@@ -322,6 +322,13 @@ class ViewerOnAStoppedDisplay : public ::testing::TestWithParam<StoppedDisplayCa
 // The window is dropped with a line that says so, and the run goes on to its end, as an unwatched
 // run would, paused or not; a Ctrl-C ends it.
 TEST_P(ViewerOnAStoppedDisplay, DropsTheWindowAndTheRunGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's software renderer, which the sanitizers do not instrument, frees and reads memory of
+  // its own that AddressSanitizer does not know when its display stops answering (in its
+  // rasterising threads and in glfwDestroyWindow): the report is Mesa's, not arena's, and comes in
+  // some runs only. The plain build checks this behaviour.
+  GTEST_SKIP() << "Mesa's renderer on a stopped display is not sanitizer-clean";
+#endif
   const StoppedDisplayCase& c = GetParam();
   arena::testing::VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << display.problem();
