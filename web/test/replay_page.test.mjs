@@ -345,6 +345,17 @@ describe('a replay of articulated robots draws each part where the recording has
   });
 });
 
+describe('a replay of a robot that touches nothing', () => {
+  test('labels its flat contact plot about the value it keeps', async () => {
+    const lines = readLines('humanoid.jsonl');
+    assert.ok(lines.every((line) => line.contacts.length === 0), 'the humanoid touches something');
+    const { page, problems } = await open('humanoid.html');
+    const labels = (await page.evaluate(() => window.arenaReplay.plotValueLabels('Contacts'))).map(Number);
+    assert.ok(Math.min(...labels) < 0 && Math.max(...labels) > 0 && Math.max(...labels) - Math.min(...labels) <= 2, `labels ${labels}`);
+    assert.deepEqual(problems, []);
+  });
+});
+
 describe('a replay of a robot without wheels', () => {
   test('plots its pose but no wheel speeds', async () => {
     const { page, problems } = await open('shapes.html');
