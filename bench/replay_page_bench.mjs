@@ -43,7 +43,8 @@ try {
     const first = await tab.evaluate(() => window.arenaReplay.firstFrameMs());
     // Frames drawn while it plays, counted by the page, over wall-clock time in the page.
     const script = await tab.evaluate(() => window.arenaReplay.scriptStartMs());
-    const stages = await tab.evaluate(() => window.arenaReplay.stages());
+    // (A page of an older arena, measured for comparison, has no stages.)
+    const stages = await tab.evaluate(() => window.arenaReplay.stages?.() ?? {});
     // Frames drawn while it plays, and the time each took to draw and to move the page on.
     const { fps, render, update } = await tab.evaluate((duration) => new Promise((done) => {
       const replay = window.arenaReplay;
@@ -61,7 +62,8 @@ try {
     console.log(`${world}: page ${(statSync(html).size / 1e6).toFixed(2)} MB (recording ${(recording / 1e6).toFixed(2)} MB), `
       + `script started ${script.toFixed(0)} ms and first frame ${first.toFixed(0)} ms after navigation, `
       + `${fps.toFixed(1)} frames/s while playing (per frame: ${render.toFixed(1)} ms drawing, ${update.toFixed(2)} ms moving the page on)`);
-    console.log(`  stages ended (ms after navigation): ${Object.entries(stages).map(([stage, ms]) => `${stage} ${ms.toFixed(0)}`).join(', ')}`);
+    if (Object.keys(stages).length)
+      console.log(`  stages ended (ms after navigation): ${Object.entries(stages).map(([stage, ms]) => `${stage} ${ms.toFixed(0)}`).join(', ')}`);
     await tab.close();
   }
 } finally {
