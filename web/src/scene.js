@@ -224,7 +224,8 @@ function findGeom(group, id) {
 }
 
 const partWorld = new THREE.Matrix4(), robotInverse = new THREE.Matrix4();
-const partPosition = new THREE.Vector3(), partTurn = new THREE.Quaternion(), unitScale = new THREE.Vector3(1, 1, 1);
+const partPosition = new THREE.Vector3(), partTurn = new THREE.Quaternion();
+const unitScale = new THREE.Vector3(1, 1, 1), partScale = new THREE.Vector3();
 
 // Places each part at its pose of the line ([x, y, z, qw, qx, qy, qz] in the world), within the
 // robot's group that the line's position and heading place; a part the line has no pose of stays
@@ -244,7 +245,7 @@ function placeParts(view, line) {
     partPosition.set(pose[0], pose[1], pose[2]);
     partTurn.set(pose[4], pose[5], pose[6], pose[3]).normalize();
     partWorld.compose(partPosition, partTurn, unitScale).premultiply(robotInverse);
-    partWorld.decompose(part.group.position, part.group.quaternion, partPosition);
+    partWorld.decompose(part.group.position, part.group.quaternion, partScale);
   }
 }
 

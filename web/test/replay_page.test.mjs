@@ -1,5 +1,6 @@
 // The replay page in a real browser (Debian's Chromium, driven by playwright-core): pages made by
-// arena from runs of the bumper, beacon and gripper worlds, and from a recording cut short.
+// arena from runs of the bumper, beacon, gripper, humanoid and judo worlds, from a recording cut
+// short and from one of an older form, without the parts' poses.
 //
 //   node web/test/replay_page.test.mjs     (ARENA_BINARY: the arena to run; CHROMIUM: the browser)
 //
