@@ -1,5 +1,5 @@
 // The replay page in a real browser (Debian's Chromium, driven by playwright-core): pages made by
-// arena from runs of the bumper, beacon, gripper, humanoid and judo worlds, from a recording cut
+// arena from runs of the bumper, beacon, gripper, humanoid, judo and motion player worlds, from a recording cut
 // short and from one of an older form, without the parts' poses.
 //
 //   node web/test/replay_page.test.mjs     (ARENA_BINARY: the arena to run; CHROMIUM: the browser)
@@ -49,6 +49,9 @@ runArena('run', path.join(source, 'worlds/humanoid_oscillator.xml'), '--duration
   '--replay', file('humanoid.html'));
 runArena('run', path.join(source, 'worlds/judo.xml'), '--duration', '3', '--quiet', '--record', file('judo.jsonl'),
   '--replay', file('judo.html'));
+// A dog stepping as its motion file says.
+runArena('run', path.join(source, 'worlds/motion_player.xml'), '--duration', '2', '--quiet', '--record', file('dog.jsonl'),
+  '--replay', file('dog.html'));
 // The gripper run as an older recording has it, without the parts' poses.
 writeFileSync(file('gripper_rigid.jsonl'), readLines('gripper.jsonl').map(({ poses, ...line }) => JSON.stringify(line)).join('\n') + '\n');
 runArena('replay', file('gripper_rigid.jsonl'), path.join(source, 'worlds/gripper_routine.xml'), '-o', file('gripper_rigid.html'));
@@ -251,22 +254,42 @@ describe('a replay of the gripper world', () => {
   });
 });
 
-// How far apart two poses [x, y, z, qw, qx, qy, qz] are: metres between the positions, and
-// 1 - |cos| of half the angle between the turns (0 for the same turn, whichever sign).
+// How far apart two poses [x, y, z, qw, qx, qy, qz] are: metres between the positions,
+// 1 - |cos| of half the angle between the turns (0 for the same turn, whichever sign), and that
+// angle in radians.
 function poseGap(one, other) {
   const norm = (q) => Math.hypot(...q);
   const dot = one.slice(3).reduce((sum, value, i) => sum + value * other[3 + i], 0) / (norm(one.slice(3)) * norm(other.slice(3)));
-  return { metres: Math.hypot(one[0] - other[0], one[1] - other[1], one[2] - other[2]), turn: 1 - Math.abs(dot) };
+  const cos = Math.min(Math.abs(dot), 1);
+  return { metres: Math.hypot(one[0] - other[0], one[1] - other[1], one[2] - other[2]), turn: 1 - cos, radians: 2 * Math.acos(cos) };
+}
+
+// Whether a part moved visibly between two poses: a centimetre, or a tenth of a radian (a servo's
+// arm turning about the hinge at its origin).
+const movedVisibly = (gap) => gap.metres > 0.01 || gap.radians > 0.1;
+
+// A part's pose in its robot's frame (the line's position and heading): a limb's place and turn
+// on the robot, whichever way the robot walks. The robot's body is taken as it stands in the world.
+function poseOnRobot(line, part, body) {
+  const [x, y, z, w, qx, qy, qz] = line.poses[part];
+  if (part === body) return line.poses[part];
+  const c = Math.cos(line.yaw), s = Math.sin(line.yaw), dx = x - line.x, dy = y - line.y;
+  // The turn less the heading: (cos(yaw/2), 0, 0, -sin(yaw/2)) times the part's turn.
+  const hc = Math.cos(line.yaw / 2), hs = Math.sin(line.yaw / 2);
+  return [c * dx + s * dy, -s * dx + c * dy, z - line.z,
+    hc * w + hs * qz, hc * qx + hs * qy, hc * qy - hs * qx, hc * qz - hs * w];
 }
 
 // Each articulated robot's moving parts are drawn at their recorded poses: the line of the part's
-// widest move from its first pose, and a time between two lines (the earlier one holds).
+// widest move on the robot from its first place, and a time between two lines (the earlier one
+// holds).
 describe('a replay of articulated robots draws each part where the recording has it', () => {
   const cases = [
     { page: 'gripper.html', recording: 'gripper.jsonl', robot: 'robot', parts: ['arm', 'left_finger', 'right_finger'] },
     { page: 'humanoid.html', recording: 'humanoid.jsonl', robot: 'humanoid', parts: ['left_knee', 'right_elbow', 'left_ankle_2'] },
     // The judoka who falls: its body lies on the mat.
     { page: 'judo.html', recording: 'judo.jsonl', robot: 'judoka_0', parts: ['JUDOKA_0', 'left_knee_0'] },
+    { page: 'dog.html', recording: 'dog.jsonl', robot: 'dog', parts: ['front_left_knee', 'hind_right_knee'] },
   ];
   for (const { page: name, recording, robot, parts } of cases) {
     test(`${name}: ${parts.join(', ')}`, async () => {
@@ -275,10 +298,11 @@ describe('a replay of articulated robots draws each part where the recording has
       const drawnParts = await page.evaluate((name) => window.arenaReplay.parts(name), robot);
       for (const part of parts) {
         assert.ok(drawnParts.includes(part), `${part} is not among the drawn parts ${drawnParts}`);
-        const first = mine[0].poses[part];
+        const moved = (line) => poseGap(poseOnRobot(line, part, drawnParts[0]), poseOnRobot(mine[0], part, drawnParts[0]));
+        const size = (line) => moved(line).metres + 0.1 * moved(line).radians;
         let widest = 0;
-        mine.forEach((line, k) => { if (poseGap(line.poses[part], first).metres > poseGap(mine[widest].poses[part], first).metres) widest = k; });
-        assert.ok(poseGap(mine[widest].poses[part], first).metres > 0.01, `${part} never moves a centimetre`);
+        mine.forEach((line, k) => { if (size(line) > size(mine[widest])) widest = k; });
+        assert.ok(movedVisibly(moved(mine[widest])), `${part} never moves a centimetre or turns a tenth of a radian on the robot`);
         const times = [mine[0].time, mine[widest].time, (mine[widest].time + mine[widest + 1 === mine.length ? widest : widest + 1].time) / 2];
         const drawn = [];
         for (const t of times) {
@@ -290,7 +314,7 @@ describe('a replay of articulated robots draws each part where the recording has
           assert.ok(gap.metres < 1e-5 && gap.turn < 1e-6, `at ${t} s ${part} is drawn at ${pose}, recorded ${lineAt(mine, robot, t).poses[part]}`);
           drawn.push(pose);
         }
-        assert.ok(poseGap(drawn[0], drawn[1]).metres > 0.01, `${part} is drawn in one place at ${times[0]} s and ${times[1]} s`);
+        assert.ok(movedVisibly(poseGap(drawn[0], drawn[1])), `${part} is drawn alike at ${times[0]} s and ${times[1]} s`);
       }
       if (name === 'judo.html') {
         const fallen = mine.find((line) => line.tilt > 1.2);
