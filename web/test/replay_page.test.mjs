@@ -1,6 +1,6 @@
 // The replay page in a real browser (Debian's Chromium, driven by playwright-core): pages made by
-// arena from runs of the bumper, beacon, gripper, humanoid, judo and motion player worlds, from a recording cut
-// short and from one of an older form, without the parts' poses.
+// arena from runs of the bumper, beacon, gripper, humanoid, judo and motion player worlds, from a
+// recording cut short and from one of an older form, without the parts' poses.
 //
 //   node web/test/replay_page.test.mjs     (ARENA_BINARY: the arena to run; CHROMIUM: the browser)
 //
