@@ -212,7 +212,8 @@ class TraceReader {
       const json& ranges = field(record, "ranges");
       if (!ranges.is_array()) fail("laser ranges that are not a list");
       value = ordered_json::array();
-      for (const json& range : ranges) value.push_back(single(range, read.value_name));
+      for (const json& range : ranges)
+        value.push_back(text::shortest_decimal(single(range, read.value_name)));
     }
     values_[read.field][device_name].set(step, value);
   }

@@ -14,8 +14,9 @@
 //
 // so a program finds the nearest obstacle with a plain minimum over the ranges. The controller
 // gets a scan with the step's state only when it took a new one; between scans the library keeps
-// the last. Before the first scan (and while disabled) every ray reads max_range. The field of
-// view and the two ranges are served with every step, so a program reads them from the start.
+// the last. Its greeting holds a scan in which every ray reads max_range (what it reads before
+// the first scan); the field of view and the two ranges come with the greeting and every step,
+// so a program reads them from the start.
 //
 // The recording shows, per control step, the nearest range of the last scan (laser_nearest): the
 // whole scan is 360 numbers per robot per step, which would make the recording mostly laser; the
@@ -23,7 +24,8 @@
 // read.
 //
 // Binding: site (of the robot's body, required); rays (whole number from 1 to max_laser_rays,
-// default 360); field_of_view (radians, more than 0 up to 2 pi, default 2 pi); min_range, max_range
+// default 360); field_of_view (radians, more than 0 up to 2 pi, default 2 pi; within 0.01 % of
+// 2 pi counts as the full circle); min_range, max_range
 // (metres, 0 <= min_range < max_range, defaults 0.05 and 5); noise (the standard deviation of
 // Gaussian noise on each range that meets a geom, in metres; default 0).
 
@@ -75,18 +77,23 @@ class Laser : public Device {
         directions_(ray_directions(binding)),
         ranges_(static_cast<std::size_t>(binding.rays), static_cast<float>(binding.max_range)) {}
 
+  // The controller knows the laser from the start: its first state holds a scan of nothing
+  // seen (every ray at max_range) and the laser's shape.
+  void greet(link::Hello& hello) const override {
+    hello.initial.ranges.emplace_back(name(), ranges_);
+    serve_shape(hello.initial);
+  }
+
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation == link::Operation::laser_enable) sampling_.enable(call, context);
   }
 
   void serve(const DeviceContext& context, link::StepState& state) override {
-    bool scanned = sampling_.enabled() && sampling_.take_sample(context);
-    if (scanned) scan(context);
-    if (scanned || !served_) state.ranges.emplace_back(name(), ranges_);
-    served_ = true;
-    state.fields_of_view.emplace_back(name(), static_cast<float>(binding_.field_of_view));
-    state.min_ranges.emplace_back(name(), static_cast<float>(binding_.min_range));
-    state.max_ranges.emplace_back(name(), static_cast<float>(binding_.max_range));
+    if (sampling_.enabled() && sampling_.take_sample(context)) {
+      scan(context);
+      state.ranges.emplace_back(name(), ranges_);
+    }
+    serve_shape(state);
   }
 
   void record(nlohmann::ordered_json& line) const override {
@@ -96,6 +103,12 @@ class Laser : public Device {
   }
 
  private:
+  void serve_shape(link::StepState& state) const {
+    state.fields_of_view.emplace_back(name(), static_cast<float>(binding_.field_of_view));
+    state.min_ranges.emplace_back(name(), static_cast<float>(binding_.min_range));
+    state.max_ranges.emplace_back(name(), static_cast<float>(binding_.max_range));
+  }
+
   void scan(const DeviceContext& context) {
     const mjtNum* origin = context.data->site_xpos + 3 * binding_.site;
     const mjtNum* frame = context.data->site_xmat + 9 * binding_.site;  // row-major: site -> world
@@ -118,7 +131,6 @@ class Laser : public Device {
   std::vector<std::array<double, 2>> directions_;
   std::vector<float> ranges_;  // the last scan
   bool scanned_ = false;       // a scan was taken
-  bool served_ = false;        // the controller has been served a scan (the first: all max_range)
 };
 
 }  // namespace
@@ -133,11 +145,12 @@ std::unique_ptr<Device> make_laser(DeviceBindingReader& reader) {
     keys.fail(fmt::format("key 'rays': {}; expected a whole number from 1 to {}", keys.text("rays"),
                           max_laser_rays));
   binding.field_of_view = keys.positive("field_of_view", binding.field_of_view);
-  // A field of view written as 6.2832 means the full circle, though it is a little more than 2 pi.
-  if (binding.field_of_view > full_circle * 1.0001)
+  // 2 pi written out in a few digits (6.2832, 6.283185) means the full circle, though it is a
+  // little more or less than 2 pi: its two end rays would otherwise point almost the same way.
+  if (binding.field_of_view > full_circle * (1 + 1e-4))
     keys.fail(fmt::format("key 'field_of_view': {} radians; expected more than 0 up to 2 pi",
                           keys.text("field_of_view")));
-  binding.field_of_view = std::min(binding.field_of_view, full_circle);
+  if (binding.field_of_view > full_circle * (1 - 1e-4)) binding.field_of_view = full_circle;
   binding.min_range = keys.non_negative("min_range", binding.min_range);
   binding.max_range = keys.positive("max_range", binding.max_range);
   if (binding.min_range >= binding.max_range)
