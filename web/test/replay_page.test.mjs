@@ -43,6 +43,9 @@ runArena('run', path.join(source, 'worlds/beacon_emitter.xml'), '--duration', '4
 // The gripper world lifts its loose block and carries it off: a run until it is carried.
 runArena('run', path.join(source, 'worlds/gripper_routine.xml'), '--duration', '7', '--quiet', '--record', file('gripper.jsonl'),
   '--replay', file('gripper.html'));
+// A laser: its nearest range, as the recording has it, among the plots.
+runArena('run', path.join(source, 'worlds/laser_wall_follower.xml'), '--duration', '2', '--quiet', '--record', file('laser.jsonl'),
+  '--replay', file('laser.html'));
 // A robot without wheels (its plots show only what it has).
 runArena('run', path.join(source, 'tests/worlds/replay_shapes.xml'), '--duration', '1', '--quiet', '--replay', file('shapes.html'));
 // A run killed while writing: the last line stops half-way.
@@ -238,6 +241,20 @@ describe('a replay of the gripper world', () => {
   });
 
   test('loads without errors and fetches nothing', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of the laser wall follower', () => {
+  test('plots the nearest range of its laser at every recorded line from the first scan', async () => {
+    const { page, problems } = await open('laser.html');
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    assert.ok(titles.includes('laser_nearest'), titles.join(' | '));
+    const lines = readLines('laser.jsonl');
+    assert.ok(lines.filter((line) => line.laser_nearest?.laser !== undefined).length > 20);
+    // One series, the laser's, over every line of the robot.
+    const points = await page.evaluate(() => window.arenaReplay.plotPoints('laser_nearest'));
+    assert.deepEqual(points, [lines.length]);
     assert.deepEqual(problems, []);
   });
 });
