@@ -11,6 +11,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "arena/script/trace_to_scenario.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
@@ -267,6 +268,33 @@ TEST(LaserScenario, RangesThatAreNotListsOfNumbersAreRefused) {
     EXPECT_EQ(run.exit_code, 2) << ranges;
     EXPECT_NE(run.console.find("ranges.laser"), std::string::npos) << run.console;
   }
+}
+
+// What a trace shows of a laser becomes the scenario's fields: each step's ranges as read (the
+// steps before the first read take the first), the shape as read; a program that read only the
+// ray count gets ranges of that count.
+TEST(LaserScenario, ATraceGivesTheRangesAndShapeItShows) {
+  auto convert = [](const std::string& calls) {
+    std::istringstream trace(R"({"step":0,"call":"robot_get_device","args":["laser"],"ret":1})"
+                             "\n" +
+                             calls +
+                             R"({"end":"ended","steps":3,"program":"world_probe","robot":"laser"})"
+                             "\n");
+    return arena::script::scenario_from_trace(trace, "laser.jsonl", nullptr);
+  };
+  auto read = convert(R"({"step":1,"call":"laser_get_ranges","args":[1],"ranges":[1.5,2.0]})"
+                      "\n"
+                      R"({"step":1,"call":"laser_get_field_of_view","args":[1],"ret":3.0})"
+                      "\n"
+                      R"({"step":3,"call":"laser_get_ranges","args":[1],"ranges":[0.25,2.0]})"
+                      "\n"
+                      R"({"step":3,"call":"laser_get_ranges","args":[0],"ranges":[]})"
+                      "\n");
+  EXPECT_EQ(read["ranges"], json::parse(R"({"laser":[[1.5,2.0],[1.5,2.0],[1.5,2.0],[0.25,2.0]]})"));
+  EXPECT_EQ(read["fields_of_view"], json::parse(R"({"laser":[3.0,3.0]})"));
+  auto counted = convert(R"({"step":2,"call":"laser_get_ray_count","args":[1],"ret":4})"
+                         "\n");
+  EXPECT_EQ(counted["ranges"], json::parse(R"({"laser":[0.0,0.0,0.0,0.0]})"));
 }
 
 // The distance from (x, y) to the nearest wall of the wall follower's room: the walls' inner
