@@ -7,8 +7,8 @@
 //
 //   share = (wall with lasers - wall without) / wall with lasers
 //
-// which holds every ray cast, the ranges' way over the link and the library's copy into the trace
-// of the calls.
+// which holds every ray cast and the scans' way over the link (both runs read the ranges every
+// step, so the library's copy of them into the trace of the calls is in both).
 
 #include "world_laser.h"
 
