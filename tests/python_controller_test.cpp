@@ -330,6 +330,7 @@ const std::vector<Port> ports = {
     {"braitenberg_scout", "braitenberg_scout"},
     {"soccer_robot_a", "soccer"},
     {"judo_supervisor", "judo"},
+    {"laser_wall_follower", "laser_wall_follower"},
 };
 
 class PythonPort : public ::testing::TestWithParam<Port> {};

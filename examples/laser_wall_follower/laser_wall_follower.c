@@ -19,15 +19,16 @@
 
 #include "controller.h"
 
-// Distances in metres, angles in radians, speeds in wheel speed units.
+// Distances in metres, angles in radians, speeds in wheel speed units. The arithmetic is in
+// doubles, as Python's is, so that the Python port (examples/python) computes the same speeds.
 static const int step_ms = 32;
 static const int scan_ms = 96;
-static const float wanted_distance = 0.25f;
-static const float distance_gain = 300.0f;  // speed units per metre off the wanted distance
-static const float bearing_gain = 60.0f;    // speed units per radian off straight to the right
-static const float cruise_speed = 100.0f;
-static const float max_turn = 80.0f;
-static const float pi = 3.14159265f;
+static const double wanted_distance = 0.25;
+static const double distance_gain = 300;  // speed units per metre off the wanted distance
+static const double bearing_gain = 60;    // speed units per radian off straight to the right
+static const double cruise_speed = 100;
+static const double max_turn = 80;
+static const double pi = 3.14159265358979323846;
 
 static DeviceTag laser;
 
@@ -37,32 +38,32 @@ static void reset(void) {
 }
 
 // The angle of ray i, as controller.h lays the rays out.
-static float ray_angle(int i, int count, float field_of_view) {
+static double ray_angle(int i, int count, double field_of_view) {
   if (count == 1) return 0;
-  if (field_of_view >= 2 * pi - 1e-4f) return -pi + 2 * pi * i / count;
+  if (field_of_view >= 2 * pi - 1e-4) return -pi + 2 * pi * i / count;
   return -field_of_view / 2 + field_of_view * i / (count - 1);
 }
 
 static int run(void) {
   const float* ranges = laser_get_ranges(laser);
   int count = laser_get_ray_count(laser);
-  float field_of_view = laser_get_field_of_view(laser);
+  double field_of_view = laser_get_field_of_view(laser);
 
   // The nearest point on the right half, and where it lies.
-  float nearest = laser_get_max_range(laser);
-  float bearing = -pi / 2;
+  double nearest = laser_get_max_range(laser);
+  double bearing = -pi / 2;
   for (int i = 0; i < count; ++i) {
-    float angle = ray_angle(i, count, field_of_view);
+    double angle = ray_angle(i, count, field_of_view);
     if (angle > 0 || ranges[i] >= nearest) continue;
     nearest = ranges[i];
     bearing = angle;
   }
 
-  float turn = distance_gain * (wanted_distance - nearest) + bearing_gain * (bearing + pi / 2);
+  double turn = distance_gain * (wanted_distance - nearest) + bearing_gain * (bearing + pi / 2);
   if (turn > max_turn) turn = max_turn;
   if (turn < -max_turn) turn = -max_turn;
   // Slow down while turning hard, so the turn is tight.
-  float forward = cruise_speed * (1 - 0.5f * fabsf(turn) / max_turn);
+  double forward = cruise_speed * (1 - 0.5 * fabs(turn) / max_turn);
   differential_wheels_set_speed((int16_t)(forward - turn), (int16_t)(forward + turn));
   return step_ms;
 }
