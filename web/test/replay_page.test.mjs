@@ -55,6 +55,9 @@ runArena('run', path.join(source, 'worlds/motion_player.xml'), '--duration', '2'
 // The gripper run as an older recording has it, without the parts' poses.
 writeFileSync(file('gripper_rigid.jsonl'), readLines('gripper.jsonl').map(({ poses, ...line }) => JSON.stringify(line)).join('\n') + '\n');
 runArena('replay', file('gripper_rigid.jsonl'), path.join(source, 'worlds/gripper_routine.xml'), '-o', file('gripper_rigid.html'));
+// A laser: its nearest range, as the recording has it, among the plots.
+runArena('run', path.join(source, 'worlds/laser_wall_follower.xml'), '--duration', '2', '--quiet', '--record', file('laser.jsonl'),
+  '--replay', file('laser.html'));
 // A robot without wheels (its plots show only what it has).
 runArena('run', path.join(source, 'tests/worlds/replay_shapes.xml'), '--duration', '1', '--quiet', '--replay', file('shapes.html'));
 // A run killed while writing: the last line stops half-way.
@@ -377,6 +380,20 @@ describe('a replay of a robot that touches nothing', () => {
     const { page, problems } = await open('humanoid.html');
     const labels = (await page.evaluate(() => window.arenaReplay.plotValueLabels('Contacts'))).map(Number);
     assert.ok(Math.min(...labels) < 0 && Math.max(...labels) > 0 && Math.max(...labels) - Math.min(...labels) <= 2, `labels ${labels}`);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of the laser wall follower', () => {
+  test('plots the nearest range of its laser at every recorded line from the first scan', async () => {
+    const { page, problems } = await open('laser.html');
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    assert.ok(titles.includes('laser_nearest'), titles.join(' | '));
+    const lines = readLines('laser.jsonl');
+    assert.ok(lines.filter((line) => line.laser_nearest?.laser !== undefined).length > 20);
+    // One series, the laser's, over every line of the robot.
+    const points = await page.evaluate(() => window.arenaReplay.plotPoints('laser_nearest'));
+    assert.deepEqual(points, [lines.length]);
     assert.deepEqual(problems, []);
   });
 });
