@@ -151,6 +151,11 @@ void Writer::step_state(const StepState& state) {
     for (float f : node.pose) f32(f);
   }
   camera_images(state.images);
+  u32(static_cast<std::uint32_t>(state.vectors.size()));
+  for (const auto& [name, vector] : state.vectors) {
+    text(name);
+    for (double value : vector) f64(value);
+  }
 }
 
 std::string_view Reader::take(std::size_t count) {
@@ -239,10 +244,18 @@ void Reader::check_shape(const Call& call) {
   if (call.data && call.operation == Operation::robot_step) decode_arrived_poses(*call.data);
   if (call.data && call.operation == Operation::gps_get_matrix && call.data->size() != 16 * 4)
     throw WireError("gps_get_matrix data that is not 16 floats");
+  if (call.data && reads_vector(call.operation) && call.data->size() != 3 * 8)
+    throw WireError(std::string(shape.name) + " data that is not 3 doubles");
 }
 
 bool carries_data(Operation operation) {
   return operations[static_cast<std::size_t>(operation)].carries_data;
+}
+
+bool reads_vector(Operation operation) {
+  return operation == Operation::inertial_unit_get_roll_pitch_yaw ||
+         operation == Operation::accelerometer_get_values ||
+         operation == Operation::gyro_get_values || operation == Operation::compass_get_values;
 }
 
 std::string encode_arrived_poses(const std::vector<ArrivedPose>& poses) {
@@ -305,6 +318,12 @@ StepState Reader::step_state() {
     state.nodes.push_back(node);
   }
   state.images = camera_images();
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    std::array<double, 3> vector;
+    for (double& value : vector) value = f64();
+    state.vectors.emplace_back(std::move(name), vector);
+  }
   return state;
 }
 

@@ -27,7 +27,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 5;
+inline constexpr std::uint32_t protocol_version = 6;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -60,6 +60,10 @@ struct Call {
 
 // The operations whose calls may carry data.
 bool carries_data(Operation operation);
+
+// The getters of sensors of three numbers, whose calls carry the numbers handed to the program:
+// three 64-bit floats, little-endian.
+bool reads_vector(Operation operation);
 
 // A pose that a supervisor asked for with supervisor_field_get and that the library wrote into the
 // program's memory as a step began: the fields of the mask, in field order.
@@ -103,6 +107,9 @@ struct StepState {
   std::vector<std::pair<std::string, float>> resistivities;  // gripper name -> resistivity
   std::vector<NodeState> nodes;
   std::vector<CameraImage> images;  // cameras that took a new image for this step
+  // Sensors of three numbers (an inertial unit's roll, pitch and yaw, an accelerometer's,
+  // a gyro's or a compass's x, y and z): device name -> its latest sample.
+  std::vector<std::pair<std::string, std::array<double, 3>>> vectors;
 };
 
 struct Hello {

@@ -98,6 +98,8 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   node.pose = {1, 2, 3, 0, 0, 1, -1.5f};
   state.nodes = {node, NodeState{}};
   state.images = {{"eye", std::string("\x00\xff\x10\x20\x30\x40", 6)}, {"other", ""}};
+  // Doubles cross whole: an inertial unit's angles keep every bit.
+  state.vectors = {{"imu", {0.1, -3.141592653589793, 1e-300}}, {"compass", {0, 1, 0}}};
 
   Hello hello;
   hello.robot_name = "scout2";
@@ -117,6 +119,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_EQ(back.initial.gps, state.gps);
   EXPECT_EQ(back.initial.positions, state.positions);
   EXPECT_EQ(back.initial.resistivities, state.resistivities);
+  EXPECT_EQ(back.initial.vectors, state.vectors);
   ASSERT_EQ(back.initial.nodes.size(), 2u);
   EXPECT_EQ(back.initial.nodes[0].node, 7u);
   EXPECT_TRUE(back.initial.nodes[0].found);
@@ -153,8 +156,15 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
     EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
 
   Writer state;
-  state.step_state(StepState{
-      1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {{"g", 1}}, {NodeState{}}, {{"eye", "rgb"}}});
+  state.step_state(StepState{1,
+                             {{"ds0", 5}},
+                             {{"r", "hi"}},
+                             {},
+                             {},
+                             {{"g", 1}},
+                             {NodeState{}},
+                             {{"eye", "rgb"}},
+                             {{"imu", {1, 2, 3}}}});
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;
@@ -217,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                       with_data(sample_call(Operation::gps_get_matrix, {std::int64_t{1}}),
                                 std::string(60, '\0')),
                       "", "gps_get_matrix data that is not 16 floats"},
+        MalformedCall{"vector_of_the_wrong_size",
+                      with_data(sample_call(Operation::gyro_get_values, {std::int64_t{1}}),
+                                std::string(12, '\0')),
+                      "", "gyro_get_values data that is not 3 doubles"},
         MalformedCall{"poses_cut_short",
                       with_data(sample_call(Operation::robot_step, {std::int64_t{64}}),
                                 std::string("\x01\x00\x00\x00\x01\x00", 6)),

@@ -82,6 +82,9 @@ const std::vector<BadCall> bad_calls = {
     {"mtn_play('walk')", "TypeError", "mtn_play"},
     {"mtn_is_over(0)", "TypeError", "mtn_is_over"},
     {"random_seed(-1)", "ValueError", "random_seed"},
+    {"gyro_get_values('gyro')", "TypeError", "gyro_get_values"},
+    {"compass_enable(1, 0.5)", "TypeError", "compass_enable"},
+    {"position_sensor_get_value(300)", "ValueError", "position_sensor_get_value"},
 };
 
 // Where C has defined behaviour, Python does the same: tag 0, a device of another kind, nothing
@@ -100,6 +103,11 @@ const std::vector<std::string> defined_calls = {
     "mtn_new('no such file.mtn') is None and mtn_get_error() != ''",
     "supervisor_node_was_found(None) == 0",
     "camera_get_image(robot_get_device('ds0')) == b''",
+    "position_sensor_get_value(0) == 0.0",
+    "inertial_unit_get_roll_pitch_yaw(0) == [0.0, 0.0, 0.0]",
+    "accelerometer_get_values(0) == [0.0, 0.0, 0.0]",
+    "gyro_get_values(robot_get_device('ds0')) == [0.0, 0.0, 0.0]",
+    "compass_get_values(0) == [0.0, 0.0, 0.0]",
 };
 
 std::string python_text(const std::string& text) {

@@ -21,6 +21,7 @@ enum class ScenarioValueShape {
   reading,  // an integer from 0 to 65535, served as StepState::readings
   matrix,   // a GPS matrix: 16 numbers within the range of a 32-bit float, as StepState::gps
   number,   // a number within the range of a 32-bit float, as the field's served_as list
+  vector,   // three finite numbers, as StepState::vectors
 };
 
 struct ScenarioDeviceField {
@@ -44,6 +45,14 @@ inline const ScenarioDeviceField scenario_device_fields[] = {
      &link::StepState::positions},
     {"gripper", "resistivities", "gripper_get_resistivity", ScenarioValueShape::number,
      "a resistivity", &link::StepState::resistivities},
+    {"position", "positions", "position_sensor_get_value", ScenarioValueShape::number, "a position",
+     &link::StepState::positions},
+    {"inertial_unit", "vectors", "inertial_unit_get_roll_pitch_yaw", ScenarioValueShape::vector,
+     "roll, pitch and yaw"},
+    {"accelerometer", "vectors", "accelerometer_get_values", ScenarioValueShape::vector,
+     "an acceleration"},
+    {"gyro", "vectors", "gyro_get_values", ScenarioValueShape::vector, "an angular velocity"},
+    {"compass", "vectors", "compass_get_values", ScenarioValueShape::vector, "a north vector"},
 };
 
 // The description whose trace_call is call; nullptr for a call that reads no scenario field.

@@ -13,13 +13,19 @@ nlohmann::ordered_json float_list(const std::vector<float>& values) {
 }
 
 // What a call carried, in the form that reads best: the GPS matrix and the poses that arrived as
-// float lists, message bytes as hex.
+// float lists, the three numbers of a sensor of three numbers as a list of doubles, message bytes
+// as hex.
 void add_data(nlohmann::ordered_json& record, const link::Call& call) {
   if (call.operation == link::Operation::gps_get_matrix) {
     link::Reader reader(*call.data);
     std::vector<float> matrix;
     while (!reader.at_end()) matrix.push_back(reader.f32());
     record["matrix"] = float_list(matrix);
+  } else if (link::reads_vector(call.operation)) {
+    link::Reader reader(*call.data);
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    while (!reader.at_end()) values.push_back(reader.f64());
+    record["values"] = std::move(values);
   } else if (call.operation == link::Operation::robot_step) {
     nlohmann::ordered_json poses = nlohmann::ordered_json::array();
     for (const link::ArrivedPose& pose : link::decode_arrived_poses(*call.data)) {
