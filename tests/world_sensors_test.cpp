@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -244,6 +245,49 @@ TEST_F(MotionSensors, TheCompassTakesNorthFromTheWorld) {
   std::array<double, 3> expected = {cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr};
   for (int axis = 0; axis < 3; ++axis)
     EXPECT_NEAR(tilted.back().compass[axis], expected[axis], 1e-6) << axis;
+}
+
+// A scenario serves the same values by name: position sensors among the positions, the others
+// among the vectors, each element k during step k; the trace shows what the program read, and a
+// sensor that the scenario leaves out reads 0, 0, 0.
+TEST(MotionSensorScenario, ServesPositionsAndVectorsStepByStepAndTheTraceShowsThem) {
+  nlohmann::json positions = {{"encoder", {0.25, 7.5, -40.125}}};
+  nlohmann::json vectors = {{"imu", {{0.1, 0.2, 0.3}, {0.4, -0.5, 3.125}, {1e-9, 0, -1}}},
+                            {"gyro", {0, 0, 2}}};
+  nlohmann::json scenario = {{"program", "motion_sensor_probe"},
+                             {"robot_name", "turner"},
+                             {"steps", 3},
+                             {"devices", {"encoder", "imu", "gyro", "compass"}},
+                             {"positions", positions},
+                             {"vectors", vectors}};
+  auto run = arena::testing::run_script(scenario);
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  auto at_step = [](const nlohmann::json& list, int step) {
+    return list[std::min<std::size_t>(step, list.size() - 1)];
+  };
+  // The probe reads three position sensors; "ticks" and "noisy" are not devices here (tag 0).
+  std::vector<nlohmann::json> encoder;
+  for (const nlohmann::json& call : run.calls("position_sensor_get_value"))
+    if (call["args"][0] != 0) encoder.push_back(call);
+  auto imu = run.calls("inertial_unit_get_roll_pitch_yaw");
+  auto gyro = run.calls("gyro_get_values");
+  auto compass = run.calls("compass_get_values");
+  ASSERT_EQ(encoder.size(), 3u);
+  ASSERT_EQ(imu.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    int step = encoder[k]["step"];
+    EXPECT_EQ(step, static_cast<int>(k) + 1);
+    EXPECT_EQ(encoder[k]["ret"], at_step(positions["encoder"], step));
+    EXPECT_EQ(imu[k]["values"], at_step(vectors["imu"], step));
+    EXPECT_EQ(gyro[k]["values"], vectors["gyro"]);
+    EXPECT_EQ(compass[k]["values"], nlohmann::json::array({0, 0, 0}));
+  }
+  // The program was handed the numbers themselves: it prints them.
+  auto texts = run.console_texts();
+  std::string printed;
+  for (const std::string& text : texts) printed += text;
+  EXPECT_NE(printed.find("| 0.4 -0.5 3.125 | 0 0 0 | 0 0 2 | 0 0 0"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("3 0 -40.125"), std::string::npos) << printed;
 }
 
 // Bindings that cannot work are refused at load, naming the device and what is wrong.
