@@ -290,6 +290,49 @@ TEST(MotionSensorScenario, ServesPositionsAndVectorsStepByStepAndTheTraceShowsTh
   EXPECT_NE(printed.find("3 0 -40.125"), std::string::npos) << printed;
 }
 
+// The recording shows, at each step, what the probe read that step (it samples every step).
+TEST_F(MotionSensors, TheRecordingShowsWhatTheControllerRead) {
+  ASSERT_EQ(run_->exit_code, 0) << run_->errors;
+  auto turner = lines(*run_, "turner");
+  auto recorded = run_->robot("turner");
+  ASSERT_EQ(recorded.size(), turner.size());
+  for (std::size_t k = 0; k < turner.size(); ++k) {
+    SCOPED_TRACE(k);
+    const nlohmann::json& line = recorded[k];
+    EXPECT_FLOAT_EQ(line["position_sensors"]["encoder"].get<float>(), turner[k].encoder);
+    EXPECT_FLOAT_EQ(line["position_sensors"]["ticks"].get<float>(), turner[k].ticks);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(line["inertial_units"]["imu"][i].get<float>(),
+                      static_cast<float>(turner[k].imu[i]));
+      EXPECT_FLOAT_EQ(line["gyros"]["gyro"][i].get<float>(), static_cast<float>(turner[k].gyro[i]));
+      EXPECT_FLOAT_EQ(line["compasses"]["compass"][i].get<float>(),
+                      static_cast<float>(turner[k].compass[i]));
+    }
+  }
+}
+
+// Noise on a sensor of three numbers: each number of each sample, about the true value.
+TEST_F(MotionSensors, AnInertialUnitsNoiseScattersEachAngleAboutItsValue) {
+  std::string text = motion_world_text();
+  std::string binding = "kind=inertial_unit sensor=tilted_orientation";
+  text.replace(text.find(binding), binding.size(), binding + " noise=0.02");
+  auto run = run_motion_world(text);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto tilted = lines(run, "tilted");
+  ASSERT_GT(tilted.size(), 50u);
+  const double truth[3] = {0.3, -0.2, 1.0};
+  for (int i = 0; i < 3; ++i) {
+    double sum = 0, squares = 0;
+    for (const MotionLine& line : tilted) {
+      sum += line.imu[i] - truth[i];
+      squares += (line.imu[i] - truth[i]) * (line.imu[i] - truth[i]);
+    }
+    double mean = sum / tilted.size();
+    EXPECT_NEAR(mean, 0, 0.008) << i;
+    EXPECT_NEAR(std::sqrt(squares / tilted.size() - mean * mean), 0.02, 0.006) << i;
+  }
+}
+
 // Bindings that cannot work are refused at load, naming the device and what is wrong.
 struct BadBinding {
   const char* name;
