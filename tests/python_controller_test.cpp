@@ -108,6 +108,9 @@ const std::vector<std::string> defined_calls = {
     "accelerometer_get_values(0) == [0.0, 0.0, 0.0]",
     "gyro_get_values(robot_get_device('ds0')) == [0.0, 0.0, 0.0]",
     "compass_get_values(0) == [0.0, 0.0, 0.0]",
+    // What the scenario serves, as C's float and doubles.
+    "position_sensor_get_value(robot_get_device('encoder')) == 12.5",
+    "inertial_unit_get_roll_pitch_yaw(robot_get_device('imu')) == [0.25, -0.5, 3.0]",
 };
 
 std::string python_text(const std::string& text) {
@@ -147,7 +150,9 @@ TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC
   json scenario = {{"program", calls_program().string()},
                    {"robot_name", "probe"},
                    {"steps", 1},
-                   {"devices", {"ds0"}}};
+                   {"devices", {"ds0", "encoder", "imu"}},
+                   {"positions", {{"encoder", 12.5}}},
+                   {"vectors", {{"imu", {0.25, -0.5, 3.0}}}}};
   ScriptRun run = run_script(scenario);
   ASSERT_EQ(run.exit_code, 0) << run.console;
   EXPECT_EQ(run.end()["end"], "ended") << run.console;
