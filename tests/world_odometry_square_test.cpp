@@ -45,7 +45,7 @@ class OdometrySquare : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     run_ = new arena::testing::WorldRun(
-        run_world(source_directory() / "worlds/odometry_square.xml", 36));
+        run_world(source_directory() / "worlds/odometry_square.xml", 38));
   }
   static void TearDownTestSuite() { delete run_; }
   static arena::testing::WorldRun* run_;
