@@ -135,6 +135,16 @@ double wrapped(double angle) {
   return std::remainder(angle, 2 * M_PI);
 }
 
+// The tilted body's rotation in the world, R = Rz(yaw) Ry(pitch) Rx(roll) at roll 0.3, pitch
+// -0.2, yaw 1.0: its columns are the body's axes, its rows the world's axes in the body's frame.
+std::array<std::array<double, 3>, 3> tilted_rotation() {
+  double cr = std::cos(0.3), sr = std::sin(0.3), cp = std::cos(-0.2), sp = std::sin(-0.2),
+         cy = std::cos(1.0), sy = std::sin(1.0);
+  return {{{cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr},
+           {sy * cp, sy * sp * sr + cy * cr, sy * sp * cr - cy * sr},
+           {-sp, cp * sr, cp * cr}}};
+}
+
 // The servo turns the rotor at 2 rad/s towards 20 rad: the encoder reads the hinge's position as
 // the servo measures it, turn after turn; the coarse one in whole ticks; the noisy one about it.
 TEST_F(MotionSensors, PositionSensorsReadTheJointOverTurnsInTicksAndWithNoise) {
@@ -204,12 +214,7 @@ TEST_F(MotionSensors, ATiltedBodysInertialUnitAccelerometerAndCompassReadItsOrie
   EXPECT_NEAR(line.imu[0], 0.3, 1e-6);
   EXPECT_NEAR(line.imu[1], -0.2, 1e-6);
   EXPECT_NEAR(line.imu[2], 1.0, 1e-6);
-  // The body's axes in the world: the columns of R = Rz(yaw) Ry(pitch) Rx(roll).
-  double cr = std::cos(0.3), sr = std::sin(0.3), cp = std::cos(-0.2), sp = std::sin(-0.2),
-         cy = std::cos(1.0), sy = std::sin(1.0);
-  double R[3][3] = {{cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr},
-                    {sy * cp, sy * sp * sr + cy * cr, sy * sp * cr - cy * sr},
-                    {-sp, cp * sr, cp * cr}};
+  auto R = tilted_rotation();
   const double g = 9.81;
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_NEAR(line.accelerometer[axis], R[2][axis] * g, 1e-3) << axis;
@@ -231,8 +236,8 @@ TEST_F(MotionSensors, AnAccelerometerAtRestOnTheFloorReadsGravityUp) {
   }
 }
 
-// The world says where north is: with north along +x, a compass whose x axis looks along the
-// world's x - 1.0 rad... reads the direction R^T (1, 0, 0).
+// The world says where north is: with its numeric "north" along +x (of any length), the tilted
+// body's compass reads R^T (1, 0, 0), the first row of R.
 TEST_F(MotionSensors, TheCompassTakesNorthFromTheWorld) {
   std::string text = motion_world_text();
   text.replace(text.find("<custom>"), 8, R"(<custom><numeric name="north" data="2 0 0"/>)");
@@ -240,11 +245,9 @@ TEST_F(MotionSensors, TheCompassTakesNorthFromTheWorld) {
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto tilted = lines(run, "tilted");
   ASSERT_FALSE(tilted.empty());
-  double cp = std::cos(-0.2), sp = std::sin(-0.2), cy = std::cos(1.0), sy = std::sin(1.0);
-  double cr = std::cos(0.3), sr = std::sin(0.3);
-  std::array<double, 3> expected = {cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr};
+  auto R = tilted_rotation();
   for (int axis = 0; axis < 3; ++axis)
-    EXPECT_NEAR(tilted.back().compass[axis], expected[axis], 1e-6) << axis;
+    EXPECT_NEAR(tilted.back().compass[axis], R[0][axis], 1e-6) << axis;
 }
 
 // A scenario serves the same values by name: position sensors among the positions, the others
