@@ -300,8 +300,8 @@ TEST_P(PythonLookup, FindsAndRunsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Layouts, PythonLookup, ::testing::ValuesIn(layouts),
                          [](const auto& info) { return info.param.name; });
 
-// The C++ programs and their Python ports in examples/python: the same trace, byte for byte, on
-// the program's scenario, and the same recording and console in its world.
+// The C++ programs (and the C example) and their Python ports in examples/python: the same trace,
+// byte for byte, on the program's scenario, and the same recording and console in its world.
 struct Port {
   std::string program;
   std::string world;
@@ -311,6 +311,7 @@ const std::vector<Port> ports = {
     {"braitenberg_scout", "braitenberg_scout"},
     {"soccer_robot_a", "soccer"},
     {"judo_supervisor", "judo"},
+    {"odometry_square", "odometry_square"},
 };
 
 class PythonPort : public ::testing::TestWithParam<Port> {};
