@@ -25,6 +25,19 @@ const unsigned char blank_image[blank_image_bytes] = {};
 
 // What laser_get_ranges gives for a tag that is no laser: no ranges, at an address safe to read.
 const float no_ranges[1] = {0};
+// What the getter of a sensor of three numbers gives before its first sample, and for tag 0.
+const double zero_vector[3] = {0, 0, 0};
+
+// The three numbers served for the sensor's tag (zero_vector when none); the trace shows them,
+// three doubles, little-endian.
+const double* record_vector(Operation operation, DeviceTag tag) {
+  const std::array<double, 3>* served = session().vector(tag);
+  const double* given = served ? served->data() : zero_vector;
+  arena::link::Writer bytes;
+  for (int i = 0; i < 3; ++i) bytes.f64(given[i]);
+  session().record(operation, {std::int64_t{tag}}, std::nullopt, false, std::move(bytes.bytes()));
+  return given;
+}
 
 // The pose of a robot without a GPS: the identity.
 const float identity_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -155,4 +168,38 @@ float laser_get_max_range(DeviceTag tag) {
   float range = session().laser_max_range(tag);
   session().record(Operation::laser_get_max_range, {std::int64_t{tag}}, range);
   return range;
+}
+
+void position_sensor_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::position_sensor_enable, tag, ms);
+}
+float position_sensor_get_value(DeviceTag tag) {
+  float position = session().position(tag);
+  session().record(Operation::position_sensor_get_value, {std::int64_t{tag}}, position);
+  return position;
+}
+
+void inertial_unit_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::inertial_unit_enable, tag, ms);
+}
+const double* inertial_unit_get_roll_pitch_yaw(DeviceTag tag) {
+  return record_vector(Operation::inertial_unit_get_roll_pitch_yaw, tag);
+}
+void accelerometer_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::accelerometer_enable, tag, ms);
+}
+const double* accelerometer_get_values(DeviceTag tag) {
+  return record_vector(Operation::accelerometer_get_values, tag);
+}
+void gyro_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::gyro_enable, tag, ms);
+}
+const double* gyro_get_values(DeviceTag tag) {
+  return record_vector(Operation::gyro_get_values, tag);
+}
+void compass_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::compass_enable, tag, ms);
+}
+const double* compass_get_values(DeviceTag tag) {
+  return record_vector(Operation::compass_get_values, tag);
 }

@@ -237,6 +237,10 @@ void Session::apply_state(link::StepState state) {
   for (auto& [name, position] : state.positions) positions_[name] = position;
   resistivities_.clear();
   for (auto& [name, resistivity] : state.resistivities) resistivities_[name] = resistivity;
+  // Kept in place, not cleared: a pointer that a getter handed out never dangles. A sensor not
+  // served this step (disabled) reads 0, 0, 0 as before its first sample.
+  for (auto& [name, vector] : vectors_) vector = {};
+  for (auto& [name, vector] : state.vectors) vectors_[name] = vector;
   for (const link::NodeState& node : state.nodes) nodes_[node.node] = node;
   for (link::CameraImage& image : state.images) {
     auto held = camera_images_.find(image.name);
@@ -318,6 +322,13 @@ float Session::position(DeviceTag tag) const {
 
 float Session::resistivity(DeviceTag tag) const {
   return served_value(resistivities_, device_name(tag));
+}
+
+const std::array<double, 3>* Session::vector(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return nullptr;
+  auto vector = vectors_.find(*name);
+  return vector == vectors_.end() ? nullptr : &vector->second;
 }
 
 const link::CameraShape* Session::camera(DeviceTag tag) const {

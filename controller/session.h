@@ -60,6 +60,8 @@ class Session {
   const std::array<float, 16>* gps_matrix(DeviceTag tag) const;
   float position(DeviceTag tag) const;  // a servo's or gripper's position; 0 when none was served
   float resistivity(DeviceTag tag) const;  // a gripper's resistivity; 0 when none was served
+  // A sensor of three numbers: its latest sample; nullptr when none was served.
+  const std::array<double, 3>* vector(DeviceTag tag) const;
   // A camera the host told of: its size, and its latest image (black before the first); nullptr
   // for any other tag.
   const link::CameraShape* camera(DeviceTag tag) const;
@@ -101,6 +103,7 @@ class Session {
   std::map<std::string, std::array<float, 16>> gps_;
   std::map<std::string, float> positions_;
   std::map<std::string, float> resistivities_;
+  std::map<std::string, std::array<double, 3>> vectors_;
   std::map<std::uint32_t, link::NodeState> nodes_;
   // Cameras by name: their shapes from the greeting, and each one's latest image, which stays
   // until the host sends a newer one.

@@ -117,6 +117,33 @@ int laser_get_ray_count(DeviceTag tag);
 float laser_get_field_of_view(DeviceTag tag);
 float laser_get_min_range(DeviceTag tag);
 float laser_get_max_range(DeviceTag tag);
+// A position sensor (an encoder) on a wheel's or servo's joint: the joint's position in radians
+// (metres for a slide) from the model's reference pose, where a wheel starts, accumulated over
+// whole turns (two turns forward read 4 pi), in steps of the sensor's resolution; sampled at the
+// period position_sensor_enable set; 0 before the first sample and for tag 0.
+void position_sensor_enable(DeviceTag tag, int ms);
+float position_sensor_get_value(DeviceTag tag);
+
+// Sensors of three numbers, each sampled at the period its enable set. A getter's pointer is to 3
+// doubles that stay valid and unchanged until the next robot_step; they are 0, 0, 0 before the
+// first sample and for tag 0.
+//
+// Inertial unit: the roll, pitch and yaw of its body in the world, radians; the body's rotation is
+// yaw about the world's z, then pitch about the new y, then roll about the newest x. Roll and yaw
+// are in [-pi, pi], pitch in [-pi/2, pi/2].
+void inertial_unit_enable(DeviceTag tag, int ms);
+const double* inertial_unit_get_roll_pitch_yaw(DeviceTag tag);
+// Accelerometer: the acceleration of its point in its own frame (x, y, z), m/s^2, with gravity as
+// a real one reads it: at rest, level, (0, 0, +9.81).
+void accelerometer_enable(DeviceTag tag, int ms);
+const double* accelerometer_get_values(DeviceTag tag);
+// Gyro: the angular velocity of its body about its own x, y and z axes, rad/s.
+void gyro_enable(DeviceTag tag, int ms);
+const double* gyro_get_values(DeviceTag tag);
+// Compass: the direction of the world's north in its own frame (x, y, z), a unit vector: a robot
+// heading north reads (1, 0, 0) on a compass whose x axis looks ahead.
+void compass_enable(DeviceTag tag, int ms);
+const double* compass_get_values(DeviceTag tag);
 
 // ---- Actuators ---------------------------------------------------------------------------------
 

@@ -164,6 +164,11 @@ void Writer::step_state(const StepState& state) {
       f32(value);
     }
   }
+  u32(static_cast<std::uint32_t>(state.vectors.size()));
+  for (const auto& [name, vector] : state.vectors) {
+    text(name);
+    for (double value : vector) f64(value);
+  }
 }
 
 std::string_view Reader::take(std::size_t count) {
@@ -254,10 +259,18 @@ void Reader::check_shape(const Call& call) {
     throw WireError("gps_get_matrix data that is not 16 floats");
   if (call.data && call.operation == Operation::laser_get_ranges && call.data->size() % 4 != 0)
     throw WireError("laser_get_ranges data that is not whole floats");
+  if (call.data && reads_vector(call.operation) && call.data->size() != 3 * 8)
+    throw WireError(std::string(shape.name) + " data that is not 3 doubles");
 }
 
 bool carries_data(Operation operation) {
   return operations[static_cast<std::size_t>(operation)].carries_data;
+}
+
+bool reads_vector(Operation operation) {
+  return operation == Operation::inertial_unit_get_roll_pitch_yaw ||
+         operation == Operation::accelerometer_get_values ||
+         operation == Operation::gyro_get_values || operation == Operation::compass_get_values;
 }
 
 std::string encode_arrived_poses(const std::vector<ArrivedPose>& poses) {
@@ -333,6 +346,12 @@ StepState Reader::step_state() {
       std::string name = text();
       list->emplace_back(std::move(name), f32());
     }
+  }
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    std::array<double, 3> vector;
+    for (double& value : vector) value = f64();
+    state.vectors.emplace_back(std::move(name), vector);
   }
   return state;
 }

@@ -62,6 +62,10 @@ struct Call {
 // The operations whose calls may carry data.
 bool carries_data(Operation operation);
 
+// The getters of sensors of three numbers, whose calls carry the numbers handed to the program:
+// three 64-bit floats, little-endian.
+bool reads_vector(Operation operation);
+
 // A pose that a supervisor asked for with supervisor_field_get and that the library wrote into the
 // program's memory as a step began: the fields of the mask, in field order.
 struct ArrivedPose {
@@ -111,6 +115,9 @@ struct StepState {
   std::vector<std::pair<std::string, float>> fields_of_view;
   std::vector<std::pair<std::string, float>> min_ranges;
   std::vector<std::pair<std::string, float>> max_ranges;
+  // Sensors of three numbers (an inertial unit's roll, pitch and yaw, an accelerometer's,
+  // a gyro's or a compass's x, y and z): device name -> its latest sample.
+  std::vector<std::pair<std::string, std::array<double, 3>>> vectors;
 };
 
 struct Hello {

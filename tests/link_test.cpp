@@ -102,6 +102,8 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   state.fields_of_view = {{"laser", 6.2831855f}};
   state.min_ranges = {{"laser", 0.05f}};
   state.max_ranges = {{"laser", 2}};
+  // Doubles cross whole: an inertial unit's angles keep every bit.
+  state.vectors = {{"imu", {0.1, -3.141592653589793, 1e-300}}, {"compass", {0, 1, 0}}};
 
   Hello hello;
   hello.robot_name = "scout2";
@@ -125,6 +127,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_EQ(back.initial.fields_of_view, state.fields_of_view);
   EXPECT_EQ(back.initial.min_ranges, state.min_ranges);
   EXPECT_EQ(back.initial.max_ranges, state.max_ranges);
+  EXPECT_EQ(back.initial.vectors, state.vectors);
   ASSERT_EQ(back.initial.nodes.size(), 2u);
   EXPECT_EQ(back.initial.nodes[0].node, 7u);
   EXPECT_TRUE(back.initial.nodes[0].found);
@@ -172,7 +175,8 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
                              {{"laser", {1, 2}}},
                              {{"laser", 3}},
                              {{"laser", 0}},
-                             {{"laser", 2}}});
+                             {{"laser", 2}},
+                             {{"imu", {1, 2, 3}}}});
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;
@@ -235,6 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
                       with_data(sample_call(Operation::gps_get_matrix, {std::int64_t{1}}),
                                 std::string(60, '\0')),
                       "", "gps_get_matrix data that is not 16 floats"},
+        MalformedCall{"vector_of_the_wrong_size",
+                      with_data(sample_call(Operation::gyro_get_values, {std::int64_t{1}}),
+                                std::string(12, '\0')),
+                      "", "gyro_get_values data that is not 3 doubles"},
         MalformedCall{"poses_cut_short",
                       with_data(sample_call(Operation::robot_step, {std::int64_t{64}}),
                                 std::string("\x01\x00\x00\x00\x01\x00", 6)),

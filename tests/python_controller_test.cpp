@@ -84,6 +84,9 @@ const std::vector<BadCall> bad_calls = {
     {"random_seed(-1)", "ValueError", "random_seed"},
     {"laser_get_ranges('laser')", "TypeError", "laser_get_ranges"},
     {"laser_enable(1)", "TypeError", "laser_enable"},
+    {"gyro_get_values('gyro')", "TypeError", "gyro_get_values"},
+    {"compass_enable(1, 0.5)", "TypeError", "compass_enable"},
+    {"position_sensor_get_value(300)", "ValueError", "position_sensor_get_value"},
 };
 
 // Where C has defined behaviour, Python does the same: tag 0, a device of another kind, nothing
@@ -104,6 +107,14 @@ const std::vector<std::string> defined_calls = {
     "camera_get_image(robot_get_device('ds0')) == b''",
     "len(laser_get_ranges(0)) == 0 and laser_get_ray_count(0) == 0",
     "laser_get_max_range(0) == 0.0 and len(laser_get_ranges(robot_get_device('ds0'))) == 0",
+    "position_sensor_get_value(0) == 0.0",
+    "inertial_unit_get_roll_pitch_yaw(0) == [0.0, 0.0, 0.0]",
+    "accelerometer_get_values(0) == [0.0, 0.0, 0.0]",
+    "gyro_get_values(robot_get_device('ds0')) == [0.0, 0.0, 0.0]",
+    "compass_get_values(0) == [0.0, 0.0, 0.0]",
+    // What the scenario serves, as C's float and doubles.
+    "position_sensor_get_value(robot_get_device('encoder')) == 12.5",
+    "inertial_unit_get_roll_pitch_yaw(robot_get_device('imu')) == [0.25, -0.5, 3.0]",
 };
 
 std::string python_text(const std::string& text) {
@@ -143,7 +154,9 @@ TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC
   json scenario = {{"program", calls_program().string()},
                    {"robot_name", "probe"},
                    {"steps", 1},
-                   {"devices", {"ds0"}}};
+                   {"devices", {"ds0", "encoder", "imu"}},
+                   {"positions", {{"encoder", 12.5}}},
+                   {"vectors", {{"imu", {0.25, -0.5, 3.0}}}}};
   ScriptRun run = run_script(scenario);
   ASSERT_EQ(run.exit_code, 0) << run.console;
   EXPECT_EQ(run.end()["end"], "ended") << run.console;
@@ -319,8 +332,8 @@ TEST_P(PythonLookup, FindsAndRunsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Layouts, PythonLookup, ::testing::ValuesIn(layouts),
                          [](const auto& info) { return info.param.name; });
 
-// The C++ programs and their Python ports in examples/python: the same trace, byte for byte, on
-// the program's scenario, and the same recording and console in its world.
+// The C++ programs (and the C example) and their Python ports in examples/python: the same trace,
+// byte for byte, on the program's scenario, and the same recording and console in its world.
 struct Port {
   std::string program;
   std::string world;
@@ -331,6 +344,7 @@ const std::vector<Port> ports = {
     {"soccer_robot_a", "soccer"},
     {"judo_supervisor", "judo"},
     {"laser_wall_follower", "laser_wall_follower"},
+    {"odometry_square", "odometry_square"},
 };
 
 class PythonPort : public ::testing::TestWithParam<Port> {};

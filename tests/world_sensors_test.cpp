@@ -1,8 +1,12 @@
-// Sensors read from the physics: a light sensor sees the nearest lamp that nothing hides, and the
-// world in docs/worlds.md runs as the text says.
+// Sensors read from the physics: a light sensor sees the nearest lamp that nothing hides; position
+// sensors read their joint over turns, inertial units, accelerometers, gyros and compasses read
+// their body's orientation and motion (tests/worlds/motion_sensors.xml); and the world in
+// docs/worlds.md runs as the text says.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +80,300 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightSensor,
                              // Nothing visible: the table's far value.
                              LightCase{"no_lamp_visible", true, "lights=near", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Motion sensors
+// ------------------------------------------------------------------------------
+
+// One line of motion_sensor_probe: the servo's and three position sensors' readings, then four
+// sensors of three numbers.
+struct MotionLine {
+  int step = 0;
+  double servo = 0, encoder = 0, ticks = 0, noisy = 0;
+  std::array<double, 3> imu{}, accelerometer{}, gyro{}, compass{};
+};
+
+MotionLine parse_motion_line(const std::string& line) {
+  MotionLine parsed;
+  std::istringstream in(line);
+  std::string bar;
+  in >> parsed.step >> parsed.servo >> parsed.encoder >> parsed.ticks >> parsed.noisy;
+  for (auto* values : {&parsed.imu, &parsed.accelerometer, &parsed.gyro, &parsed.compass})
+    in >> bar >> (*values)[0] >> (*values)[1] >> (*values)[2];
+  EXPECT_FALSE(in.fail()) << line;
+  return parsed;
+}
+
+std::string motion_world_text() {
+  return read_file(source_directory() / "tests/worlds/motion_sensors.xml");
+}
+
+// The probe's lines of each robot of the world (text: its file, perhaps changed) run for 2 s.
+class MotionSensors : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run_ = new arena::testing::WorldRun(run_motion_world(motion_world_text()));
+  }
+  static void TearDownTestSuite() { delete run_; }
+
+  static arena::testing::WorldRun run_motion_world(const std::string& text) {
+    return run_world(write_temporary("motion_sensors.xml", text), 2, true);
+  }
+  static std::vector<MotionLine> lines(const arena::testing::WorldRun& run,
+                                       const std::string& robot) {
+    std::vector<MotionLine> parsed;
+    for (const std::string& line : run.console_lines(robot))
+      parsed.push_back(parse_motion_line(line));
+    return parsed;
+  }
+
+  static arena::testing::WorldRun* run_;
+};
+
+arena::testing::WorldRun* MotionSensors::run_ = nullptr;
+
+double wrapped(double angle) {
+  return std::remainder(angle, 2 * M_PI);
+}
+
+// The tilted body's rotation in the world, R = Rz(yaw) Ry(pitch) Rx(roll) at roll 0.3, pitch
+// -0.2, yaw 1.0: its columns are the body's axes, its rows the world's axes in the body's frame.
+std::array<std::array<double, 3>, 3> tilted_rotation() {
+  double cr = std::cos(0.3), sr = std::sin(0.3), cp = std::cos(-0.2), sp = std::sin(-0.2),
+         cy = std::cos(1.0), sy = std::sin(1.0);
+  return {{{cy * cp, cy * sp * sr - sy * cr, cy * sp * cr + sy * sr},
+           {sy * cp, sy * sp * sr + cy * cr, sy * sp * cr - cy * sr},
+           {-sp, cp * sr, cp * cr}}};
+}
+
+// The servo turns the rotor at 2 rad/s towards 20 rad: the encoder reads the hinge's position as
+// the servo measures it, turn after turn; the coarse one in whole ticks; the noisy one about it.
+TEST_F(MotionSensors, PositionSensorsReadTheJointOverTurnsInTicksAndWithNoise) {
+  ASSERT_EQ(run_->exit_code, 0) << run_->errors;
+  auto turner = lines(*run_, "turner");
+  ASSERT_EQ(turner.size(), 62u);
+  EXPECT_EQ(turner.front().encoder, turner.front().servo);
+  const double tick = 0.0628318530718;
+  double squares = 0, sum = 0;
+  for (const MotionLine& line : turner) {
+    SCOPED_TRACE(line.step);
+    EXPECT_FLOAT_EQ(line.encoder, line.servo);
+    double whole_ticks = line.ticks / tick;
+    EXPECT_NEAR(whole_ticks, std::round(whole_ticks), 1e-4);
+    EXPECT_LE(std::fabs(line.ticks - line.servo), tick / 2 + 1e-6);
+    sum += line.noisy - line.servo;
+    squares += (line.noisy - line.servo) * (line.noisy - line.servo);
+  }
+  // Past a whole turn, and not wrapped back: about 2 rad/s for 2 s.
+  EXPECT_GT(turner.back().encoder, 3.5);
+  EXPECT_LT(turner.back().encoder, 4.1);
+  double mean = sum / turner.size();
+  double deviation = std::sqrt(squares / turner.size() - mean * mean);
+  EXPECT_NEAR(mean, 0, 0.004);
+  EXPECT_NEAR(deviation, 0.01, 0.003);
+}
+
+TEST_F(MotionSensors, AMoreThanThreeTurnRunAccumulates) {
+  // Run longer than the suite's run: 20 rad is reached in about 10 s.
+  auto run = run_world(source_directory() / "tests/worlds/motion_sensors.xml", 11, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto turner = lines(run, "turner");
+  ASSERT_FALSE(turner.empty());
+  EXPECT_NEAR(turner.back().encoder, 20, 0.05);
+  EXPECT_GT(turner.back().encoder, 3 * 2 * M_PI);
+}
+
+// The rotor turns at the servo's 2 rad/s about its vertical axis: the gyro reads it on z, the
+// inertial unit's yaw is the base's 0.5 rad plus the hinge's angle, and the compass sees north
+// (+y) turn the other way: heading from north atan2(-y, x) = yaw - pi/2.
+TEST_F(MotionSensors, ATurningBodysGyroInertialUnitAndCompassFollowItsHeading) {
+  ASSERT_EQ(run_->exit_code, 0) << run_->errors;
+  auto turner = lines(*run_, "turner");
+  ASSERT_GT(turner.size(), 40u);
+  for (std::size_t k = 20; k < turner.size(); ++k) {
+    const MotionLine& line = turner[k];
+    SCOPED_TRACE(line.step);
+    EXPECT_NEAR(line.gyro[2], 2, 0.05);
+    EXPECT_NEAR(line.gyro[0], 0, 1e-6);
+    EXPECT_NEAR(line.gyro[1], 0, 1e-6);
+    EXPECT_NEAR(line.imu[0], 0, 1e-6);
+    EXPECT_NEAR(line.imu[1], 0, 1e-6);
+    EXPECT_NEAR(wrapped(line.imu[2] - (0.5 + line.encoder)), 0, 1e-5);
+    EXPECT_NEAR(std::hypot(line.compass[0], line.compass[1], line.compass[2]), 1, 1e-9);
+    EXPECT_NEAR(wrapped(std::atan2(-line.compass[1], line.compass[0]) - (line.imu[2] - M_PI / 2)),
+                0, 1e-6);
+  }
+}
+
+// A body fixed at roll 0.3, pitch -0.2, yaw 1.0: the inertial unit reads them; the accelerometer
+// reads gravity's reaction, +9.81 up, in the body's frame; the compass reads north (+y) in it.
+TEST_F(MotionSensors, ATiltedBodysInertialUnitAccelerometerAndCompassReadItsOrientation) {
+  ASSERT_EQ(run_->exit_code, 0) << run_->errors;
+  auto tilted = lines(*run_, "tilted");
+  ASSERT_FALSE(tilted.empty());
+  const MotionLine& line = tilted.back();
+  EXPECT_NEAR(line.imu[0], 0.3, 1e-6);
+  EXPECT_NEAR(line.imu[1], -0.2, 1e-6);
+  EXPECT_NEAR(line.imu[2], 1.0, 1e-6);
+  auto R = tilted_rotation();
+  const double g = 9.81;
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(line.accelerometer[axis], R[2][axis] * g, 1e-3) << axis;
+    EXPECT_NEAR(line.compass[axis], R[1][axis], 1e-6) << axis;
+  }
+  EXPECT_EQ(line.gyro, (std::array<double, 3>{0, 0, 0}));  // it has none: tag 0 reads 0
+}
+
+TEST_F(MotionSensors, AnAccelerometerAtRestOnTheFloorReadsGravityUp) {
+  ASSERT_EQ(run_->exit_code, 0) << run_->errors;
+  auto resting = lines(*run_, "resting");
+  ASSERT_GT(resting.size(), 20u);
+  for (std::size_t k = 10; k < resting.size(); ++k) {
+    SCOPED_TRACE(resting[k].step);
+    EXPECT_NEAR(resting[k].accelerometer[0], 0, 0.01);
+    EXPECT_NEAR(resting[k].accelerometer[1], 0, 0.01);
+    EXPECT_NEAR(resting[k].accelerometer[2], 9.81, 0.01);
+    for (double rate : resting[k].gyro) EXPECT_NEAR(rate, 0, 1e-3);
+  }
+}
+
+// The world says where north is: with its numeric "north" along +x (of any length), the tilted
+// body's compass reads R^T (1, 0, 0), the first row of R.
+TEST_F(MotionSensors, TheCompassTakesNorthFromTheWorld) {
+  std::string text = motion_world_text();
+  text.replace(text.find("<custom>"), 8, R"(<custom><numeric name="north" data="2 0 0"/>)");
+  auto run = run_motion_world(text);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto tilted = lines(run, "tilted");
+  ASSERT_FALSE(tilted.empty());
+  auto R = tilted_rotation();
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(tilted.back().compass[axis], R[0][axis], 1e-6) << axis;
+}
+
+// A scenario serves the same values by name: position sensors among the positions, the others
+// among the vectors, each element k during step k; the trace shows what the program read, and a
+// sensor that the scenario leaves out reads 0, 0, 0.
+TEST(MotionSensorScenario, ServesPositionsAndVectorsStepByStepAndTheTraceShowsThem) {
+  nlohmann::json positions = {{"encoder", {0.25, 7.5, -40.125}}};
+  nlohmann::json vectors = {{"imu", {{0.1, 0.2, 0.3}, {0.4, -0.5, 3.125}, {1e-9, 0, -1}}},
+                            {"gyro", {0, 0, 2}}};
+  nlohmann::json scenario = {{"program", "motion_sensor_probe"},
+                             {"robot_name", "turner"},
+                             {"steps", 3},
+                             {"devices", {"encoder", "imu", "gyro", "compass"}},
+                             {"positions", positions},
+                             {"vectors", vectors}};
+  auto run = arena::testing::run_script(scenario);
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  auto at_step = [](const nlohmann::json& list, int step) {
+    return list[std::min<std::size_t>(step, list.size() - 1)];
+  };
+  // The probe reads three position sensors; "ticks" and "noisy" are not devices here (tag 0).
+  std::vector<nlohmann::json> encoder;
+  for (const nlohmann::json& call : run.calls("position_sensor_get_value"))
+    if (call["args"][0] != 0) encoder.push_back(call);
+  auto imu = run.calls("inertial_unit_get_roll_pitch_yaw");
+  auto gyro = run.calls("gyro_get_values");
+  auto compass = run.calls("compass_get_values");
+  ASSERT_EQ(encoder.size(), 3u);
+  ASSERT_EQ(imu.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    int step = encoder[k]["step"];
+    EXPECT_EQ(step, static_cast<int>(k) + 1);
+    EXPECT_EQ(encoder[k]["ret"], at_step(positions["encoder"], step));
+    EXPECT_EQ(imu[k]["values"], at_step(vectors["imu"], step));
+    EXPECT_EQ(gyro[k]["values"], vectors["gyro"]);
+    EXPECT_EQ(compass[k]["values"], nlohmann::json::array({0, 0, 0}));
+  }
+  // The program was handed the numbers themselves: it prints them.
+  auto texts = run.console_texts();
+  std::string printed;
+  for (const std::string& text : texts) printed += text;
+  EXPECT_NE(printed.find("| 0.4 -0.5 3.125 | 0 0 0 | 0 0 2 | 0 0 0"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("3 0 -40.125"), std::string::npos) << printed;
+}
+
+// The recording shows, at each step, what the probe read that step (it samples every step).
+TEST_F(MotionSensors, TheRecordingShowsWhatTheControllerRead) {
+  ASSERT_EQ(run_->exit_code, 0) << run_->errors;
+  auto turner = lines(*run_, "turner");
+  auto recorded = run_->robot("turner");
+  ASSERT_EQ(recorded.size(), turner.size());
+  for (std::size_t k = 0; k < turner.size(); ++k) {
+    SCOPED_TRACE(k);
+    const nlohmann::json& line = recorded[k];
+    EXPECT_FLOAT_EQ(line["position_sensors"]["encoder"].get<float>(), turner[k].encoder);
+    EXPECT_FLOAT_EQ(line["position_sensors"]["ticks"].get<float>(), turner[k].ticks);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(line["inertial_units"]["imu"][i].get<float>(),
+                      static_cast<float>(turner[k].imu[i]));
+      EXPECT_FLOAT_EQ(line["gyros"]["gyro"][i].get<float>(), static_cast<float>(turner[k].gyro[i]));
+      EXPECT_FLOAT_EQ(line["compasses"]["compass"][i].get<float>(),
+                      static_cast<float>(turner[k].compass[i]));
+    }
+  }
+}
+
+// Noise on a sensor of three numbers: each number of each sample, about the true value.
+TEST_F(MotionSensors, AnInertialUnitsNoiseScattersEachAngleAboutItsValue) {
+  std::string text = motion_world_text();
+  std::string binding = "kind=inertial_unit sensor=tilted_orientation";
+  text.replace(text.find(binding), binding.size(), binding + " noise=0.02");
+  auto run = run_motion_world(text);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto tilted = lines(run, "tilted");
+  ASSERT_GT(tilted.size(), 50u);
+  const double truth[3] = {0.3, -0.2, 1.0};
+  for (int i = 0; i < 3; ++i) {
+    double sum = 0, squares = 0;
+    for (const MotionLine& line : tilted) {
+      sum += line.imu[i] - truth[i];
+      squares += (line.imu[i] - truth[i]) * (line.imu[i] - truth[i]);
+    }
+    double mean = sum / tilted.size();
+    EXPECT_NEAR(mean, 0, 0.008) << i;
+    EXPECT_NEAR(std::sqrt(squares / tilted.size() - mean * mean), 0.02, 0.006) << i;
+  }
+}
+
+// Bindings that cannot work are refused at load, naming the device and what is wrong.
+struct BadBinding {
+  const char* name;
+  std::string from, to;  // the passage of the world file replaced
+  std::string said;
+  friend void PrintTo(const BadBinding& c, std::ostream* out) { *out << c.name; }
+};
+
+class MotionSensorBinding : public ::testing::TestWithParam<BadBinding> {};
+
+TEST_P(MotionSensorBinding, IsRefusedAtLoad) {
+  const BadBinding& c = GetParam();
+  std::string text = motion_world_text();
+  auto at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos) << c.from;
+  text.replace(at, c.from.size(), c.to);
+  auto run = run_world(write_temporary("bad_motion.xml", text), 0.1);
+  EXPECT_EQ(run.exit_code, 2) << run.errors;
+  EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MotionSensorBinding,
+    ::testing::Values(
+        BadBinding{"gyro_of_another_type", "kind=gyro sensor=rotor_gyro",
+                   "kind=gyro sensor=rotor_orientation", "is not a gyro"},
+        BadBinding{"inertial_unit_of_a_gyro", "kind=inertial_unit sensor=rotor_orientation",
+                   "kind=inertial_unit sensor=rotor_gyro", "is not a framequat"},
+        BadBinding{"accelerometer_of_another_robot",
+                   "kind=accelerometer sensor=tilted_acceleration",
+                   "kind=accelerometer sensor=resting_acceleration", "is not of a site or body"},
+        BadBinding{"position_sensor_of_no_joint", "kind=position joint=spin noise=0.01",
+                   "kind=position joint=wheel", "no joint named"},
+        BadBinding{"negative_resolution", "resolution=0.0628318530718", "resolution=-1",
+                   "resolution"},
+        BadBinding{"north_of_no_length", "<custom>",
+                   R"(<custom><numeric name="north" data="0 0 0"/>)", "north"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The first ```xml block of docs/worlds.md, the complete small world.
 std::string documented_world() {

@@ -131,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"robot"},
                                  "worlds",
                                  {{"program=gripper_routine", "program=gripper_probe"}}},
+                      // Position sensors, inertial units, accelerometers, gyros and compasses read
+                      // back (the probe prints them).
+                      ReplayCase{
+                          "motion_sensors", 1, {"turner", "tilted", "resting"}, "tests/worlds"},
+                      ReplayCase{"odometry_square", 3, {"robot"}},
                       // The program's arguments, set for the run: its wheel speeds.
                       ReplayCase{"wheels",
                                  1,

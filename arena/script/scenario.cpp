@@ -49,6 +49,12 @@ class FieldReader {
     return value.get<long long>();
   }
 
+  double real(const json& value, const std::string& field, const json& shown_as) const {
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
+      fail(field, "finite numbers", shown_as);
+    return value.get<double>();
+  }
+
   float single(const json& value, const std::string& field, const json& shown_as) const {
     // Halfway between the largest float and the next power of two: anything at or beyond it
     // rounds to an infinity.
@@ -205,6 +211,12 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
         [&](link::StepState& s) { s.gps.emplace_back(device, std::array<float, 16>{}); });
     check(readings, 0, "gps." + device);
   }
+  for (const auto& entry : scenario.vectors) {
+    const std::string& device = entry.first;
+    readings += bytes_added_to_state(
+        [&](link::StepState& s) { s.vectors.emplace_back(device, std::array<double, 3>{}); });
+    check(readings, 0, "vectors." + device);
+  }
   for (const ScenarioDeviceField* field : scenario_fields()) {
     if (field->shape != ScenarioValueShape::number || !scenario.numbers.count(field->field))
       continue;
@@ -271,6 +283,10 @@ const std::array<float, 16>& Scenario::gps_matrix(const std::string& device, int
   return at_step(gps.at(device), step);
 }
 
+const std::array<double, 3>& Scenario::vector(const std::string& device, int step) const {
+  return at_step(vectors.at(device), step);
+}
+
 float Scenario::number(const std::string& field, const std::string& device, int step) const {
   return at_step(numbers.at(field).at(device), step);
 }
@@ -306,12 +322,12 @@ json read_root(FieldReader& reader, const std::string& json_text) {
       "program",       "robot_name", "args",  "steps",  "devices",
       "readings",      "messages",   "nodes", "gps",    "positions",
       "resistivities", "node_poses", "cwd",   "ranges", "fields_of_view",
-      "min_ranges",    "max_ranges"};
+      "min_ranges",    "max_ranges", "vectors"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, args, steps, "
-                  "devices, readings, messages, nodes, gps, positions, resistivities, "
+                  "devices, readings, messages, nodes, gps, positions, resistivities, vectors, "
                   "node_poses, cwd, ranges, fields_of_view, min_ranges, max_ranges");
   return root;
 }
@@ -381,27 +397,33 @@ void read_nodes(FieldReader& reader, json& nodes, Scenario& scenario) {
 }
 
 // count floats, from a list of count numbers.
-template <std::size_t count>
-std::array<float, count> float_array(FieldReader& reader, const json& list,
-                                     const std::string& field) {
+template <typename Number, std::size_t count>
+std::array<Number, count> number_array(FieldReader& reader, const json& list,
+                                       const std::string& field) {
   if (!list.is_array() || list.size() != count)
     reader.fail(field, "a list of " + std::to_string(count) + " numbers", list);
-  std::array<float, count> values{};
-  for (std::size_t i = 0; i < count; ++i) values[i] = reader.single(list[i], field, list);
+  std::array<Number, count> values{};
+  for (std::size_t i = 0; i < count; ++i) {
+    if constexpr (std::is_same_v<Number, float>)
+      values[i] = reader.single(list[i], field, list);
+    else
+      values[i] = reader.real(list[i], field, list);
+  }
   return values;
 }
 
 // One list of count numbers (every step), or a non-empty list of them (element k during step k,
 // the last for later steps).
-template <std::size_t count>
-std::vector<std::array<float, count>> per_step_arrays(FieldReader& reader, const json& value,
-                                                      const std::string& field) {
-  std::vector<std::array<float, count>> steps;
+template <std::size_t count, typename Number = float>
+std::vector<std::array<Number, count>> per_step_arrays(FieldReader& reader, const json& value,
+                                                       const std::string& field) {
+  std::vector<std::array<Number, count>> steps;
   if (value.is_array() && !value.empty() && value[0].is_array()) {
     for (std::size_t k = 0; k < value.size(); ++k)
-      steps.push_back(float_array<count>(reader, value[k], field + "[" + std::to_string(k) + "]"));
+      steps.push_back(
+          number_array<Number, count>(reader, value[k], field + "[" + std::to_string(k) + "]"));
   } else {
-    steps.push_back(float_array<count>(reader, value, field));
+    steps.push_back(number_array<Number, count>(reader, value, field));
   }
   return steps;
 }
@@ -409,6 +431,13 @@ std::vector<std::array<float, count>> per_step_arrays(FieldReader& reader, const
 void read_gps(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
   for (auto& [device, value] : reader.object(devices, name).items())
     scenario.gps[device] = per_step_arrays<16>(reader, value, name + "." + device);
+}
+
+// Field name: device name to three numbers (every step), or a non-empty list of them: an inertial
+// unit's roll, pitch and yaw, an accelerometer's, a gyro's or a compass's x, y and z.
+void read_vectors(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
+  for (auto& [device, value] : reader.object(devices, name).items())
+    scenario.vectors[device] = per_step_arrays<3, double>(reader, value, name + "." + device);
 }
 
 // Field name: device name to a number (every step), or a non-empty list of numbers (element k
@@ -464,6 +493,7 @@ void read_device_fields(FieldReader& reader, json& root, Scenario& scenario) {
     Reader read = field->shape == ScenarioValueShape::reading  ? read_readings
                   : field->shape == ScenarioValueShape::matrix ? read_gps
                   : field->shape == ScenarioValueShape::ranges ? read_ranges
+                  : field->shape == ScenarioValueShape::vector ? read_vectors
                                                                : read_per_step_numbers;
     read(reader, root[field->field], field->field, scenario);
   }

@@ -32,6 +32,8 @@ struct Scenario {
   std::map<std::string, std::array<float, 7>> nodes;             // DEF name -> pose
   // GPS device name -> matrix per step; the last holds for later steps.
   std::map<std::string, std::vector<std::array<float, 16>>> gps;
+  // Sensor of three numbers -> its three numbers per step; the last holds for later steps.
+  std::map<std::string, std::vector<std::array<double, 3>>> vectors;
   // A field of numbers (scenario_devices.h: "positions", "resistivities") -> device name -> number
   // per step; the last holds for later steps.
   std::map<std::string, std::map<std::string, std::vector<float>>> numbers;
@@ -47,6 +49,7 @@ struct Scenario {
   std::uint16_t reading(const std::string& device, int step) const;
   const std::string* message(const std::string& receiver, int step) const;
   const std::array<float, 16>& gps_matrix(const std::string& device, int step) const;
+  const std::array<double, 3>& vector(const std::string& device, int step) const;
   float number(const std::string& field, const std::string& device, int step) const;
   const std::vector<float>& laser_ranges(const std::string& device, int step) const;
   // The listed pose of a node that follows a list, or nullptr.

@@ -23,6 +23,7 @@ enum class ScenarioValueShape {
   number,   // a number within the range of a 32-bit float, as the field's served_as list
   ranges,   // a laser's scan: a list of numbers within the range of a 32-bit float (metres, one
             // per ray), as StepState::ranges; a list of such lists gives one per step
+  vector,   // three finite numbers, as StepState::vectors
 };
 
 struct ScenarioDeviceField {
@@ -53,6 +54,14 @@ inline const ScenarioDeviceField scenario_device_fields[] = {
      &link::StepState::min_ranges},
     {"laser", "max_ranges", "laser_get_max_range", ScenarioValueShape::number, "a range",
      &link::StepState::max_ranges},
+    {"position", "positions", "position_sensor_get_value", ScenarioValueShape::number, "a position",
+     &link::StepState::positions},
+    {"inertial_unit", "vectors", "inertial_unit_get_roll_pitch_yaw", ScenarioValueShape::vector,
+     "roll, pitch and yaw"},
+    {"accelerometer", "vectors", "accelerometer_get_values", ScenarioValueShape::vector,
+     "an acceleration"},
+    {"gyro", "vectors", "gyro_get_values", ScenarioValueShape::vector, "an angular velocity"},
+    {"compass", "vectors", "compass_get_values", ScenarioValueShape::vector, "a north vector"},
 };
 
 // The description whose trace_call is call; nullptr for a call that reads no scenario field.

@@ -50,6 +50,8 @@ class ScriptedWorld {
       state.readings.emplace_back(device, scenario_.reading(device, step));
     for (const auto& [device, matrices] : scenario_.gps)
       state.gps.emplace_back(device, scenario_.gps_matrix(device, step));
+    for (const auto& [device, vectors] : scenario_.vectors)
+      state.vectors.emplace_back(device, scenario_.vector(device, step));
     for (const ScenarioDeviceField* field : scenario_fields()) {
       auto numbers = scenario_.numbers.find(field->field);
       if (field->shape != ScenarioValueShape::number || numbers == scenario_.numbers.end())

@@ -214,6 +214,17 @@ class TraceReader {
       value = ordered_json::array();
       for (const json& range : ranges)
         value.push_back(text::shortest_decimal(single(range, read.value_name)));
+    } else if (read.shape == ScenarioValueShape::vector) {
+      if (!record.contains("values")) return;
+      const json& values = record["values"];
+      if (!values.is_array() || values.size() != 3)
+        fail(std::string(read.value_name) + " that is not 3 numbers");
+      value = ordered_json::array();
+      for (const json& each : values) {
+        if (!each.is_number() || !std::isfinite(each.get<double>()))
+          fail(std::string(read.value_name) + " that is not finite numbers");
+        value.push_back(each.get<double>());
+      }
     }
     values_[read.field][device_name].set(step, value);
   }

@@ -13,7 +13,8 @@ nlohmann::ordered_json float_list(const std::vector<float>& values) {
 }
 
 // What a call carried, in the form that reads best: the GPS matrix, a laser's ranges and the
-// poses that arrived as float lists, message bytes as hex.
+// poses that arrived as float lists, the three numbers of a sensor of three numbers as a list of
+// doubles, message bytes as hex.
 void add_data(nlohmann::ordered_json& record, const link::Call& call) {
   if (call.operation == link::Operation::gps_get_matrix ||
       call.operation == link::Operation::laser_get_ranges) {
@@ -22,6 +23,11 @@ void add_data(nlohmann::ordered_json& record, const link::Call& call) {
     while (!reader.at_end()) values.push_back(reader.f32());
     record[call.operation == link::Operation::gps_get_matrix ? "matrix" : "ranges"] =
         float_list(values);
+  } else if (link::reads_vector(call.operation)) {
+    link::Reader reader(*call.data);
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    while (!reader.at_end()) values.push_back(reader.f64());
+    record["values"] = std::move(values);
   } else if (call.operation == link::Operation::robot_step) {
     nlohmann::ordered_json poses = nlohmann::ordered_json::array();
     for (const link::ArrivedPose& pose : link::decode_arrived_poses(*call.data)) {

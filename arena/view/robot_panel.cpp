@@ -49,6 +49,10 @@ void robot_panel(const world::World& world, int robot, const RobotWatch& watch, 
     if (room())
       line(names, values, name,
            fmt::format("{:.3f} {:.3f} {:.3f}", matrix[3], matrix[7], matrix[11]));
+  for (const auto& [name, vector] : watch.served.vectors)
+    if (room())
+      line(names, values, name,
+           fmt::format("{:.3f} {:.3f} {:.3f}", vector[0], vector[1], vector[2]));
   for (const auto& [name, bytes] : watch.served.messages)
     if (room()) line(names, values, name, fmt::format("{} bytes", bytes.size()));
   if (shown > most_readings)

@@ -10,7 +10,8 @@ Where C has a pointer and a length, Python has bytes, str or a list:
   - texts are str (or bytes) without zero characters;
   - camera_get_image gives bytes, receiver_get_buffer gives bytes, gps_get_matrix a list of 16
     floats, laser_get_ranges a read-only memoryview of the library's own floats (valid until the
-    next robot_step);
+    next robot_step), and inertial_unit_get_roll_pitch_yaw, accelerometer_get_values,
+    gyro_get_values and compass_get_values a list of 3 floats;
   - robot_get_formated_string and emitter_get_buffer give a writable memoryview of the library's
     own buffer;
   - supervisor_field_get writes into a writable buffer of floats (array.array('f', ...)), and
@@ -49,6 +50,9 @@ __all__ = [
     "camera_get_height", "gps_get_matrix",
     "laser_enable", "laser_get_ranges", "laser_get_ray_count", "laser_get_field_of_view",
     "laser_get_min_range", "laser_get_max_range",
+    "position_sensor_enable", "position_sensor_get_value", "inertial_unit_enable",
+    "inertial_unit_get_roll_pitch_yaw", "accelerometer_enable", "accelerometer_get_values",
+    "gyro_enable", "gyro_get_values", "compass_enable", "compass_get_values",
     # actuators
     "differential_wheels_set_speed", "led_set", "servo_set_position", "gripper_set_position",
     "pen_set_ink_color",
@@ -146,6 +150,16 @@ for _name, _result, _arguments in [
     ("mtn_get_error", _text, []),
     ("random_draw", _int, []),
     ("random_seed", None, [ctypes.c_uint]),
+    ("position_sensor_enable", None, [_tag, _int]),
+    ("position_sensor_get_value", _float, [_tag]),
+    ("inertial_unit_enable", None, [_tag, _int]),
+    ("inertial_unit_get_roll_pitch_yaw", ctypes.POINTER(ctypes.c_double), [_tag]),
+    ("accelerometer_enable", None, [_tag, _int]),
+    ("accelerometer_get_values", ctypes.POINTER(ctypes.c_double), [_tag]),
+    ("gyro_enable", None, [_tag, _int]),
+    ("gyro_get_values", ctypes.POINTER(ctypes.c_double), [_tag]),
+    ("compass_enable", None, [_tag, _int]),
+    ("compass_get_values", ctypes.POINTER(ctypes.c_double), [_tag]),
     ("arena_unrecorded_receiver_size", _int, [_tag]),
     ("arena_unrecorded_camera_bytes", _int, [_tag]),
     ("arena_unrecorded_pose_field_count", _int, [_int]),
@@ -491,6 +505,44 @@ def laser_get_ranges(tag):
     if count <= 0:
         return memoryview(b"").cast("f")
     return memoryview((_float * count).from_address(address)).cast("B").cast("f").toreadonly()
+position_sensor_enable = _enable("position_sensor_enable", _enable_doc)
+position_sensor_get_value = _tag_getter(
+    "position_sensor_get_value",
+    "The joint's position in radians (metres for a slide) from the model's reference pose,\n"
+    "accumulated over whole turns, in steps of the sensor's resolution; sampled at the period\n"
+    "position_sensor_enable set; 0 before the first sample and for tag 0.")
+
+
+def _vector_getter(name, doc):
+    c_function = _c[name]
+
+    def get(tag):
+        values = c_function(_device(name, tag))
+        return [values[0], values[1], values[2]]
+    return _named(get, name, doc)
+
+
+inertial_unit_enable = _enable("inertial_unit_enable", _enable_doc)
+inertial_unit_get_roll_pitch_yaw = _vector_getter(
+    "inertial_unit_get_roll_pitch_yaw",
+    "The roll, pitch and yaw of the unit's body in the world, radians: a list of 3 floats (yaw\n"
+    "about the world's z, then pitch about the new y, then roll about the newest x); 0, 0, 0\n"
+    "before the first sample and for tag 0.")
+accelerometer_enable = _enable("accelerometer_enable", _enable_doc)
+accelerometer_get_values = _vector_getter(
+    "accelerometer_get_values",
+    "The acceleration of its point in its own frame, m/s^2, with gravity as a real one reads it\n"
+    "(at rest, level: [0, 0, 9.81]): a list of 3 floats; 0, 0, 0 before the first sample.")
+gyro_enable = _enable("gyro_enable", _enable_doc)
+gyro_get_values = _vector_getter(
+    "gyro_get_values",
+    "The angular velocity of its body about its own x, y and z axes, rad/s: a list of 3 floats;\n"
+    "0, 0, 0 before the first sample.")
+compass_enable = _enable("compass_enable", _enable_doc)
+compass_get_values = _vector_getter(
+    "compass_get_values",
+    "The direction of the world's north in its own frame, a unit vector: a list of 3 floats;\n"
+    "0, 0, 0 before the first sample.")
 
 
 # ---- Actuators ---------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The recording as the page uses it: each robot's lines in order, found by time, and the signals
 // of its lines as columns to plot. Fields the page does not know are plotted as they come: a
-// number, a list of numbers or a map of names to numbers.
+// number, a list of numbers, or a map of names to numbers or to lists of numbers.
 
 const knownFields = new Set(['time', 'robot', 'step', 'x', 'y', 'z', 'yaw', 'tilt', 'wheels', 'leds',
   'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'end', 'console', 'bodies']);
@@ -105,7 +105,12 @@ export function signalsOf(robot, declared) {
     else if (Array.isArray(sample))
       add(key, sample.map((_, i) => [`${key}[${i}]`, column((l) => (Array.isArray(l[key]) ? l[key][i] : null))]));
     else if (sample && typeof sample === 'object')
-      add(key, keysOf(lines, key).map((name) => [name, column((l) => l[key]?.[name])]));
+      add(key, keysOf(lines, key).flatMap((name) => {
+        // A device's list of numbers (an inertial unit's three angles) is a series per element.
+        const first = lines.find((line) => line[key]?.[name] !== undefined)[key][name];
+        if (!Array.isArray(first)) return [[name, column((l) => l[key]?.[name])]];
+        return first.map((_, i) => [`${name}[${i}]`, column((l) => (Array.isArray(l[key]?.[name]) ? l[key][name][i] : null))]);
+      }));
   }
   return plots;
 }

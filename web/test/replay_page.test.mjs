@@ -60,6 +60,9 @@ runArena('run', path.join(source, 'worlds/laser_wall_follower.xml'), '--duration
   '--replay', file('laser.html'));
 // A robot without wheels (its plots show only what it has).
 runArena('run', path.join(source, 'tests/worlds/replay_shapes.xml'), '--duration', '1', '--quiet', '--replay', file('shapes.html'));
+// Sensors of three numbers and position sensors, recorded as maps of device names.
+runArena('run', path.join(source, 'tests/worlds/motion_sensors.xml'), '--duration', '1', '--quiet', '--record', file('motion.jsonl'),
+  '--replay', file('motion.html'));
 // A run killed while writing: the last line stops half-way.
 const bumperText = readFileSync(file('bumper.jsonl'), 'utf8');
 const cut = bumperText.lastIndexOf('\n', bumperText.length / 2) + 40;
@@ -404,6 +407,21 @@ describe('a replay of a robot without wheels', () => {
     const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
     assert.ok(!titles.includes('Wheel speeds'), titles.join(' | '));
     assert.ok(titles.includes('Position (m)'), titles.join(' | '));
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of a robot with motion sensors', () => {
+  test('plots each device\'s recorded numbers, a series for each of three', async () => {
+    const lines = readLines('motion.jsonl').filter((line) => line.robot === 'turner');
+    const { page, problems } = await open('motion.html');
+    await page.evaluate(() => window.arenaReplay.select('turner'));
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    for (const title of ['position_sensors', 'inertial_units', 'gyros', 'compasses'])
+      assert.ok(titles.includes(title), titles.join(' | '));
+    const steps = lines.length;
+    assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('gyros')), [steps, steps, steps]);
+    assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('position_sensors')), [steps, steps, steps]);
     assert.deepEqual(problems, []);
   });
 });

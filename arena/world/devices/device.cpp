@@ -86,6 +86,21 @@ int DeviceBindingReader::optional_site() {
   return keys_.has("site") ? element(mjOBJ_SITE, "site", keys_.text("site")) : -1;
 }
 
+int DeviceBindingReader::robot_sensor(mjtSensor type, const char* what) {
+  require_body();
+  std::string name = keys_.text("sensor");
+  int id = element(mjOBJ_SENSOR, "sensor", name);
+  if (model_->sensor_type[id] != type) keys_.fail("sensor '" + name + "' is not " + what);
+  int object = model_->sensor_objid[id];
+  int body = model_->sensor_objtype[id] == mjOBJ_SITE ? model_->site_bodyid[object]
+             : model_->sensor_objtype[id] == mjOBJ_BODY || model_->sensor_objtype[id] == mjOBJ_XBODY
+                 ? object
+                 : -1;
+  if (body < 0 || model_->body_rootid[body] != robot_body_)
+    keys_.fail("sensor '" + name + "' is not of a site or body of the robot's body");
+  return id;
+}
+
 ResponseTable DeviceBindingReader::response() {
   constexpr const char* prefix = "response:";
   std::string table = keys_.text("response");

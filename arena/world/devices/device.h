@@ -161,6 +161,8 @@ class DeviceBindingReader {
   int robot_site();
   // Key 'site' when given (anywhere in the model), else -1.
   int optional_site();
+  // Key 'sensor': a MuJoCo sensor of type (what: "a gyro", ...) on a site or body of the robot.
+  int robot_sensor(mjtSensor type, const char* what);
   // Key 'response': a custom numeric 'response:TABLE' of distance and reading pairs.
   ResponseTable response();
   // Key 'noise': the standard deviation of the Gaussian noise on the device's readings, in their

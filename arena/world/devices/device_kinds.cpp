@@ -17,6 +17,11 @@ std::unique_ptr<Device> make_servo(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_gripper(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_camera(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_laser(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_position_sensor(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_inertial_unit(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_accelerometer(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_gyro(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_compass(DeviceBindingReader& reader);
 
 namespace {
 
@@ -33,6 +38,11 @@ const std::pair<const char*, DeviceFactory> kinds[] = {
     {"gripper", make_gripper},
     {"camera", make_camera},
     {"laser", make_laser},
+    {"position", make_position_sensor},
+    {"inertial_unit", make_inertial_unit},
+    {"accelerometer", make_accelerometer},
+    {"gyro", make_gyro},
+    {"compass", make_compass},
 };
 
 }  // namespace

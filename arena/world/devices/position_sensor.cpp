@@ -1,0 +1,78 @@
+// Position sensor (a wheel's or servo's encoder): the position of a hinge or slide joint of the
+// robot, radians (metres for a slide), as MuJoCo measures it from the model's reference pose, so
+// a wheel's angle accumulates over its turns (two turns forward read 4 pi). Sampled at the period
+// its controller enables it with; between samples it reads what it read last. A sample is
+//
+//   reading = resolution x round((position + noise) / resolution)   (resolution > 0)
+//           = position + noise                                        (resolution 0)
+//
+// as an encoder of 2 pi / resolution ticks a turn counts them.
+//
+// The recording shows the joint's position rounded to the resolution (without noise) at each
+// control step of its robot, whether or not the controller enabled the sensor.
+//
+// Binding: joint (a hinge or slide joint of the robot's body, required), resolution (radians or
+// metres, not negative; default 0: none), noise (the standard deviation of Gaussian noise on each
+// sample, in radians or metres; default 0).
+
+#include <cmath>
+
+#include "arena/text/shortest_decimal.h"
+#include "periodic_sensor.h"
+
+namespace arena::world {
+namespace {
+
+class PositionSensor : public Device {
+ public:
+  PositionSensor(std::string name, int joint, double resolution, SensorNoise noise)
+      : Device(std::move(name)), joint_(joint), resolution_(resolution), noise_(std::move(noise)) {}
+
+  void apply(const link::Call& call, const DeviceContext& context) override {
+    if (call.operation == link::Operation::position_sensor_enable) sampling_.enable(call, context);
+  }
+
+  void serve(const DeviceContext& context, link::StepState& state) override {
+    double position = context.data->qpos[context.model->jnt_qposadr[joint_]];
+    now_ = static_cast<float>(in_steps(position));
+    if (!sampling_.enabled()) return;
+    if (sampling_.take_sample(context))
+      sample_ = static_cast<float>(in_steps(noise_.add(position)));
+    state.positions.emplace_back(name(), sample_);
+  }
+
+  void record(nlohmann::ordered_json& line) const override {
+    line["position_sensors"][name()] = text::shortest_decimal(now_);
+  }
+
+ private:
+  double in_steps(double position) const {
+    return resolution_ > 0 ? resolution_ * std::round(position / resolution_) : position;
+  }
+
+  int joint_;
+  double resolution_;
+  SensorNoise noise_;
+  SamplingPeriod sampling_;
+  float now_ = 0;
+  float sample_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> make_position_sensor(DeviceBindingReader& reader) {
+  reader.require_body();
+  const mjModel* model = reader.model();
+  std::string name = reader.keys().text("joint");
+  int joint = reader.element(mjOBJ_JOINT, "joint", name);
+  if (model->jnt_type[joint] != mjJNT_HINGE && model->jnt_type[joint] != mjJNT_SLIDE)
+    reader.keys().fail("joint '" + name + "' is neither a hinge nor a slide");
+  if (model->body_rootid[model->jnt_bodyid[joint]] != reader.robot_body())
+    reader.keys().fail("joint '" + name + "' is not on the robot's body");
+  double resolution = reader.keys().non_negative("resolution", 0);
+  SensorNoise noise = reader.noise();
+  reader.keys().check_all_used("kind, joint, resolution, noise");
+  return std::make_unique<PositionSensor>(reader.name(), joint, resolution, std::move(noise));
+}
+
+}  // namespace arena::world
