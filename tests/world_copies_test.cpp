@@ -12,6 +12,7 @@
 
 #include "arena/world/physics/world_file.h"
 #include "arena/world/physics/world_source.h"
+#include "support/png_reading.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 
@@ -313,5 +314,67 @@ INSTANTIATE_TEST_SUITE_P(
                   "<body> at line"},
         BadCopies{"keyframe", "<contact>", "<keyframe><key time=\"1\"/></keyframe>\n  <contact>",
                   "a world with a <keyframe> holds no copies"}));
+
+}  // namespace
+
+namespace {
+
+// The shipped swarm: every one of its 200 robots gets its name and runs its program.
+TEST(SwarmWorld, EveryRobotGetsItsNameAndRuns) {
+  auto run = run_world(source_directory() / "worlds/swarm.xml", 0.2);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (int k = 0; k < 200; ++k) {
+    auto records = run.robot("robot_" + std::to_string(k));
+    ASSERT_FALSE(records.empty()) << k;
+    // bumper_escape drives ahead at speed 100 unless its bumper is touched.
+    const auto& wheels = records.back()["wheels"];
+    EXPECT_NE(wheels[0].get<int>(), 0) << k;
+  }
+  EXPECT_TRUE(run.robot("robot_200").empty());
+  EXPECT_TRUE(run.robot("robot").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a picture in the path colour (a strong blue), and those only tinted by it.
+struct PathPixels {
+  int strong = 0, faint = 0;
+};
+
+PathPixels path_pixels(const std::filesystem::path& picture) {
+  auto raw = arena::testing::png_pixels(file_text(picture), 1024, 1024);
+  PathPixels pixels;
+  for (int row = 0; row < 1024; ++row)
+    for (int column = 0; column < 1024; ++column) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+      if (rgb[2] > 150 && rgb[0] < 80 && rgb[1] < 140)
+        ++pixels.strong;
+      else if (rgb[2] > rgb[0] + 30)
+        ++pixels.faint;
+    }
+  return pixels;
+}
+
+// A world of more than 32 robots draws their paths thin and faint: 29 wheeled copies and the 3
+// printing ones (32 robots) leave strong blue paths, one copy more only tinted ones.
+TEST(SwarmPicture, ACrowdsPathsAreThinAndFaint) {
+  auto picture_of = [](int copies) {
+    auto world =
+        with_wheels_copies("crowd_" + std::to_string(copies),
+                           "count=" + std::to_string(copies) + " region=-1.5,-1.5,0,0 spacing=0.2");
+    auto picture = write_temporary("crowd_" + std::to_string(copies) + ".png", "");
+    auto run = run_world(world, 2, false, "--picture '" + picture.string() + "'");
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    return path_pixels(picture);
+  };
+  PathPixels few = picture_of(29);
+  PathPixels crowd = picture_of(30);
+  EXPECT_GT(few.strong, 1000);
+  // What stays strong in the crowd's picture is the dots where the robots started.
+  EXPECT_LT(crowd.strong, few.strong / 5);
+  EXPECT_GT(crowd.faint, 300);
+}
 
 }  // namespace
