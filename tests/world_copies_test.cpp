@@ -51,7 +51,7 @@ std::filesystem::path with_wheels_copies(const std::string& name, const std::str
                  R"(<text name="copies:wheels_100_100" data=")" + data + R"("/>)");
 }
 
-constexpr double footprint = 0.062;  // the wheels' reach, as copies.xml says
+constexpr double footprint = 0.06;  // the ring's radius, as copies.xml says
 
 struct Placed {
   double x, y, yaw;
@@ -137,21 +137,64 @@ TEST_P(GoodLayouts, PlaceEveryCopyInsideTheRegionAndApart) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoodLayouts,
     ::testing::Values(
-        GoodLayout{"one", "count=1 region=0,0,1,1", 1, 0, 0, 1, 1, 0.124, false},
-        // 1 m less two footprints holds 0.876 / 0.2 + 1 = 5 columns: 7 copies take two rows.
+        GoodLayout{"one", "count=1 region=0,0,1,1", 1, 0, 0, 1, 1, 0.12, false},
+        // 1 m less two footprints holds 0.88 / 0.2 + 1 = 5 columns: 7 copies take two rows.
         GoodLayout{"grid_rows", "count=7 region=-0.5,-0.5,0.5,0.5 spacing=0.2", 7, -0.5, -0.5, 0.5,
                    0.5, 0.2, false},
         GoodLayout{"grid_full", "count=25 region=-0.5,-0.5,0.5,0.5 spacing=0.2", 25, -0.5, -0.5,
                    0.5, 0.5, 0.2, false},
-        GoodLayout{"grid_touching", "count=4 region=0,0,0.248,0.248", 4, 0, 0, 0.248, 0.248, 0.124,
+        GoodLayout{"grid_touching", "count=4 region=0,0,0.24,0.24", 4, 0, 0, 0.24, 0.24, 0.12,
                    false},
-        GoodLayout{"narrow_column", "count=3 layout=grid region=0,0,0.124,1 spacing=0.3", 3, 0, 0,
-                   0.124, 1, 0.3, false},
+        GoodLayout{"narrow_column", "count=3 layout=grid region=0,0,0.12,1 spacing=0.3", 3, 0, 0,
+                   0.12, 1, 0.3, false},
         GoodLayout{"random", "count=40 layout=random region=-1,-1,1,1 spacing=0.15 seed=7", 40, -1,
                    -1, 1, 1, 0.15, true},
         GoodLayout{"random_given_footprint",
-                   "count=30 layout=random region=0,0,1,2 footprint=0.062 spacing=0.2 seed=2", 30,
-                   0, 0, 1, 2, 0.2, true}));
+                   "count=30 layout=random region=0,0,1,2 footprint=0.06 spacing=0.2 seed=2", 30, 0,
+                   0, 1, 2, 0.2, true}));
+
+// The footprint, unless given, is the farthest that the robot's geoms reach in x/y from its body's
+// origin, by their shapes, whichever way the robot is turned (copies.xml's is at 30 degrees): two
+// grid copies at the default spacing stand one footprint's diameter apart.
+struct Footprint {
+  const char* name;
+  std::string geom;  // in place of copies.xml's ring
+  double radius;
+  friend void PrintTo(const Footprint& c, std::ostream* out) { *out << c.name; }
+};
+
+class Footprints : public ::testing::TestWithParam<Footprint> {};
+
+TEST_P(Footprints, AreTheFarthestReachOfTheRobotsGeoms) {
+  const Footprint& c = GetParam();
+  auto world =
+      variant(std::string("footprint_") + c.name,
+              R"(<geom name="ring" type="cylinder" size="0.06 0.002" pos="0 0 0.02" mass="0.001"
+            contype="0" conaffinity="0"/>)",
+              c.geom + R"( mass="0.001" contype="0" conaffinity="0"/>)");
+  std::string text = file_text(world);
+  text.replace(text.find(wheels_copies), wheels_copies.size(),
+               R"(<text name="copies:wheels_100_100" data="count=2 region=-2,-2,2,2"/>)");
+  std::ofstream(world) << text;
+  auto placed = placed_copies(world);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_NEAR(std::hypot(placed[1].x - placed[0].x, placed[1].y - placed[0].y), 2 * c.radius, 2e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Footprints,
+    ::testing::Values(
+        // Each reaches beyond the wheels (0.047 m out), which would otherwise set the footprint.
+        Footprint{"sphere", R"(<geom type="sphere" pos="-0.07 0 0" size="0.01")", 0.08},
+        Footprint{"box", R"(<geom type="box" size="0.08 0.03 0.01" pos="0 0 0.02")",
+                  std::hypot(0.08, 0.03)},
+        Footprint{"turned_box", R"(<geom type="box" size="0.06 0.06 0.01" euler="0 0 45")",
+                  0.06 * std::sqrt(2.0)},
+        Footprint{"capsule",
+                  R"(<geom type="capsule" fromto="-0.05 0 0.02 0.05 0 0.02" size="0.01")", 0.06},
+        Footprint{"lying_cylinder", R"(<geom type="cylinder" size="0.03 0.04" zaxis="1 0 0")",
+                  std::hypot(0.04, 0.03)},
+        Footprint{"ellipsoid", R"(<geom type="ellipsoid" size="0.02 0.07 0.02")", 0.07}));
 
 // Every element of the robot is copied with its name suffixed, and everything that names one of
 // them points at the copy's; the file itself stays the one robot that MuJoCo's tools load.
@@ -284,11 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
         bad_data("seed_of_grid", "count=2 region=0,0,1,1 seed=3",
                  "a seed places random copies (layout=random)"),
         bad_data("overlapping_spacing", "count=2 region=0,0,1,1 spacing=0.1",
-                 "spacing 0.1 m is less than robot 'wheels_100_100''s footprint, 0.124 m across"),
-        // 0.5 m less two footprints is 0.376 m: two grid points of 0.2 m each way.
+                 "spacing 0.1 m is less than robot 'wheels_100_100''s footprint, 0.12 m across"),
+        // 0.5 m less two footprints is 0.38 m: two grid points of 0.2 m each way.
         bad_data("grid_region_too_small", "count=5 region=0,0,0.5,0.5 spacing=0.2",
                  "region 0.5 by 0.5 m holds at most 4 copies of wheels_100_100 (grid layout, "
-                 "footprint 0.124 m across, spacing 0.2 m), not 5"),
+                 "footprint 0.12 m across, spacing 0.2 m), not 5"),
         bad_data("narrower_than_the_robot", "count=1 region=0,0,0.1,1",
                  "region 0.1 by 1 m holds at most 0 copies"),
         bad_data("random_region_too_small", "count=10 layout=random region=0,0,0.5,0.5 spacing=0.2",

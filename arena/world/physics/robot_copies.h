@@ -13,8 +13,8 @@
 //              random: positions drawn from `seed`, no two centres closer than `spacing`, each
 //              copy turned about the vertical by a random angle
 //   spacing    metres between neighbours' centres (default: the footprint's diameter)
-//   footprint  the robot's radius in x/y in metres (default: the farthest reach of its geoms'
-//              bounding spheres from its body's origin)
+//   footprint  the robot's radius in x/y in metres (default: the farthest that its geoms reach
+//              from its body's origin in x/y, as the robot is written)
 //   seed       of the random layout (default 1); the run's --seed does not move robots
 //
 // Every element inside the robot's body is copied with its name suffixed _K; every actuator,
