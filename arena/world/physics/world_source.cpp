@@ -7,13 +7,14 @@
 #include <memory>
 
 #include "binding_keys.h"
+#include "robot_copies.h"
 
 namespace arena::world {
 namespace {
 
 // Every rewrite, in the order in which they run: a later one sees what an earlier one made.
 constexpr WorldRewrite rewrites[] = {
-    nullptr,  // (none yet: the list's end)
+    expand_robot_copies,  // first: copies are robots like any other to every later rewrite
 };
 
 // False when the file is not well-formed XML: MuJoCo then reads it itself and says what is wrong

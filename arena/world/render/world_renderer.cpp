@@ -14,6 +14,12 @@ namespace {
 
 // A robot's path is drawn under the pen's trail, both at least this many pixels wide.
 constexpr double path_pixels = 2.5;
+// A crowd's paths: in a world of more robots than crowd_robots, each path is drawn one pixel wide
+// and faint, so that where many went shows darker than where one did and the swarm's pattern
+// shows through; the legend then counts the robots instead of naming each.
+constexpr int crowd_robots = 32;
+constexpr double crowd_path_pixels = 1;
+constexpr float crowd_path_level = 0.3f;
 constexpr double trail_pixels = 5;
 constexpr double path_height = 0.0015;  // metres above the floor, under any pen trail
 constexpr double trail_height = 0.003;  // metres above the floor
@@ -267,21 +273,33 @@ mjvCamera view_camera(mjModel* model, const Bounds& bounds, const std::string& v
   return camera;
 }
 
+struct PathLook {
+  bool crowd;
+  double pixels;  // width
+  float level;    // of the ink: 1 opaque
+};
+
+PathLook path_look(const World& world) {
+  if (world.robot_count() > crowd_robots) return {true, crowd_path_pixels, crowd_path_level};
+  return {false, path_pixels, 1};
+}
+
 }  // namespace
 
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
                         std::string& legend_names, std::string& legend_values, double shortest,
                         Strokes strokes) {
   SceneCanvas canvas(scene, pixel, shortest, strokes);
+  const PathLook look = path_look(world);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
     for (const auto& device : robot.devices) device->draw(canvas);
-    float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], 1};
+    float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], look.level};
     std::size_t from = 0;
     for (std::size_t k = 1; strokes == Strokes::as_geoms && k < runtime.path.size(); ++k) {
       if (k + 1 < runtime.path.size() && canvas.near(runtime.path[from], runtime.path[k])) continue;
-      add_segment(&scene, runtime.path[from], runtime.path[k], path_pixels * pixel, path_height,
+      add_segment(&scene, runtime.path[from], runtime.path[k], look.pixels * pixel, path_height,
                   color);
       from = k;
     }
@@ -295,19 +313,24 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
     }
     if (runtime.controller_failed && robot.body >= 0)
       add_failure_cross(world, robot.body, scene, pixel);
-    if (robot.body >= 0) {
+    if (robot.body >= 0 && !look.crowd) {
       legend_names += robot.name + "\n";
       legend_values += steps_label(runtime) + "\n";
     }
   }
+  if (look.crowd) {
+    legend_names = fmt::format("{} robots\n", world.robot_count());
+    legend_values = "\n";
+  }
 }
 
 void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel) {
+  const PathLook look = path_look(world);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const std::array<float, 4> color = {robot.path_color[0], robot.path_color[1],
-                                        robot.path_color[2], 1};
-    painter.stroke(world.runtime(i).path, path_pixels * pixel, path_height, &color);
+                                        robot.path_color[2], look.level};
+    painter.stroke(world.runtime(i).path, look.pixels * pixel, path_height, &color);
   }
   PaintingCanvas canvas(painter, pixel);
   for (int i = 0; i < world.robot_count(); ++i)

@@ -1,0 +1,423 @@
+// Many robots from one description: a world's copies:ROBOT text replaces the robot by copies,
+// each with its own name, elements, bindings and program, placed on a grid or at random in a
+// region. Checked on tests/worlds/copies.xml and on variants of it.
+
+#include <gtest/gtest.h>
+#include <mujoco/mujoco.h>
+#include <tinyxml2.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "arena/world/physics/world_file.h"
+#include "arena/world/physics/world_source.h"
+#include "support/png_reading.h"
+#include "support/script_run.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::write_temporary;
+
+std::filesystem::path copies_world() {
+  return source_directory() / "tests/worlds/copies.xml";
+}
+
+std::string file_text(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// copies.xml with text `from` replaced by `to`, written as name.
+std::filesystem::path variant(const std::string& name, const std::string& from,
+                              const std::string& to) {
+  std::string text = file_text(copies_world());
+  auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return write_temporary(name + ".xml", text);
+}
+
+const std::string wheels_copies =
+    R"(<text name="copies:wheels_100_100" data="count=4 region=-1,-1,0,0 spacing=0.3"/>)";
+
+std::filesystem::path with_wheels_copies(const std::string& name, const std::string& data) {
+  return variant(name, wheels_copies,
+                 R"(<text name="copies:wheels_100_100" data=")" + data + R"("/>)");
+}
+
+constexpr double footprint = 0.06;  // the ring's radius, as copies.xml says
+
+struct Placed {
+  double x, y, yaw;
+};
+
+// The copies of the wheeled robot as MuJoCo compiles the rewritten world: ROBOT_0, ROBOT_1, ...
+std::vector<Placed> placed_copies(const std::filesystem::path& file) {
+  char error[1000] = "";
+  mjModel* model = arena::world::compile_world(file, {}, error, sizeof error);
+  EXPECT_NE(model, nullptr) << error;
+  std::vector<Placed> placed;
+  if (!model) return placed;
+  EXPECT_EQ(mj_name2id(model, mjOBJ_BODY, "ROBOT"), -1);
+  for (int k = 0;; ++k) {
+    int body = mj_name2id(model, mjOBJ_BODY, ("ROBOT_" + std::to_string(k)).c_str());
+    if (body < 0) break;
+    const mjtNum* q = model->body_quat + 4 * body;
+    EXPECT_NEAR(q[1], 0, 1e-9);  // turned about the vertical only
+    EXPECT_NEAR(q[2], 0, 1e-9);
+    placed.push_back(
+        {model->body_pos[3 * body], model->body_pos[3 * body + 1], 2 * std::atan2(q[3], q[0])});
+    EXPECT_NEAR(model->body_pos[3 * body + 2], 0.03, 1e-12);
+  }
+  mj_deleteModel(model);
+  return placed;
+}
+
+struct GoodLayout {
+  const char* name;
+  std::string data;
+  int count;
+  double x0, y0, x1, y1, spacing;
+  bool random;
+  friend void PrintTo(const GoodLayout& c, std::ostream* out) { *out << c.name; }
+};
+
+class GoodLayouts : public ::testing::TestWithParam<GoodLayout> {};
+
+TEST_P(GoodLayouts, PlaceEveryCopyInsideTheRegionAndApart) {
+  const GoodLayout& c = GetParam();
+  auto placed = placed_copies(with_wheels_copies(c.name, c.data));
+  ASSERT_EQ(placed.size(), static_cast<std::size_t>(c.count));
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_GE(placed[i].x, c.x0 + footprint - 1e-6) << i;
+    EXPECT_LE(placed[i].x, c.x1 - footprint + 1e-6) << i;
+    EXPECT_GE(placed[i].y, c.y0 + footprint - 1e-6) << i;
+    EXPECT_LE(placed[i].y, c.y1 - footprint + 1e-6) << i;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_GE(std::hypot(placed[i].x - placed[j].x, placed[i].y - placed[j].y), c.spacing - 1e-6)
+          << i << " and " << j;
+    // A grid keeps the robot's own turn (30 degrees); random copies take turns of their own.
+    if (!c.random) {
+      EXPECT_NEAR(placed[i].yaw, M_PI / 6, 1e-9) << i;
+    }
+  }
+  if (!c.random && c.count > 1) {
+    // Row by row from the low corner: the second copy is one spacing along x from the first, or
+    // one along y when a row holds one.
+    double step = std::hypot(placed[1].x - placed[0].x, placed[1].y - placed[0].y);
+    EXPECT_NEAR(step, c.spacing, 1e-9);
+    EXPECT_LE(placed[0].y, placed.back().y);
+  }
+  if (c.random) {
+    // The same seed places the copies the same way, another elsewhere.
+    auto again = placed_copies(with_wheels_copies(std::string(c.name) + "_again", c.data));
+    ASSERT_EQ(again.size(), placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_EQ(again[i].x, placed[i].x);
+      EXPECT_EQ(again[i].yaw, placed[i].yaw);
+    }
+    auto other = placed_copies(with_wheels_copies(std::string(c.name) + "_other", c.data + "1"));
+    ASSERT_EQ(other.size(), placed.size());
+    int moved = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) moved += other[i].x != placed[i].x;
+    EXPECT_EQ(moved, c.count);
+    double first_yaw = placed[0].yaw;
+    int turned = 0;
+    for (const Placed& each : placed) turned += std::fabs(each.yaw - first_yaw) > 1e-3;
+    EXPECT_GT(turned, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodLayouts,
+    ::testing::Values(
+        GoodLayout{"one", "count=1 region=0,0,1,1", 1, 0, 0, 1, 1, 0.12, false},
+        // 1 m less two footprints holds 0.88 / 0.2 + 1 = 5 columns: 7 copies take two rows.
+        GoodLayout{"grid_rows", "count=7 region=-0.5,-0.5,0.5,0.5 spacing=0.2", 7, -0.5, -0.5, 0.5,
+                   0.5, 0.2, false},
+        GoodLayout{"grid_full", "count=25 region=-0.5,-0.5,0.5,0.5 spacing=0.2", 25, -0.5, -0.5,
+                   0.5, 0.5, 0.2, false},
+        GoodLayout{"grid_touching", "count=4 region=0,0,0.24,0.24", 4, 0, 0, 0.24, 0.24, 0.12,
+                   false},
+        GoodLayout{"narrow_column", "count=3 layout=grid region=0,0,0.12,1 spacing=0.3", 3, 0, 0,
+                   0.12, 1, 0.3, false},
+        GoodLayout{"random", "count=40 layout=random region=-1,-1,1,1 spacing=0.15 seed=7", 40, -1,
+                   -1, 1, 1, 0.15, true},
+        GoodLayout{"random_given_footprint",
+                   "count=30 layout=random region=0,0,1,2 footprint=0.06 spacing=0.2 seed=2", 30, 0,
+                   0, 1, 2, 0.2, true}));
+
+// The footprint, unless given, is the farthest that the robot's geoms reach in x/y from its body's
+// origin, by their shapes, whichever way the robot is turned (copies.xml's is at 30 degrees): two
+// grid copies at the default spacing stand one footprint's diameter apart.
+struct Footprint {
+  const char* name;
+  std::string geom;  // in place of copies.xml's ring
+  double radius;
+  friend void PrintTo(const Footprint& c, std::ostream* out) { *out << c.name; }
+};
+
+class Footprints : public ::testing::TestWithParam<Footprint> {};
+
+TEST_P(Footprints, AreTheFarthestReachOfTheRobotsGeoms) {
+  const Footprint& c = GetParam();
+  auto world =
+      variant(std::string("footprint_") + c.name,
+              R"(<geom name="ring" type="cylinder" size="0.06 0.002" pos="0 0 0.02" mass="0.001"
+            contype="0" conaffinity="0"/>)",
+              c.geom + R"( mass="0.001" contype="0" conaffinity="0"/>)");
+  std::string text = file_text(world);
+  text.replace(text.find(wheels_copies), wheels_copies.size(),
+               R"(<text name="copies:wheels_100_100" data="count=2 region=-2,-2,2,2"/>)");
+  std::ofstream(world) << text;
+  auto placed = placed_copies(world);
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_NEAR(std::hypot(placed[1].x - placed[0].x, placed[1].y - placed[0].y), 2 * c.radius, 2e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Footprints,
+    ::testing::Values(
+        // Each reaches beyond the wheels (0.047 m out), which would otherwise set the footprint.
+        Footprint{"sphere", R"(<geom type="sphere" pos="-0.07 0 0" size="0.01")", 0.08},
+        Footprint{"box", R"(<geom type="box" size="0.08 0.03 0.01" pos="0 0 0.02")",
+                  std::hypot(0.08, 0.03)},
+        Footprint{"turned_box", R"(<geom type="box" size="0.06 0.06 0.01" euler="0 0 45")",
+                  0.06 * std::sqrt(2.0)},
+        Footprint{"capsule",
+                  R"(<geom type="capsule" fromto="-0.05 0 0.02 0.05 0 0.02" size="0.01")", 0.06},
+        Footprint{"lying_cylinder", R"(<geom type="cylinder" size="0.03 0.04" zaxis="1 0 0")",
+                  std::hypot(0.04, 0.03)},
+        Footprint{"ellipsoid", R"(<geom type="ellipsoid" size="0.02 0.07 0.02")", 0.07}));
+
+// Every element of the robot is copied with its name suffixed, and everything that names one of
+// them points at the copy's; the file itself stays the one robot that MuJoCo's tools load.
+TEST(RobotCopies, ReplaceTheRobotAndEverythingThatNamesIt) {
+  char error[1000] = "";
+  mjModel* written = mj_loadXML(copies_world().c_str(), nullptr, error, sizeof error);
+  ASSERT_NE(written, nullptr) << error;
+  EXPECT_GE(mj_name2id(written, mjOBJ_BODY, "ROBOT"), 0);
+  EXPECT_EQ(mj_name2id(written, mjOBJ_BODY, "ROBOT_0"), -1);
+  mj_deleteModel(written);
+
+  mjModel* model = arena::world::compile_world(copies_world(), {}, error, sizeof error);
+  ASSERT_NE(model, nullptr) << error;
+  auto id = [&](mjtObj type, const std::string& name) {
+    return mj_name2id(model, type, name.c_str());
+  };
+  EXPECT_EQ(model->nu, 8);
+  EXPECT_EQ(model->nexclude, 4);
+  for (int k = 0; k < 4; ++k) {
+    std::string s = "_" + std::to_string(k);
+    int body = id(mjOBJ_BODY, "ROBOT" + s);
+    ASSERT_GE(body, 0) << k;
+    int left = id(mjOBJ_JOINT, "left" + s);
+    ASSERT_GE(left, 0);
+    EXPECT_EQ(model->body_rootid[model->jnt_bodyid[left]], body);
+    int motor = id(mjOBJ_ACTUATOR, "left_motor" + s);
+    ASSERT_GE(motor, 0);
+    EXPECT_EQ(model->actuator_trnid[2 * motor], left);
+    int touch = id(mjOBJ_SENSOR, "top_touch" + s);
+    ASSERT_GE(touch, 0);
+    EXPECT_EQ(model->sensor_objid[touch], id(mjOBJ_SITE, "top" + s));
+    int speed = id(mjOBJ_SENSOR, "left_speed" + s);
+    ASSERT_GE(speed, 0);
+    EXPECT_EQ(model->sensor_objid[speed], motor);
+    EXPECT_EQ(model->exclude_signature[k] >> 16, body + 1);  // bodies counted from 1
+    EXPECT_EQ(model->exclude_signature[k] & 0xFFFF, id(mjOBJ_BODY, "left_wheel" + s) + 1);
+  }
+  mj_deleteModel(model);
+
+  // The bindings are the robots' and the devices' own, pointed at their copies' elements.
+  auto robots = arena::world::load_world(copies_world());
+  std::vector<std::string> names;
+  for (const auto& robot : robots.robots) names.push_back(robot.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"wheels_100_100_0", "wheels_100_100_1",
+                                             "wheels_100_100_2", "wheels_100_100_3", "callback_0",
+                                             "callback_1", "callback_2"}));
+  for (const auto& robot : robots.robots) {
+    if (robot.name.rfind("wheels", 0) != 0) continue;
+    ASSERT_EQ(robot.devices.size(), 1u);
+    EXPECT_EQ(robot.devices[0]->name(), "bumper");
+  }
+}
+
+// The copies run their program under their own names: the printing ones print with their own
+// prefix, and each wheeled copy drives its own wheels (a setting for one of them stops it alone).
+TEST(RobotCopies, RunTheirProgramsUnderTheirOwnNames) {
+  auto run = run_world(copies_world(), 0.5, true, "--set wheels_100_100_1.args=0,0");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (int k = 0; k < 3; ++k) {
+    auto lines = run.console_lines("callback_" + std::to_string(k));
+    ASSERT_FALSE(lines.empty()) << k;
+    EXPECT_EQ(lines.front(), "reset");
+  }
+  EXPECT_TRUE(run.console_lines("callback").empty());
+  for (int k = 0; k < 4; ++k) {
+    auto records = run.robot("wheels_100_100_" + std::to_string(k));
+    ASSERT_GE(records.size(), 2u) << k;
+    double moved =
+        std::hypot(records.back()["x"].get<double>() - records.front()["x"].get<double>(),
+                   records.back()["y"].get<double>() - records.front()["y"].get<double>());
+    // Speed 100 x 0.08 rad/s on wheels of 2 cm: 16 cm/s, some 6 cm in the run's last 0.44 s.
+    if (k == 1)
+      EXPECT_LT(moved, 0.005) << k;
+    else
+      EXPECT_GT(moved, 0.04) << k;
+  }
+  EXPECT_TRUE(run.robot("wheels_100_100").empty());
+}
+
+struct BadCopies {
+  const char* name;
+  std::string from;  // replaced in copies.xml by to
+  std::string to;
+  std::string expected;
+  friend void PrintTo(const BadCopies& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadCopiesWorlds : public ::testing::TestWithParam<BadCopies> {};
+
+TEST_P(BadCopiesWorlds, NameTheFileTheLineTheElementAndTheProblem) {
+  const BadCopies& c = GetParam();
+  auto file = variant(c.name, c.from, c.to);
+  try {
+    arena::world::load_world(file);
+    FAIL() << "the world loaded";
+  } catch (const arena::world::WorldFileError& error) {
+    std::string message = error.what();
+    EXPECT_EQ(message.rfind(file.string() + ":", 0), 0u) << message;
+    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+    // The line of the copies text (the variants keep the first one first).
+    std::string text = file_text(file);
+    auto at = text.find("\"copies:");
+    ASSERT_NE(at, std::string::npos);
+    auto line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
+    EXPECT_NE(message.find(":" + std::to_string(line) + ":"), std::string::npos) << message;
+  }
+  auto run = run_world(file, 0.1, true);
+  EXPECT_EQ(run.exit_code, 2) << run.errors;
+  EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
+  EXPECT_TRUE(run.console.empty());
+}
+
+BadCopies bad_data(const char* name, const std::string& data, const std::string& expected) {
+  return {name, wheels_copies, R"(<text name="copies:wheels_100_100" data=")" + data + R"("/>)",
+          expected};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCopiesWorlds,
+    ::testing::Values(
+        bad_data("no_count", "region=0,0,1,1",
+                 "custom text 'copies:wheels_100_100': missing key 'count'"),
+        bad_data("zero_count", "count=0 region=0,0,1,1", "count 0: a robot has at least one copy"),
+        bad_data("no_region", "count=2", "missing key 'region'"),
+        bad_data("empty_region", "count=2 region=1,0,0,1", "expected x0,y0,x1,y1 with x0 < x1"),
+        bad_data("unknown_key", "count=2 region=0,0,1,1 rows=2",
+                 "unknown key 'rows' (expected count, layout, region, spacing, footprint, seed)"),
+        bad_data("unknown_layout", "count=2 region=0,0,1,1 layout=ring",
+                 "layout 'ring': expected grid or random"),
+        bad_data("seed_of_grid", "count=2 region=0,0,1,1 seed=3",
+                 "a seed places random copies (layout=random)"),
+        bad_data("overlapping_spacing", "count=2 region=0,0,1,1 spacing=0.1",
+                 "spacing 0.1 m is less than robot 'wheels_100_100''s footprint, 0.12 m across"),
+        // 0.5 m less two footprints is 0.38 m: two grid points of 0.2 m each way.
+        bad_data("grid_region_too_small", "count=5 region=0,0,0.5,0.5 spacing=0.2",
+                 "region 0.5 by 0.5 m holds at most 4 copies of wheels_100_100 (grid layout, "
+                 "footprint 0.12 m across, spacing 0.2 m), not 5"),
+        bad_data("narrower_than_the_robot", "count=1 region=0,0,0.1,1",
+                 "region 0.1 by 1 m holds at most 0 copies"),
+        bad_data("random_region_too_small", "count=10 layout=random region=0,0,0.5,0.5 spacing=0.2",
+                 "region 0.5 by 0.5 m holds at most 9 copies of wheels_100_100 (random layout"),
+        bad_data("random_places_not_found", "count=9 layout=random region=0,0,0.5,0.5 spacing=0.2",
+                 "random places: "),
+        BadCopies{"unknown_robot", wheels_copies,
+                  R"(<text name="copies:wheel_100_100" data="count=2 region=0,0,1,1"/>)",
+                  "no robot is named 'wheel_100_100'; did you mean 'wheels_100_100'? (the "
+                  "robots: 'wheels_100_100', 'callback')"},
+        BadCopies{"no_body", wheels_copies,
+                  R"(<text name="robot:ghost" data="program=wheel_probe"/>
+    <text name="copies:ghost" data="count=2 region=0,0,1,1"/>)",
+                  "robot 'ghost' has no body to copy"},
+        BadCopies{"supervisor", wheels_copies,
+                  R"(<text name="robot:boss" data="program=wheel_probe supervisor=true"/>
+    <text name="copies:boss" data="count=2 region=0,0,1,1"/>)",
+                  "robot 'boss' is a supervisor: a world has one, not copies of it"},
+        BadCopies{"name_taken", R"(<body name="PROBE")",
+                  R"(<body name="left_wheel_2" pos="2 0 0.1"><geom size="0.1"/></body>
+    <body name="PROBE")",
+                  "copy 2 of robot 'wheels_100_100' would take the name 'left_wheel_2', which "
+                  "<body> at line"},
+        BadCopies{"keyframe", "<contact>", "<keyframe><key time=\"1\"/></keyframe>\n  <contact>",
+                  "a world with a <keyframe> holds no copies"}));
+
+}  // namespace
+
+namespace {
+
+// The shipped swarm: every one of its 200 robots gets its name and runs its program.
+TEST(SwarmWorld, EveryRobotGetsItsNameAndRuns) {
+  auto run = run_world(source_directory() / "worlds/swarm.xml", 0.2);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (int k = 0; k < 200; ++k) {
+    auto records = run.robot("robot_" + std::to_string(k));
+    ASSERT_FALSE(records.empty()) << k;
+    // bumper_escape drives ahead at speed 100 unless its bumper is touched.
+    const auto& wheels = records.back()["wheels"];
+    EXPECT_NE(wheels[0].get<int>(), 0) << k;
+  }
+  EXPECT_TRUE(run.robot("robot_200").empty());
+  EXPECT_TRUE(run.robot("robot").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a picture in the path colour (a strong blue), and those only tinted by it.
+struct PathPixels {
+  int strong = 0, faint = 0;
+};
+
+PathPixels path_pixels(const std::filesystem::path& picture) {
+  auto raw = arena::testing::png_pixels(file_text(picture), 1024, 1024);
+  PathPixels pixels;
+  for (int row = 0; row < 1024; ++row)
+    for (int column = 0; column < 1024; ++column) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+      if (rgb[2] > 150 && rgb[0] < 80 && rgb[1] < 140)
+        ++pixels.strong;
+      else if (rgb[2] > rgb[0] + 30)
+        ++pixels.faint;
+    }
+  return pixels;
+}
+
+// A world of more than 32 robots draws their paths thin and faint: 29 wheeled copies and the 3
+// printing ones (32 robots) leave strong blue paths, one copy more only tinted ones.
+TEST(SwarmPicture, ACrowdsPathsAreThinAndFaint) {
+  auto picture_of = [](int copies) {
+    auto world =
+        with_wheels_copies("crowd_" + std::to_string(copies),
+                           "count=" + std::to_string(copies) + " region=-1.5,-1.5,0,0 spacing=0.2");
+    auto picture = write_temporary("crowd_" + std::to_string(copies) + ".png", "");
+    auto run = run_world(world, 2, false, "--picture '" + picture.string() + "'");
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    return path_pixels(picture);
+  };
+  PathPixels few = picture_of(29);
+  PathPixels crowd = picture_of(30);
+  EXPECT_GT(few.strong, 1000);
+  // What stays strong in the crowd's picture is the dots where the robots started.
+  EXPECT_LT(crowd.strong, few.strong / 5);
+  EXPECT_GT(crowd.faint, 300);
+}
+
+}  // namespace
