@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "binding_keys.h"
+#include "drive_rewrites.h"
 
 namespace arena::world {
 namespace {
@@ -14,6 +15,12 @@ namespace {
 // Every rewrite, in the order in which they run: a later one sees what an earlier one made.
 constexpr WorldRewrite rewrites[] = {
     nullptr,  // (none yet: the list's end)
+};
+
+// Every rewrite that reads the first compiled model, in order.
+constexpr ModelRewrite model_rewrites[] = {
+    put_planar_robots_on_planar_joints,
+    apply_wheel_motor_laws_in_large_worlds,
 };
 
 // False when the file is not well-formed XML: MuJoCo then reads it itself and says what is wrong
@@ -27,6 +34,19 @@ bool apply_rewrites(WorldDocument& document) {
   for (WorldRewrite rewrite : rewrites)
     if (rewrite && rewrite(document)) changed = true;
   return changed;
+}
+
+bool apply_model_rewrites(WorldDocument& document, const mjModel& model) {
+  bool changed = false;
+  for (ModelRewrite rewrite : model_rewrites)
+    if (rewrite(document, model)) changed = true;
+  return changed;
+}
+
+// The model of the file itself, or of the document where a rewrite changed it.
+mjModel* first_model(const WorldDocument& document, bool rewritten, char* error, int error_size) {
+  if (!rewritten) return mj_loadXML(document.file.c_str(), nullptr, error, error_size);
+  return compile_world_text(document.file, document_text(document), error, error_size);
 }
 
 struct VfsDeleter {
@@ -78,8 +98,18 @@ std::string WorldDocument::attribute(const tinyxml2::XMLElement& element, const 
 mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
                        char* error, int error_size) {
   WorldDocument document{{}, file, parameters};
-  if (!read_document(document) || !apply_rewrites(document))
-    return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  if (!read_document(document)) return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  mjModel* model = first_model(document, apply_rewrites(document), error, error_size);
+  if (!model) return nullptr;
+  bool changed = false;
+  try {
+    changed = apply_model_rewrites(document, *model);
+  } catch (...) {
+    mj_deleteModel(model);
+    throw;
+  }
+  if (!changed) return model;
+  mj_deleteModel(model);
   return compile_world_text(file, document_text(document), error, error_size);
 }
 
@@ -87,7 +117,19 @@ std::string rewritten_world_text(const std::filesystem::path& file,
                                  const WorldParameters& parameters) {
   WorldDocument document{{}, file, parameters};
   if (!read_document(document)) return {};
-  return apply_rewrites(document) ? document_text(document) : std::string();
+  bool changed = apply_rewrites(document);
+  char error[1000] = "";
+  mjModel* model = first_model(document, changed, error, sizeof error);
+  if (model) {
+    try {
+      changed = apply_model_rewrites(document, *model) || changed;
+    } catch (...) {
+      mj_deleteModel(model);
+      throw;
+    }
+    mj_deleteModel(model);
+  }
+  return changed ? document_text(document) : std::string();
 }
 
 }  // namespace arena::world

@@ -35,6 +35,11 @@ struct WorldDocument {
 
 // A rewrite of the document; true when it changed it.
 using WorldRewrite = bool (*)(WorldDocument& document);
+// A rewrite that also reads the model that MuJoCo compiled from the document as the rewrites
+// above left it (what classes and defaults resolve: an actuator's gain, a geom's size). These run
+// after every WorldRewrite; when one changes the document, it is compiled once more, so only the
+// worlds that they change pay for a second compile.
+using ModelRewrite = bool (*)(WorldDocument& document, const mjModel& model);
 
 // MuJoCo's model of the world file after every rewrite; nullptr with MuJoCo's message in error
 // when MuJoCo refuses it (a file that is not well-formed XML among them). Throws WorldFileError
