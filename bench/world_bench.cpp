@@ -2,7 +2,7 @@
 // controllers, the link and the devices add to the physics.
 //
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
-//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,4,16,64,256,1000
+//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,16,64,256,1000
 //                                                                    robots, 20 s; world_scale.cpp)
 //
 // For each world: the wall time of the physics alone for the simulated duration (mj_step1 and
@@ -105,7 +105,7 @@ std::vector<int> robot_counts(const std::string& list) {
 int main(int argc, char** argv) {
   double duration = NAN;
   bool scale = false;
-  std::vector<int> counts{1, 4, 16, 64, 256, 1000};
+  std::vector<int> counts{1, 16, 64, 256, 1000};
   std::vector<std::filesystem::path> worlds;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--duration") == 0 && i + 1 < argc)

@@ -226,9 +226,18 @@ void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& r
     document.fail(*robot.element,
                   "drive=planar needs the robot's body written in the world "
                   "file as a top-level body");
-  if (model.body_jntnum[body] != 1 || model.jnt_type[model.body_jntadr[body]] != mjJNT_FREE)
+  // The first model leaves top-level free joints out (FirstModel): the document says.
+  int free_joints = 0, joints = 0;
+  for (XMLElement* each = element->FirstChildElement(); each; each = each->NextSiblingElement()) {
+    std::string tag = each->Name();
+    free_joints += tag == "freejoint" ||
+                   (tag == "joint" && WorldDocument::attribute(*each, "type") == "free");
+    joints += tag == "freejoint" || tag == "joint";
+  }
+  if (free_joints != 1 || joints != 1)
     document.fail(*robot.element,
-                  fmt::format("drive=planar: body '{}' has not one free joint", body_name));
+                  fmt::format("drive=planar: body '{}' has not one free joint and no other",
+                              body_name));
   for (const Wheel& wheel : wheels)
     if (model.body_rootid[model.jnt_bodyid[wheel.joint]] != body) return;  // the loader says it
 
@@ -277,7 +286,31 @@ void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& r
 
 }  // namespace
 
-bool put_planar_robots_on_planar_joints(WorldDocument& document, const mjModel& model) {
+bool may_rewrite_drives(WorldDocument& document) {
+  for (DocumentRobot& robot : document_robots(document))
+    if (key_or(robot.keys, "drive", "wheels") == "planar" ||
+        key_or(robot.keys, "wheel_motors", "auto") == "world")
+      return true;
+  long actuators = 0, dofs = 0;
+  std::vector<XMLElement*> pending{document.xml.RootElement()};
+  while (!pending.empty()) {
+    XMLElement* element = pending.back();
+    pending.pop_back();
+    if (!element) continue;
+    std::string tag = element->Name();
+    if (tag == "freejoint") dofs += 6;
+    if (tag == "joint") dofs += WorldDocument::attribute(*element, "type") == "free" ? 6 : 3;
+    if (element->Parent() && element->Parent()->ToElement() &&
+        std::strcmp(element->Parent()->ToElement()->Name(), "actuator") == 0)
+      ++actuators;
+    for (XMLElement* each = element->FirstChildElement(); each; each = each->NextSiblingElement())
+      pending.push_back(each);
+  }
+  return actuators * dofs > dense_actuator_entries;
+}
+
+bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstModel& first) {
+  const mjModel& model = first.model;
   bool changed = false;
   for (DocumentRobot& robot : document_robots(document)) {
     if (key_or(robot.keys, "drive", "wheels") != "planar") continue;
@@ -287,8 +320,9 @@ bool put_planar_robots_on_planar_joints(WorldDocument& document, const mjModel& 
   return changed;
 }
 
-bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const mjModel& model) {
-  bool large = static_cast<long>(model.nu) * model.nv > dense_actuator_entries;
+bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const FirstModel& first) {
+  const mjModel& model = first.model;
+  bool large = static_cast<long>(model.nu) * first.world_dofs() > dense_actuator_entries;
   bool changed = false;
   for (DocumentRobot& robot : document_robots(document)) {
     if (key_or(robot.keys, "drive", "wheels") != "wheels") continue;

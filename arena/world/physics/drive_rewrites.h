@@ -10,7 +10,7 @@
 // body's first geom that collides: a sphere's, cylinder's or capsule's radius, the first semi-axis
 // of an ellipsoid) and its friction (that geom's sliding friction).
 //
-// Wheeled robots in a large world: where the world as written has more than
+// Wheeled robots in a large world: where the world as written (with its free joints) has more than
 // dense_actuator_entries actuator moments (actuators x degrees of freedom), the wheels of every
 // robot with drive=wheels keep their joints and physics, and only their motors' law moves out of
 // MuJoCo. Binding key wheel_motors=engine keeps a robot's motors in MuJoCo whatever the size;
@@ -28,8 +28,13 @@ namespace arena::world {
 // is far below it (the largest: judo's humanoids).
 inline constexpr long dense_actuator_entries = 32L * 128;
 
-bool put_planar_robots_on_planar_joints(WorldDocument& document, const mjModel& model);
-bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const mjModel& model);
+// True when a robot binding asks for a drive other than MuJoCo's actuators (drive=planar,
+// wheel_motors=world), or the document holds more actuators x possible degrees of freedom (every
+// joint counted as a ball's three, a free joint as six) than dense_actuator_entries.
+bool may_rewrite_drives(WorldDocument& document);
+
+bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstModel& first);
+bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const FirstModel& first);
 
 }  // namespace arena::world
 

@@ -19,8 +19,8 @@ constexpr WorldRewrite rewrites[] = {
 
 // Every rewrite that reads the first compiled model, in order.
 constexpr ModelRewrite model_rewrites[] = {
-    put_planar_robots_on_planar_joints,
-    apply_wheel_motor_laws_in_large_worlds,
+    {may_rewrite_drives, put_planar_robots_on_planar_joints},
+    {may_rewrite_drives, apply_wheel_motor_laws_in_large_worlds},
 };
 
 // False when the file is not well-formed XML: MuJoCo then reads it itself and says what is wrong
@@ -36,17 +36,51 @@ bool apply_rewrites(WorldDocument& document) {
   return changed;
 }
 
-bool apply_model_rewrites(WorldDocument& document, const mjModel& model) {
-  bool changed = false;
-  for (ModelRewrite rewrite : model_rewrites)
-    if (rewrite(document, model)) changed = true;
-  return changed;
+bool is_free_joint(const tinyxml2::XMLElement& element) {
+  return std::strcmp(element.Name(), "freejoint") == 0 ||
+         (std::strcmp(element.Name(), "joint") == 0 &&
+          WorldDocument::attribute(element, "type") == "free");
 }
 
-// The model of the file itself, or of the document where a rewrite changed it.
-mjModel* first_model(const WorldDocument& document, bool rewritten, char* error, int error_size) {
-  if (!rewritten) return mj_loadXML(document.file.c_str(), nullptr, error, error_size);
-  return compile_world_text(document.file, document_text(document), error, error_size);
+// The first model (FirstModel); nullptr when MuJoCo refuses the document.
+mjModel* first_model(const WorldDocument& document, int& free_dofs_left_out) {
+  tinyxml2::XMLDocument light;
+  document.xml.DeepCopy(&light);
+  free_dofs_left_out = 0;
+  tinyxml2::XMLElement* root = light.RootElement();
+  for (auto* worldbody = root ? root->FirstChildElement("worldbody") : nullptr; worldbody;
+       worldbody = worldbody->NextSiblingElement("worldbody"))
+    for (auto* body = worldbody->FirstChildElement("body"); body;
+         body = body->NextSiblingElement("body"))
+      for (auto* each = body->FirstChildElement(); each;) {
+        auto* next = each->NextSiblingElement();
+        if (is_free_joint(*each)) {
+          body->DeleteChild(each);
+          free_dofs_left_out += 6;
+        }
+        each = next;
+      }
+  tinyxml2::XMLPrinter printer;
+  light.Print(&printer);
+  char error[1000] = "";
+  return compile_world_text(document.file, printer.CStr(), error, sizeof error);
+}
+
+// True when a model rewrite changed the document.
+bool apply_model_rewrites(WorldDocument& document) {
+  bool wanted = false;
+  for (const ModelRewrite& each : model_rewrites) wanted = wanted || each.may_change(document);
+  if (!wanted) return false;
+  int free_dofs_left_out = 0;
+  std::unique_ptr<mjModel, void (*)(mjModel*)> model(first_model(document, free_dofs_left_out),
+                                                     mj_deleteModel);
+  // MuJoCo refuses the document: it says why when the world itself is compiled.
+  if (!model) return false;
+  FirstModel first{*model, free_dofs_left_out};
+  bool changed = false;
+  for (const ModelRewrite& each : model_rewrites)
+    if (each.may_change(document) && each.rewrite(document, first)) changed = true;
+  return changed;
 }
 
 struct VfsDeleter {
@@ -99,17 +133,9 @@ mjModel* compile_world(const std::filesystem::path& file, const WorldParameters&
                        char* error, int error_size) {
   WorldDocument document{{}, file, parameters};
   if (!read_document(document)) return mj_loadXML(file.c_str(), nullptr, error, error_size);
-  mjModel* model = first_model(document, apply_rewrites(document), error, error_size);
-  if (!model) return nullptr;
-  bool changed = false;
-  try {
-    changed = apply_model_rewrites(document, *model);
-  } catch (...) {
-    mj_deleteModel(model);
-    throw;
-  }
-  if (!changed) return model;
-  mj_deleteModel(model);
+  bool changed = apply_rewrites(document);
+  changed = apply_model_rewrites(document) || changed;
+  if (!changed) return mj_loadXML(file.c_str(), nullptr, error, error_size);
   return compile_world_text(file, document_text(document), error, error_size);
 }
 
@@ -118,17 +144,7 @@ std::string rewritten_world_text(const std::filesystem::path& file,
   WorldDocument document{{}, file, parameters};
   if (!read_document(document)) return {};
   bool changed = apply_rewrites(document);
-  char error[1000] = "";
-  mjModel* model = first_model(document, changed, error, sizeof error);
-  if (model) {
-    try {
-      changed = apply_model_rewrites(document, *model) || changed;
-    } catch (...) {
-      mj_deleteModel(model);
-      throw;
-    }
-    mj_deleteModel(model);
-  }
+  changed = apply_model_rewrites(document) || changed;
   return changed ? document_text(document) : std::string();
 }
 
