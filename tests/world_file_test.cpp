@@ -90,7 +90,8 @@ TEST_P(BadWorlds, NameTheFileTheElementAndTheProblem) {
     FAIL() << "the world loaded";
   } catch (const arena::world::WorldFileError& error) {
     std::string message = error.what();
-    EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << message;
+    // "FILE: ..." or, from a rewrite of the document, "FILE:LINE: ...".
+    EXPECT_EQ(message.rfind(file.string() + ":", 0), 0u) << message;
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
   }
   // ...and arena run stops there with status 2, no controller started, nothing recorded.
@@ -223,6 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "custom text 'robot:bot': body 'world' is the world itself, not a robot's body"},
         BadWorld{"one_actuator_for_both_wheels", robot_with("left_wheel=motor right_wheel=motor"),
                  "custom text 'robot:bot': actuator 'motor' cannot drive both wheels"},
+        BadWorld{"unknown_drive", robot_with("drive=tracks"),
+                 "custom text 'robot:bot': unknown drive 'tracks' (expected wheels or planar)"},
+        BadWorld{"unknown_wheel_motors", robot_with("wheel_motors=mine"),
+                 "custom text 'robot:bot': unknown wheel_motors 'mine' (expected auto, engine or "
+                 "world)"},
+        BadWorld{"planar_without_wheels", robot_with("drive=planar"),
+                 "<text name=\"robot:bot\">: drive=planar needs two velocity motors on hinge "
+                 "joints (left_wheel, right_wheel)"},
+        BadWorld{"planar_on_a_servo", robot_with("drive=planar left_wheel=motor right_wheel=servo"),
+                 "drive=planar needs two velocity motors on hinge joints (left_wheel, "
+                 "right_wheel): actuator 'servo': it is not a velocity motor"},
         BadWorld{"hexadecimal_speed_unit", robot_with("speed_unit=0x10"),
                  "key 'speed_unit': '0x10' is not a decimal number"},
         BadWorld{"nan_speed_unit", robot_with("speed_unit=nan"),

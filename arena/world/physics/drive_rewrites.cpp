@@ -98,6 +98,11 @@ bool wheels_of(const mjModel& model, DocumentRobot& robot, std::array<Wheel, 2>&
       why_not = fmt::format("actuator '{}': {}", name, why_not);
       return false;
     }
+    // force = kv (control - velocity): the bias pulls on velocity, not on position.
+    if (law->bias[2] >= 0 || law->bias[1] != 0) {
+      why_not = fmt::format("actuator '{}': it is not a velocity motor", name);
+      return false;
+    }
     int joint = model.actuator_trnid[2 * actuator];
     if (model.jnt_type[joint] != mjJNT_HINGE) return false;
     wheels[side] = {actuator, joint, *law};

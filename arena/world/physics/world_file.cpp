@@ -161,14 +161,14 @@ class Loader {
       keys.fail("unknown wheel_motors '" + motors + "' (expected auto, engine or world)");
     if (keys.has("left_wheel") || keys.has("right_wheel")) {
       if (robot.body < 0) keys.fail("a robot with wheels needs a body");
-      if (keys.text("left_wheel") == keys.text("right_wheel"))
-        keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
       if (has_text("wheel_motor:" + name + ":left")) {
         read_world_wheels(keys, robot);
       } else {
         if (robot.drive == Drive::planar) keys.fail("drive=planar: its wheels were not rewritten");
         robot.left_wheel = wheel(keys, "left_wheel", robot.body);
         robot.right_wheel = wheel(keys, "right_wheel", robot.body);
+        if (robot.left_wheel == robot.right_wheel)
+          keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
       }
     } else if (robot.drive == Drive::planar) {
       keys.fail("drive=planar needs wheels (left_wheel, right_wheel)");
