@@ -68,6 +68,9 @@ double largest_difference(const std::vector<json>& first, const std::vector<json
 struct Speeds {
   const char* name;
   int left, right;
+  friend void PrintTo(const Speeds& c, std::ostream* out) {
+    *out << c.name << " (" << c.left << ", " << c.right << ")";
+  }
 };
 
 class WorldMotors : public ::testing::TestWithParam<Speeds> {};

@@ -83,6 +83,7 @@ std::vector<json> records_of(const std::string& world, const std::string& name, 
 struct DriveModel {
   const char* name;
   const char* keys;
+  friend void PrintTo(const DriveModel& c, std::ostream* out) { *out << c.keys; }
 };
 const auto drive_models = ::testing::Values(DriveModel{"engine_motors", "wheel_motors=engine"},
                                             DriveModel{"world_motors", "wheel_motors=world"},
