@@ -8,6 +8,18 @@ namespace {
 
 constexpr int planar_rows = 4;  // each wheel's rolling and side velocity
 
+// The law runs for every planar robot at every physics step: small vector steps written here
+// inline cost a fraction of MuJoCo's own, which are calls into its library.
+inline mjtNum dot3(const mjtNum a[3], const mjtNum b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+inline void cross3(mjtNum out[3], const mjtNum a[3], const mjtNum b[3]) {
+  out[0] = a[1] * b[2] - a[2] * b[1];
+  out[1] = a[2] * b[0] - a[0] * b[2];
+  out[2] = a[0] * b[1] - a[1] * b[0];
+}
+
 struct PlanarState {
   mjtNum position[2][3];             // the wheels' contact points, in the world
   mjtNum direction[planar_rows][3];  // heading, heading, side, side
@@ -20,12 +32,12 @@ struct PlanarState {
 void jacobian_row(const mjModel* model, const mjData* data, const RobotBinding& robot,
                   const mjtNum point[3], const mjtNum direction[3], mjtNum row[3]) {
   for (int i = 0; i < 2; ++i)
-    row[i] = mju_dot3(direction, data->xaxis + 3 * model->dof_jntid[robot.planar_dofs[i]]);
+    row[i] = dot3(direction, data->xaxis + 3 * model->dof_jntid[robot.planar_dofs[i]]);
   int hinge = model->dof_jntid[robot.planar_dofs[2]];
-  mjtNum arm[3], turning[3];
-  mju_sub3(arm, point, data->xanchor + 3 * hinge);
-  mju_cross(turning, data->xaxis + 3 * hinge, arm);
-  row[2] = mju_dot3(direction, turning);
+  const mjtNum* anchor = data->xanchor + 3 * hinge;
+  mjtNum arm[3] = {point[0] - anchor[0], point[1] - anchor[1], point[2] - anchor[2]}, turning[3];
+  cross3(turning, data->xaxis + 3 * hinge, arm);
+  row[2] = dot3(direction, turning);
 }
 
 PlanarState planar_state(const mjModel* model, const mjData* data, const RobotBinding& robot) {
@@ -33,10 +45,10 @@ PlanarState planar_state(const mjModel* model, const mjData* data, const RobotBi
   const mjtNum* frame = data->xmat + 9 * robot.body;
   for (int side = 0; side < 2; ++side) {
     const WorldWheel& wheel = robot.world_wheels[side];
-    mjtNum local[3] = {wheel.position[0], wheel.position[1], 0};
-    mju_rotVecMat(state.position[side], local, frame);
-    mju_addTo3(state.position[side], data->xpos + 3 * robot.body);
+    const mjtNum* origin = data->xpos + 3 * robot.body;
     for (int i = 0; i < 3; ++i) {
+      state.position[side][i] =
+          origin[i] + frame[3 * i] * wheel.position[0] + frame[3 * i + 1] * wheel.position[1];
       state.direction[side][i] = frame[3 * i];
       state.direction[2 + side][i] = frame[3 * i + 1];
     }
@@ -116,16 +128,17 @@ void apply_planar(const mjModel* model, mjData* data, const RobotBinding& robot,
   // (I + dt G J M^-1 J') f = f0 - G J qvel
   mjtNum moved[planar_rows][3];  // M^-1 J'
   for (int row = 0; row < planar_rows; ++row)
-    mju_mulMatVec(moved[row], mobility, state.jacobian[row], 3, 3);
+    for (int i = 0; i < 3; ++i) moved[row][i] = dot3(mobility + 3 * i, state.jacobian[row]);
   mjtNum matrix[planar_rows][planar_rows], force[planar_rows];
   for (int row = 0; row < planar_rows; ++row) {
     for (int column = 0; column < planar_rows; ++column)
       matrix[row][column] = (row == column) + dt * std::max<mjtNum>(slope[row], 0) *
-                                                  mju_dot3(state.jacobian[row], moved[column]);
+                                                  dot3(state.jacobian[row], moved[column]);
     force[row] = still[row] - std::max<mjtNum>(slope[row], 0) * state.velocity[row];
   }
   solve(matrix, force);
 
+  const mjtNum gravity = std::sqrt(dot3(model->opt.gravity, model->opt.gravity));
   for (int side = 0; side < 2; ++side) {
     const WorldWheel& wheel = robot.world_wheels[side];
     mjtNum& drive = force[side];
@@ -133,8 +146,8 @@ void apply_planar(const mjModel* model, mjData* data, const RobotBinding& robot,
     if (wheel.law.force_range)
       drive = std::clamp(drive, wheel.law.gear * (*wheel.law.force_range)[0] / wheel.radius,
                          wheel.law.gear * (*wheel.law.force_range)[1] / wheel.radius);
-    double grip = wheel.friction * share * mju_norm3(model->opt.gravity);
-    double total = std::hypot(drive, slide);
+    double grip = wheel.friction * share * gravity;
+    double total = std::sqrt(drive * drive + slide * slide);
     if (total > grip) {
       drive *= grip / total;
       slide *= grip / total;
