@@ -396,3 +396,24 @@ TEST(WorldSource, TheTextStandsInForTheFileOfItsName) {
   EXPECT_STREQ(model->names, "from_text");
   mj_deleteModel(model);
 }
+
+// Every shipped world has one robot or a few: no drive rewrite applies, and each is loaded from
+// its file as MuJoCo's own tools load it; asked for the planar drive, the same robot is rewritten.
+TEST(WorldSource, NoShippedWorldIsRewrittenUnlessARobotAsksForAnotherDrive) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(arena::testing::source_directory() / "worlds")) {
+    if (entry.path().extension() != ".xml") continue;
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(arena::world::rewritten_world_text(entry.path(), {}), "");
+  }
+  arena::world::WorldParameters planar;
+  arena::world::BindingOverride setting;
+  ASSERT_EQ(arena::world::parse_binding_override("robot.drive=planar", setting), "");
+  planar.overrides.push_back(setting);
+  std::string text = arena::world::rewritten_world_text(
+      arena::testing::source_directory() / "worlds/bumper_escape.xml", planar);
+  EXPECT_NE(text.find("name=\"ROBOT_planar_yaw\""), std::string::npos) << text;
+  EXPECT_NE(text.find("name=\"wheel_motor:robot:left\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("<freejoint"), std::string::npos) << text;
+  EXPECT_EQ(text.find("name=\"robot_left_motor\""), std::string::npos) << text;
+}

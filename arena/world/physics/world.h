@@ -1,5 +1,7 @@
 // arena/world/physics: the MuJoCo world of a run and its stepping; the world file, its robot
-// bindings and parameters; the engine's hooks, buffer sizes and the checks made at load.
+// bindings and parameters; the rewrites of its document and the drives that the world applies
+// itself (drive_rewrites.h, drives.h); the engine's hooks, buffer sizes and the checks made at
+// load.
 //
 // The physics world as the run sees it: the MuJoCo model and data, each robot's devices and what
 // its controller has set, in phases called in a fixed order by the run loop:
