@@ -28,7 +28,10 @@
 // and are then held to the motor's torque limit / r and to traction. Taken explicitly, a robot's
 // turn would be unstable wherever the motors' gain is stiff against its small inertia about its
 // yaw axis (bumper_escape's robot: dt c 2 d^2 / I is about 2.7). Everything else acting on the
-// robot (contacts, the other robots) stays MuJoCo's.
+// robot (contacts, the other robots) stays MuJoCo's. The implicit step foresees the robot moving
+// under its own push; where something holds it still and its motors are below their limit, it
+// pushes with the law's force / (1 + dt c (J M^-1 J')), about half of it for bumper_escape's
+// robot held head-on; at the limit (a stalled robot at full speed) it pushes with the limit.
 
 #ifndef ARENA_WORLD_PHYSICS_DRIVES_H
 #define ARENA_WORLD_PHYSICS_DRIVES_H
