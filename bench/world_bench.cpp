@@ -2,7 +2,7 @@
 // controllers, the link and the devices add to the physics.
 //
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
-//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,4,16,64,256,1000
+//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,16,64,256,1000
 //                                                                    robots, 20 s; world_scale.cpp)
 //   build/bench/world_bench --laser [N] [--duration SECONDS]   (default: 64 robots, each with a
 //                                                               360-ray laser, 10 s;
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   double duration = NAN;
   bool scale = false;
   int laser_robots = 0;  // 0: no laser bench
-  std::vector<int> counts{1, 4, 16, 64, 256, 1000};
+  std::vector<int> counts{1, 16, 64, 256, 1000};
   std::vector<std::filesystem::path> worlds;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--duration") == 0 && i + 1 < argc)

@@ -1,6 +1,9 @@
-// Worlds of N copies of bumper_escape's robot (tests/support/robot_grid.h), each run by the
-// `arena` program as a child process for the simulated duration, beside the same model stepped
-// alone in this process for as long with every robot driving straight ahead. Per N: the run's wall
+// Worlds of N copies of bumper_escape's robot (tests/support/robot_grid.h), in both drive models:
+// full wheel physics (the wheels on the floor; above the size of drive_rewrites.h the world applies
+// their motors' laws) and the planar drive (drive=planar). Each world is run by the `arena` program
+// as a child process for the simulated duration, every robot its own bumper_escape controller,
+// beside the same model stepped alone in this process for as long with every robot driving
+// straight ahead (the physics alone). Per N: the run's wall
 // time, its speed factor (simulated / wall), the wall time per robot per physics step, the child's
 // peak memory (getrusage), its start-up time (a run of a single physics step: loading, sizing,
 // starting every controller and ending them) and the same for the physics alone; and, since the
@@ -13,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "arena/world/physics/drives.h"
 #include "arena/world/physics/world_file.h"
 #include "support/robot_grid.h"
 #include "timed_run.h"
@@ -80,12 +85,18 @@ Timing physics_alone(const std::filesystem::path& world_file, double duration) {
   arena::world::WorldFile world = arena::world::load_world(world_file);
   mjModel* model = world.model.get();
   mjData* data = mj_makeData(model);
+  const std::array<double, 2> forward{10, 10};
   for (const arena::world::RobotBinding& robot : world.robots)
     if (robot.left_wheel >= 0) data->ctrl[robot.left_wheel] = data->ctrl[robot.right_wheel] = 10;
   auto steps = static_cast<long>(std::llround(duration / model->opt.timestep));
   auto start = std::chrono::steady_clock::now();
   double cpu_start = thread_seconds();
-  for (long i = 0; i < steps; ++i) mj_step(model, data);
+  for (long i = 0; i < steps; ++i) {
+    mj_step1(model, data);
+    for (const arena::world::RobotBinding& robot : world.robots)
+      arena::world::apply_world_wheels(model, data, robot, forward);
+    mj_step2(model, data);
+  }
   Timing timing{seconds_since(start), thread_seconds() - cpu_start};
   mj_deleteData(data);
   return timing;
@@ -93,11 +104,11 @@ Timing physics_alone(const std::filesystem::path& world_file, double duration) {
 
 }  // namespace
 
-int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("arena_scale_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  std::printf("bumper_escape robots on a 0.3 m grid, %.0f s simulated\n", duration);
+namespace {
+
+int run_drive_model(const std::filesystem::path& folder, const std::vector<int>& robot_counts,
+                    double duration, const char* title, const std::string& robot_keys) {
+  std::printf("\n%s: bumper_escape robots on a 0.3 m grid, %.0f s simulated\n", title, duration);
   // Processor time per robot-step beside the wall time: the machine may be busy with other work.
   std::printf("%6s %9s %8s %11s %9s %9s %9s | %12s %8s %11s %9s\n", "robots", "wall (s)", "speed",
               "us/robot-st", "cpu us/rs", "peak (MB)", "start (s)", "physics (s)", "speed",
@@ -106,7 +117,7 @@ int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
   for (int robots : robot_counts) {
     std::filesystem::path world = folder / ("grid_" + std::to_string(robots) + ".xml");
     std::ofstream(world) << arena::testing::robot_grid_world(
-        std::filesystem::path(ARENA_WORLDS_DIR) / "bumper_escape.xml", robots);
+        std::filesystem::path(ARENA_WORLDS_DIR) / "bumper_escape.xml", robots, 0.3, robot_keys);
     double timestep = 0;
     Timing alone;
     try {
@@ -137,6 +148,17 @@ int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
                 alone.cpu / robot_steps * 1e6);
     std::fflush(stdout);
   }
+  return status;
+}
+
+}  // namespace
+
+int run_scale_bench(const std::vector<int>& robot_counts, double duration) {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("arena_scale_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  int status = run_drive_model(folder, robot_counts, duration, "Full wheel physics", "");
+  status |= run_drive_model(folder, robot_counts, duration, "Planar drive", "drive=planar");
   std::filesystem::remove_all(folder);
   return status;
 }

@@ -1,5 +1,6 @@
 // worlds/bumper_escape.xml: the robot hits the arena's walls and pillars again and again, backs off
-// and turns after each touch, and is never stuck.
+// and turns after each touch, and is never stuck; on its wheels as the world has it, with the world
+// applying its motors' laws, and on the planar drive.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@ using arena::testing::run_world;
 using arena::testing::source_directory;
 using nlohmann::json;
 
-TEST(BumperEscapeWorld, HitsWallsSeveralTimesBacksOffAfterEachAndIsNeverStuck) {
-  auto run = run_world(source_directory() / "worlds/bumper_escape.xml", 60);
+class BumperEscapeWorld : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BumperEscapeWorld, HitsWallsSeveralTimesBacksOffAfterEachAndIsNeverStuck) {
+  auto run = run_world(source_directory() / "worlds/bumper_escape.xml", 60, false, GetParam());
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto robot = run.robot("robot");
   ASSERT_EQ(robot.size(), 937u);
@@ -62,5 +65,16 @@ TEST(BumperEscapeWorld, HitsWallsSeveralTimesBacksOffAfterEachAndIsNeverStuck) {
     EXPECT_GT(farthest, 0.1) << "stuck from " << robot[start]["time"];
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(DriveModels, BumperEscapeWorld,
+                         ::testing::Values("", "--set robot.wheel_motors=world",
+                                           "--set robot.drive=planar"),
+                         [](const auto& info) {
+                           std::string setting = info.param;
+                           if (setting.empty()) return std::string("as_written");
+                           return setting.substr(setting.rfind('.') + 1,
+                                                 setting.find('=') - setting.rfind('.') - 1) +
+                                  "_" + setting.substr(setting.find('=') + 1);
+                         });
 
 }  // namespace

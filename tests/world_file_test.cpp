@@ -90,7 +90,8 @@ TEST_P(BadWorlds, NameTheFileTheElementAndTheProblem) {
     FAIL() << "the world loaded";
   } catch (const arena::world::WorldFileError& error) {
     std::string message = error.what();
-    EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << message;
+    // "FILE: ..." or, from a rewrite of the document, "FILE:LINE: ...".
+    EXPECT_EQ(message.rfind(file.string() + ":", 0), 0u) << message;
     EXPECT_NE(message.find(c.expected), std::string::npos) << message;
   }
   // ...and arena run stops there with status 2, no controller started, nothing recorded.
@@ -223,6 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "custom text 'robot:bot': body 'world' is the world itself, not a robot's body"},
         BadWorld{"one_actuator_for_both_wheels", robot_with("left_wheel=motor right_wheel=motor"),
                  "custom text 'robot:bot': actuator 'motor' cannot drive both wheels"},
+        BadWorld{"unknown_drive", robot_with("drive=tracks"),
+                 "custom text 'robot:bot': unknown drive 'tracks' (expected wheels or planar)"},
+        BadWorld{"unknown_wheel_motors", robot_with("wheel_motors=mine"),
+                 "custom text 'robot:bot': unknown wheel_motors 'mine' (expected auto, engine or "
+                 "world)"},
+        BadWorld{"planar_without_wheels", robot_with("drive=planar"),
+                 "<text name=\"robot:bot\">: drive=planar needs two velocity motors on hinge "
+                 "joints (left_wheel, right_wheel)"},
+        BadWorld{"planar_on_a_servo", robot_with("drive=planar left_wheel=motor right_wheel=servo"),
+                 "drive=planar needs two velocity motors on hinge joints (left_wheel, "
+                 "right_wheel): actuator 'servo': it is not a velocity motor"},
         BadWorld{"hexadecimal_speed_unit", robot_with("speed_unit=0x10"),
                  "key 'speed_unit': '0x10' is not a decimal number"},
         BadWorld{"nan_speed_unit", robot_with("speed_unit=nan"),
@@ -383,4 +395,26 @@ TEST(WorldSource, TheTextStandsInForTheFileOfItsName) {
   ASSERT_NE(model, nullptr) << error;
   EXPECT_STREQ(model->names, "from_text");
   mj_deleteModel(model);
+}
+
+// Every shipped world but the swarm (its robot is written once, with a count) has one robot or a
+// few: no rewrite applies, and each is loaded from its file as MuJoCo's own tools load it; asked
+// for the planar drive, the same robot is rewritten.
+TEST(WorldSource, NoShippedWorldIsRewrittenUnlessARobotAsksForAnotherDrive) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(arena::testing::source_directory() / "worlds")) {
+    if (entry.path().extension() != ".xml" || entry.path().stem() == "swarm") continue;
+    SCOPED_TRACE(entry.path().string());
+    EXPECT_EQ(arena::world::rewritten_world_text(entry.path(), {}), "");
+  }
+  arena::world::WorldParameters planar;
+  arena::world::BindingOverride setting;
+  ASSERT_EQ(arena::world::parse_binding_override("robot.drive=planar", setting), "");
+  planar.overrides.push_back(setting);
+  std::string text = arena::world::rewritten_world_text(
+      arena::testing::source_directory() / "worlds/bumper_escape.xml", planar);
+  EXPECT_NE(text.find("name=\"ROBOT_planar_yaw\""), std::string::npos) << text;
+  EXPECT_NE(text.find("name=\"wheel_motor:robot:left\""), std::string::npos) << text;
+  EXPECT_EQ(text.find("<freejoint"), std::string::npos) << text;
+  EXPECT_EQ(text.find("name=\"robot_left_motor\""), std::string::npos) << text;
 }

@@ -1,8 +1,10 @@
 // Wheels roll like a differential drive: with equal speeds the robot keeps its heading and covers
 // wheel speed x radius x time; with opposite speeds it turns on the spot at wheel speed x radius
-// x 2 / wheel separation. Checked on tests/worlds/wheels.xml, a robot built as the shipped worlds
-// build theirs, driven by wheel_probe at constant speeds for ten seconds; and on the robot of each
-// shipped world, driven straight ahead by wheel_probe for a second.
+// x 2 / wheel separation; alike whether MuJoCo's actuators drive the wheels, the world applies
+// their motors' laws, or the robot is on the planar drive. Checked on tests/worlds/wheels.xml, a
+// robot built as the shipped worlds build theirs, driven by wheel_probe at constant speeds for ten
+// seconds; and on the robot of each shipped world, driven straight ahead by wheel_probe for a
+// second.
 
 #include <gtest/gtest.h>
 
@@ -77,11 +79,23 @@ std::vector<json> records_of(const std::string& world, const std::string& name, 
   return run.robot(name);
 }
 
+// How the fixture robot's wheels move it: the keys added to its binding.
+struct DriveModel {
+  const char* name;
+  const char* keys;
+  friend void PrintTo(const DriveModel& c, std::ostream* out) { *out << c.keys; }
+};
+const auto drive_models = ::testing::Values(DriveModel{"engine_motors", "wheel_motors=engine"},
+                                            DriveModel{"world_motors", "wheel_motors=world"},
+                                            DriveModel{"planar", "drive=planar"});
+
 // The fixture world with its robot named after the speeds that wheel_probe reads from the name.
-std::vector<json> drive(const Drive& drive) {
+std::vector<json> drive(const Drive& drive, const DriveModel& model) {
   std::string name = robot_name(drive.left, drive.right);
   std::string world =
       replace_all(read_file(source_directory() / "tests/worlds/wheels.xml"), "NAME", name);
+  world =
+      replace_all(world, "speed_unit=0.08\"", "speed_unit=0.08 " + std::string(model.keys) + "\"");
   auto records = records_of(world, name, duration);
   EXPECT_EQ(records.size(), 156u);
   return records;
@@ -123,11 +137,15 @@ void expect_straight(const StraightRun& run, const Pose& start) {
   EXPECT_LT(run.height.value, start.z + lift_tolerance) << run.height.where;
 }
 
-class StraightDrive : public ::testing::TestWithParam<Drive> {};
+std::string case_name(const Drive& drive, const DriveModel& model) {
+  return std::string(drive.name) + "_" + model.name;
+}
+
+class StraightDrive : public ::testing::TestWithParam<std::tuple<Drive, DriveModel>> {};
 
 TEST_P(StraightDrive, KeepsItsHeadingAndCoversWheelSpeedTimesRadius) {
-  const Drive& c = GetParam();
-  auto records = drive(c);
+  const auto& [c, model] = GetParam();
+  auto records = drive(c, model);
   ASSERT_FALSE(records.empty());
   expect_straight(straight_run(fixture_start, c.left > 0 ? 1 : -1, records), fixture_start);
   const json& last = records.back();
@@ -137,17 +155,20 @@ TEST_P(StraightDrive, KeepsItsHeadingAndCoversWheelSpeedTimesRadius) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, StraightDrive,
-                         ::testing::Values(Drive{"forward_slow", 10, 10},
-                                           Drive{"forward_fast", 100, 100},
-                                           Drive{"backward_slow", -10, -10},
-                                           Drive{"backward_fast", -100, -100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(Drive{"forward_slow", 10, 10},
+                                                              Drive{"forward_fast", 100, 100},
+                                                              Drive{"backward_slow", -10, -10},
+                                                              Drive{"backward_fast", -100, -100}),
+                                            drive_models),
+                         [](const auto& info) {
+                           return case_name(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
-class SpinOnTheSpot : public ::testing::TestWithParam<Drive> {};
+class SpinOnTheSpot : public ::testing::TestWithParam<std::tuple<Drive, DriveModel>> {};
 
 TEST_P(SpinOnTheSpot, TurnsAtTheRateTheWheelBaseGives) {
-  const Drive& c = GetParam();
-  auto records = drive(c);
+  const auto& [c, model] = GetParam();
+  auto records = drive(c, model);
   ASSERT_FALSE(records.empty());
   double direction = c.right > c.left ? 1 : -1;  // counterclockwise seen from above
   double turned = 0, heading = fixture_start.yaw;
@@ -171,12 +192,13 @@ TEST_P(SpinOnTheSpot, TurnsAtTheRateTheWheelBaseGives) {
   EXPECT_NEAR(turned, expected, 0.02 * std::abs(expected)) << last.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, SpinOnTheSpot,
-                         ::testing::Values(Drive{"left_slow", -10, 10},
-                                           Drive{"left_fast", -100, 100},
-                                           Drive{"right_slow", 10, -10},
-                                           Drive{"right_fast", 100, -100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, SpinOnTheSpot,
+    ::testing::Combine(::testing::Values(Drive{"left_slow", -10, 10}, Drive{"left_fast", -100, 100},
+                                         Drive{"right_slow", 10, -10},
+                                         Drive{"right_fast", 100, -100}),
+                       drive_models),
+    [](const auto& info) { return case_name(std::get<0>(info.param), std::get<1>(info.param)); });
 
 // A shipped world's robot, its program swapped for wheel_probe at the program's cruising speed.
 struct ShippedRobot {

@@ -200,7 +200,7 @@ Robots robot_entries(const mjModel* model, const mjData* data, const world::Worl
       entry["parts"] = parts;
     }
     // The page plots only the signals a robot has: wheel speeds only for one with wheels.
-    entry["wheels"] = robot.left_wheel >= 0 || robot.right_wheel >= 0;
+    entry["wheels"] = has_wheels(robot);
     robots.json.push_back(entry);
   }
   return robots;

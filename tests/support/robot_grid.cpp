@@ -90,9 +90,17 @@ std::string placed(std::string body, double x, double y, double yaw) {
   return tag + where + body.substr(end);
 }
 
+// The robot bindings with keys added at the end of their data.
+std::string with_robot_keys(const std::string& custom, const std::string& keys) {
+  if (keys.empty()) return custom;
+  static const std::regex robot("(<text\\s+name=\"robot:[^\"]*\"\\s+data=\"[^\"]*)\"");
+  return std::regex_replace(custom, robot, "$1 " + keys + "\"");
+}
+
 }  // namespace
 
-std::string robot_grid_world(const std::filesystem::path& shipped_world, int robots, double pitch) {
+std::string robot_grid_world(const std::filesystem::path& shipped_world, int robots, double pitch,
+                             const std::string& robot_keys) {
   std::string text =
       std::regex_replace(read_text(shipped_world), std::regex("<!--[\\s\\S]*?-->"), "");
   std::smatch binding;
@@ -115,6 +123,7 @@ std::string robot_grid_world(const std::filesystem::path& shipped_world, int rob
                                 std::to_string(robots) + "\">");
   std::string robot_custom, shared_custom;
   split_custom(section(text, "custom"), robot_custom, shared_custom);
+  robot_custom = with_robot_keys(robot_custom, robot_keys);
   std::string actuators = section(text, "actuator"), sensors = section(text, "sensor");
 
   int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(robots))));

@@ -11,10 +11,11 @@
 
 namespace arena::testing {
 
-// The MJCF text of the world; throws std::runtime_error naming what the shipped world lacks (a
-// robot binding with a body, that body, a floor plane).
+// The MJCF text of the world, with robot_keys (such as "drive=planar") added to every robot's
+// binding; throws std::runtime_error naming what the shipped world lacks (a robot binding with a
+// body, that body, a floor plane).
 std::string robot_grid_world(const std::filesystem::path& shipped_world, int robots,
-                             double pitch = 0.3);
+                             double pitch = 0.3, const std::string& robot_keys = "");
 
 }  // namespace arena::testing
 

@@ -127,6 +127,25 @@ std::vector<float> BindingKeys::numbers(const std::string& key, std::size_t coun
   return numbers;
 }
 
+std::vector<double> BindingKeys::decimals(const std::string& key, std::size_t count) {
+  std::string value = text(key);
+  std::vector<double> numbers;
+  std::stringstream parts(value);
+  std::string part;
+  while (std::getline(parts, part, ',')) {
+    double number = is_decimal(part) ? std::strtod(part.c_str(), nullptr) : NAN;
+    if (!std::isfinite(number)) {
+      numbers.clear();
+      break;
+    }
+    numbers.push_back(number);
+  }
+  if (numbers.size() != count)
+    fail("key '" + key + "': '" + value + "' is not " + std::to_string(count) +
+         " comma-separated decimal numbers");
+  return numbers;
+}
+
 void BindingKeys::check_all_used(const std::string& expected) const {
   for (const auto& [key, value] : values_) {
     if (used_.count(key)) continue;

@@ -44,6 +44,8 @@ class BindingKeys {
   bool flag(const std::string& key, bool fallback);
   // A comma-separated list of count numbers, each within [low, high].
   std::vector<float> numbers(const std::string& key, std::size_t count, double low, double high);
+  // A comma-separated list of count finite decimals, at full precision.
+  std::vector<double> decimals(const std::string& key, std::size_t count);
   // Fails on a key that no read asked for; expected lists the keys of this kind of binding.
   void check_all_used(const std::string& expected) const;
 

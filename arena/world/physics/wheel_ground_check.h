@@ -31,11 +31,13 @@ class WheelGroundCheck {
  private:
   struct Wheel {
     int robot;
-    int actuator;
-    int body;  // the body that the wheel's joint turns, with its tyre
+    int body;           // the body that the wheel's joint turns, with its tyre
+    std::string label;  // "the wheel of actuator 'left_motor'"
     bool touched = false;
   };
   std::vector<Wheel> wheels_;
+  std::vector<int> wheel_of_body_;  // by body: the index of its wheel, -1 for none
+  bool done_ = false;
 };
 
 }  // namespace arena::world

@@ -11,6 +11,7 @@
 #include "arena/text/similar_names.h"
 #include "arena/world/devices/call_arguments.h"
 #include "arena/world/render/camera_renderer.h"
+#include "drives.h"
 #include "engine_hooks.h"
 #include "link/pose_mask.h"
 
@@ -103,6 +104,7 @@ void World::end_step() {
   for (int i = 0; i < robot_count(); ++i) {
     DeviceContext context = device_context(i);
     for (const auto& device : file_.robots[i].devices) device->actuate(context);
+    apply_world_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_controls);
   }
   mj_step2(model_, data_);
   check_physics();
@@ -206,9 +208,11 @@ void World::set_wheels(int index, const link::Call& call) {
   if (robot.controller_ended) return;
   robot.left_speed = static_cast<int>(integer_argument(call, 0));
   robot.right_speed = static_cast<int>(integer_argument(call, 1));
+  robot.wheel_controls = {robot.left_speed * binding.speed_unit,
+                          robot.right_speed * binding.speed_unit};
   if (binding.left_wheel >= 0) {
-    set_control(binding.left_wheel, robot.left_speed * binding.speed_unit);
-    set_control(binding.right_wheel, robot.right_speed * binding.speed_unit);
+    set_control(binding.left_wheel, robot.wheel_controls[0]);
+    set_control(binding.right_wheel, robot.wheel_controls[1]);
   }
 }
 
@@ -327,6 +331,7 @@ void World::stop(int index) {
   const RobotBinding& binding = file_.robots[index];
   robot.controller_ended = true;
   robot.left_speed = robot.right_speed = 0;
+  robot.wheel_controls = {0, 0};
   if (binding.left_wheel >= 0) {
     set_control(binding.left_wheel, 0);
     set_control(binding.right_wheel, 0);

@@ -1,5 +1,7 @@
 // arena/world/physics: the MuJoCo world of a run and its stepping; the world file, its robot
-// bindings and parameters; the engine's hooks, buffer sizes and the checks made at load.
+// bindings and parameters; the rewrites of its document and the drives that the world applies
+// itself (drive_rewrites.h, drives.h); the engine's hooks, buffer sizes and the checks made at
+// load.
 //
 // The physics world as the run sees it: the MuJoCo model and data, each robot's devices and what
 // its controller has set, in phases called in a fixed order by the run loop:
@@ -8,8 +10,8 @@
 //   state_for(robot)  the readings, messages, GPS poses and nodes that a due controller is served
 //   apply(robot, ..)  the calls of its step: actuators, device calls, supervisor moves
 //   end_step()        the messages sent at this moment reach their receivers, servos move
-//                     their setpoints, mj_step2 (actuators act), then supervisor moves, then time
-//                     has advanced
+//                     their setpoints, the wheels that the world drives push (drives.h),
+//                     mj_step2 (actuators act), then supervisor moves, then time has advanced
 //
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
@@ -19,6 +21,7 @@
 
 #include <mujoco/mujoco.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -54,8 +57,9 @@ struct RobotRuntime {
   // last step. The library keeps what it was told of a node, and reads a pose only where it asked
   // for one, so no other node needs sending again.
   std::set<std::uint32_t> nodes_to_serve;
-  int left_speed = 0, right_speed = 0;  // program units
-  std::int64_t steps = 0;               // control steps served; no more once it has ended
+  int left_speed = 0, right_speed = 0;         // program units
+  std::array<double, 2> wheel_controls{0, 0};  // what the world's own wheel motors are set to
+  std::int64_t steps = 0;                      // control steps served; no more once it has ended
   bool controller_ended = false;
   bool controller_failed = false;  // it crashed, hung, exited by itself or broke the link
   ControllerFailure failure;       // where, when it failed
@@ -67,7 +71,8 @@ struct RobotRuntime {
 // them (the world benchmark does). Each is told with the physics step it happens at.
 class PhysicsObserver {
  public:
-  // A control set on an actuator (a wheel), acting from this step's mj_step2 on.
+  // A control set on an actuator (a wheel), acting from this step's mj_step2 on. Wheels that the
+  // world drives itself (drives.h) have no actuator and are not told.
   virtual void control_set(std::int64_t physics_step, int actuator, double control) = 0;
   // A body moved by a supervisor, after this step's mj_step2.
   virtual void body_moved(std::int64_t physics_step, int body, const Pose& pose) = 0;

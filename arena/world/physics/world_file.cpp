@@ -152,12 +152,26 @@ class Loader {
           keys.fail("body '" + body + "' is not at a finite position");
     }
 
+    std::string drive = keys.has("drive") ? keys.text("drive") : "wheels";
+    if (drive != "wheels" && drive != "planar")
+      keys.fail("unknown drive '" + drive + "' (expected wheels or planar)");
+    robot.drive = drive == "planar" ? Drive::planar : Drive::wheels;
+    std::string motors = keys.has("wheel_motors") ? keys.text("wheel_motors") : "auto";
+    if (motors != "auto" && motors != "engine" && motors != "world")
+      keys.fail("unknown wheel_motors '" + motors + "' (expected auto, engine or world)");
     if (keys.has("left_wheel") || keys.has("right_wheel")) {
       if (robot.body < 0) keys.fail("a robot with wheels needs a body");
-      robot.left_wheel = wheel(keys, "left_wheel", robot.body);
-      robot.right_wheel = wheel(keys, "right_wheel", robot.body);
-      if (robot.left_wheel == robot.right_wheel)
-        keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
+      if (has_text("wheel_motor:" + name + ":left")) {
+        read_world_wheels(keys, robot);
+      } else {
+        if (robot.drive == Drive::planar) keys.fail("drive=planar: its wheels were not rewritten");
+        robot.left_wheel = wheel(keys, "left_wheel", robot.body);
+        robot.right_wheel = wheel(keys, "right_wheel", robot.body);
+        if (robot.left_wheel == robot.right_wheel)
+          keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
+      }
+    } else if (robot.drive == Drive::planar) {
+      keys.fail("drive=planar needs wheels (left_wheel, right_wheel)");
     }
     robot.speed_unit = keys.positive("speed_unit", 1.0);
     std::string implausible_unit =
@@ -169,8 +183,8 @@ class Loader {
     }
     if (keys.has("args")) robot.arguments = program_arguments(keys.text("args"));
     keys.check_all_used(
-        "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, path_color, "
-        "args");
+        "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, drive, "
+        "wheel_motors, path_color, args");
     return robot;
   }
 
@@ -193,6 +207,54 @@ class Loader {
     if (name == "z_up") return SupervisorFrame::z_up;
     if (name == "y_up") return SupervisorFrame::y_up;
     keys.fail("unknown frame '" + name + "' (expected z_up or y_up)");
+  }
+
+  bool has_text(const std::string& name) const {
+    return mj_name2id(model_, mjOBJ_TEXT, name.c_str()) >= 0;
+  }
+
+  // The wheels whose motor laws the world applies, from the wheel_motor texts that the drive
+  // rewrites left (drive_rewrites.h).
+  void read_world_wheels(BindingKeys& robot_keys, RobotBinding& robot) {
+    // The binding still names the motors that were taken out.
+    robot_keys.text("left_wheel");
+    robot_keys.text("right_wheel");
+    for (const char* side : {"left", "right"}) {
+      std::string name = "wheel_motor:" + robot.name + ":" + side;
+      int text = mj_name2id(model_, mjOBJ_TEXT, name.c_str());
+      if (text < 0) robot_keys.fail("no custom text '" + name + "'");
+      BindingKeys keys(file_, name, model_->text_data + model_->text_adr[text]);
+      WorldWheel wheel;
+      wheel.law = read_motor_law(keys);
+      if (robot.drive == Drive::planar) {
+        std::vector<double> position = keys.decimals("position", 2);
+        wheel.position = {position[0], position[1]};
+        wheel.radius = keys.positive("radius", 1);
+        wheel.friction = keys.non_negative("friction", 0);
+        keys.check_all_used("gain, bias, gear, ctrlrange, forcerange, position, radius, friction");
+      } else {
+        std::string joint = keys.text("joint");
+        wheel.joint = element(keys, mjOBJ_JOINT, "joint", joint);
+        if (model_->jnt_type[wheel.joint] != mjJNT_HINGE)
+          keys.fail("joint '" + joint + "' is not a hinge");
+        if (model_->body_rootid[model_->jnt_bodyid[wheel.joint]] != robot.body)
+          keys.fail("joint '" + joint + "' is outside the robot's body");
+        wheel.dof = model_->jnt_dofadr[wheel.joint];
+        keys.check_all_used("joint, gain, bias, gear, ctrlrange, forcerange");
+      }
+      robot.world_wheels.push_back(wheel);
+    }
+    if (robot.drive == Drive::planar) {
+      int first = model_->body_jntadr[robot.body];
+      const int types[3] = {mjJNT_SLIDE, mjJNT_SLIDE, mjJNT_HINGE};
+      if (model_->body_jntnum[robot.body] != 3)
+        robot_keys.fail("drive=planar: the body has not the three joints of the plane");
+      for (int i = 0; i < 3; ++i) {
+        if (model_->jnt_type[first + i] != types[i])
+          robot_keys.fail("drive=planar: the body has not the three joints of the plane");
+        robot.planar_dofs[i] = model_->jnt_dofadr[first + i];
+      }
+    }
   }
 
   int wheel(BindingKeys& keys, const char* key, int robot_body) {

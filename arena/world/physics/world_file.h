@@ -4,7 +4,8 @@
 //   <custom>
 //     <text name="robot:NAME" data="program=PROGRAM body=BODY left_wheel=ACT right_wheel=ACT
 //                                   speed_unit=RAD_PER_S supervisor=false frame=z_up
-//                                   path_color=R,G,B args=ARG,ARG,..."/>
+//                                   path_color=R,G,B args=ARG,ARG,...
+//                                   drive=wheels|planar wheel_motors=auto|engine|world"/>
 //     <text name="device:ROBOT:DEVICE" data="kind=KIND key=value ..."/>
 //     <numeric name="response:TABLE" data="distance reading distance reading ..."/>
 //   </custom>
@@ -25,10 +26,25 @@
 
 #include "arena/world/devices/device.h"
 #include "binding_keys.h"
+#include "motor_law.h"
 #include "supervisor_access.h"
 #include "world_parameters.h"
 
 namespace arena::world {
+
+// How a robot's wheels move it (drive_rewrites.h): as wheels on the floor, or as a chassis on
+// x, y and yaw joints pushed by the differential-drive law (drives.h).
+enum class Drive { wheels, planar };
+
+// A wheel whose motor's law the world applies (its actuator taken out of the model).
+struct WorldWheel {
+  MotorLaw law;
+  int dof = -1;                          // the wheel joint's; -1 on a planar robot
+  int joint = -1;                        // likewise
+  std::array<double, 2> position{0, 0};  // planar: the contact point in the chassis' frame
+  double radius = 0;                     // planar: metres
+  double friction = 0;                   // planar: the tyre's sliding friction
+};
 
 struct RobotBinding {
   std::string name;     // what robot_get_name returns; prefixes its console lines
@@ -39,10 +55,20 @@ struct RobotBinding {
   int left_wheel = -1;  // velocity actuators on hinge joints, -1 when the robot has no wheels
   int right_wheel = -1;
   double speed_unit = 1.0;  // radians per second of wheel speed per program speed unit
+  Drive drive = Drive::wheels;
+  // Left and right, when the world applies the wheels' motor laws (left_wheel and right_wheel are
+  // then -1); empty otherwise.
+  std::vector<WorldWheel> world_wheels;
+  int planar_dofs[3] = {-1, -1, -1};  // planar: the chassis' x, y and yaw degrees of freedom
   std::array<float, 3> path_color{0.1f, 0.3f, 0.9f};  // the robot's path in pictures
   std::vector<std::string> arguments;                 // the program's command line after its name
   std::vector<std::unique_ptr<Device>> devices;       // in the order of the file
 };
+
+// True when the robot has wheels, driven by MuJoCo or by the world.
+inline bool has_wheels(const RobotBinding& robot) {
+  return robot.left_wheel >= 0 || !robot.world_wheels.empty();
+}
 
 struct ModelDeleter {
   void operator()(mjModel* model) const { mj_deleteModel(model); }

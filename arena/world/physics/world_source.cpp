@@ -8,6 +8,7 @@
 
 #include "binding_keys.h"
 #include "robot_copies.h"
+#include "drive_rewrites.h"
 
 namespace arena::world {
 namespace {
@@ -15,6 +16,12 @@ namespace {
 // Every rewrite, in the order in which they run: a later one sees what an earlier one made.
 constexpr WorldRewrite rewrites[] = {
     expand_robot_copies,  // first: copies are robots like any other to every later rewrite
+};
+
+// Every rewrite that reads the first compiled model, in order.
+constexpr ModelRewrite model_rewrites[] = {
+    {may_rewrite_drives, put_planar_robots_on_planar_joints},
+    {may_rewrite_drives, apply_wheel_motor_laws_in_large_worlds},
 };
 
 // False when the file is not well-formed XML: MuJoCo then reads it itself and says what is wrong
@@ -27,6 +34,53 @@ bool apply_rewrites(WorldDocument& document) {
   bool changed = false;
   for (WorldRewrite rewrite : rewrites)
     if (rewrite && rewrite(document)) changed = true;
+  return changed;
+}
+
+bool is_free_joint(const tinyxml2::XMLElement& element) {
+  return std::strcmp(element.Name(), "freejoint") == 0 ||
+         (std::strcmp(element.Name(), "joint") == 0 &&
+          WorldDocument::attribute(element, "type") == "free");
+}
+
+// The first model (FirstModel); nullptr when MuJoCo refuses the document.
+mjModel* first_model(const WorldDocument& document, int& free_dofs_left_out) {
+  tinyxml2::XMLDocument light;
+  document.xml.DeepCopy(&light);
+  free_dofs_left_out = 0;
+  tinyxml2::XMLElement* root = light.RootElement();
+  for (auto* worldbody = root ? root->FirstChildElement("worldbody") : nullptr; worldbody;
+       worldbody = worldbody->NextSiblingElement("worldbody"))
+    for (auto* body = worldbody->FirstChildElement("body"); body;
+         body = body->NextSiblingElement("body"))
+      for (auto* each = body->FirstChildElement(); each;) {
+        auto* next = each->NextSiblingElement();
+        if (is_free_joint(*each)) {
+          body->DeleteChild(each);
+          free_dofs_left_out += 6;
+        }
+        each = next;
+      }
+  tinyxml2::XMLPrinter printer;
+  light.Print(&printer);
+  char error[1000] = "";
+  return compile_world_text(document.file, printer.CStr(), error, sizeof error);
+}
+
+// True when a model rewrite changed the document.
+bool apply_model_rewrites(WorldDocument& document) {
+  bool wanted = false;
+  for (const ModelRewrite& each : model_rewrites) wanted = wanted || each.may_change(document);
+  if (!wanted) return false;
+  int free_dofs_left_out = 0;
+  std::unique_ptr<mjModel, void (*)(mjModel*)> model(first_model(document, free_dofs_left_out),
+                                                     mj_deleteModel);
+  // MuJoCo refuses the document: it says why when the world itself is compiled.
+  if (!model) return false;
+  FirstModel first{*model, free_dofs_left_out};
+  bool changed = false;
+  for (const ModelRewrite& each : model_rewrites)
+    if (each.may_change(document) && each.rewrite(document, first)) changed = true;
   return changed;
 }
 
@@ -79,8 +133,10 @@ std::string WorldDocument::attribute(const tinyxml2::XMLElement& element, const 
 mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
                        char* error, int error_size) {
   WorldDocument document{{}, file, parameters};
-  if (!read_document(document) || !apply_rewrites(document))
-    return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  if (!read_document(document)) return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  bool changed = apply_rewrites(document);
+  changed = apply_model_rewrites(document) || changed;
+  if (!changed) return mj_loadXML(file.c_str(), nullptr, error, error_size);
   return compile_world_text(file, document_text(document), error, error_size);
 }
 
@@ -88,7 +144,9 @@ std::string rewritten_world_text(const std::filesystem::path& file,
                                  const WorldParameters& parameters) {
   WorldDocument document{{}, file, parameters};
   if (!read_document(document)) return {};
-  return apply_rewrites(document) ? document_text(document) : std::string();
+  bool changed = apply_rewrites(document);
+  changed = apply_model_rewrites(document) || changed;
+  return changed ? document_text(document) : std::string();
 }
 
 }  // namespace arena::world

@@ -35,6 +35,26 @@ struct WorldDocument {
 
 // A rewrite of the document; true when it changed it.
 using WorldRewrite = bool (*)(WorldDocument& document);
+// What a ModelRewrite reads: MuJoCo's model of the document as the rewrites above left it (what
+// classes and defaults resolve: an actuator's gain, a geom's size), compiled with the free joints
+// of its top-level bodies left out. MuJoCo's compiler solves with the mass matrix of every degree
+// of freedom for each body, a cost of bodies x degrees of freedom: a thousand robots on free joints
+// take seconds, without them a fraction of one. Bodies, geoms and actuators keep their numbers;
+// joints do not, and are found by name.
+struct FirstModel {
+  const mjModel& model;
+  int free_dofs_left_out = 0;
+  // Degrees of freedom of the world as written.
+  long world_dofs() const { return static_cast<long>(model.nv) + free_dofs_left_out; }
+};
+
+// A rewrite that reads the first model: may_change says from the document alone whether it could
+// change anything (the first model is compiled only for a world where one could); rewrite does it.
+// These run after every WorldRewrite; when one changes the document, it is compiled once more.
+struct ModelRewrite {
+  bool (*may_change)(WorldDocument& document);
+  bool (*rewrite)(WorldDocument& document, const FirstModel& first);
+};
 
 // MuJoCo's model of the world file after every rewrite; nullptr with MuJoCo's message in error
 // when MuJoCo refuses it (a file that is not well-formed XML among them). Throws WorldFileError

@@ -1,0 +1,365 @@
+#include "drive_rewrites.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <vector>
+
+#include "binding_keys.h"
+#include "motor_law.h"
+
+namespace arena::world {
+namespace {
+
+using tinyxml2::XMLElement;
+
+constexpr const char* robot_prefix = "robot:";
+constexpr const char* wheel_sides[2] = {"left", "right"};
+constexpr const char* wheel_keys[2] = {"left_wheel", "right_wheel"};
+
+// A robot binding of the document, its keys as the command line's settings leave them.
+struct DocumentRobot {
+  XMLElement* element;
+  std::string name;
+  BindingKeys keys;
+};
+
+XMLElement* child(XMLElement* parent, const char* name) {
+  return parent ? parent->FirstChildElement(name) : nullptr;
+}
+
+std::vector<DocumentRobot> document_robots(WorldDocument& document) {
+  std::vector<DocumentRobot> robots;
+  XMLElement* root = document.xml.RootElement();
+  for (XMLElement* custom = child(root, "custom"); custom;
+       custom = custom->NextSiblingElement("custom"))
+    for (XMLElement* text = custom->FirstChildElement("text"); text;
+         text = text->NextSiblingElement("text")) {
+      std::string name = WorldDocument::attribute(*text, "name");
+      if (name.rfind(robot_prefix, 0) != 0) continue;
+      std::string robot = name.substr(std::strlen(robot_prefix));
+      DocumentRobot each{
+          text, robot,
+          BindingKeys(document.file.string(), name, WorldDocument::attribute(*text, "data"))};
+      for (const BindingOverride& setting : document.parameters.overrides)
+        if (setting.owner == robot)
+          each.keys.override_key(setting.key, setting.value, setting.setting);
+      robots.push_back(std::move(each));
+    }
+  return robots;
+}
+
+std::string key_or(BindingKeys& keys, const char* key, const char* fallback) {
+  return keys.has(key) ? keys.text(key) : fallback;
+}
+
+// The element <NAME name="..."> among the children of the document's <SECTION> elements.
+XMLElement* named_in_section(WorldDocument& document, const char* section,
+                             const std::string& name) {
+  for (XMLElement* part = child(document.xml.RootElement(), section); part;
+       part = part->NextSiblingElement(section))
+    for (XMLElement* element = part->FirstChildElement(); element;
+         element = element->NextSiblingElement())
+      if (WorldDocument::attribute(*element, "name") == name) return element;
+  return nullptr;
+}
+
+XMLElement* custom_section(WorldDocument& document) {
+  XMLElement* root = document.xml.RootElement();
+  XMLElement* custom = child(root, "custom");
+  if (!custom) custom = root->InsertNewChildElement("custom");
+  return custom;
+}
+
+void add_wheel_motor(WorldDocument& document, const std::string& robot, int side,
+                     const std::string& data) {
+  XMLElement* text = custom_section(document)->InsertNewChildElement("text");
+  text->SetAttribute("name", fmt::format("wheel_motor:{}:{}", robot, wheel_sides[side]).c_str());
+  text->SetAttribute("data", data.c_str());
+}
+
+struct Wheel {
+  int actuator = -1;
+  int joint = -1;
+  MotorLaw law;
+};
+
+// The robot's two wheel motors with laws the world can apply; false (and nothing is said) when
+// the binding names none, or one that the loader will refuse anyway.
+bool wheels_of(const mjModel& model, DocumentRobot& robot, std::array<Wheel, 2>& wheels,
+               std::string& why_not) {
+  for (int side = 0; side < 2; ++side) {
+    if (!robot.keys.has(wheel_keys[side])) return false;
+    std::string name = robot.keys.text(wheel_keys[side]);
+    int actuator = mj_name2id(&model, mjOBJ_ACTUATOR, name.c_str());
+    if (actuator < 0) return false;
+    std::optional<MotorLaw> law = actuator_law(&model, actuator, why_not);
+    if (!law) {
+      why_not = fmt::format("actuator '{}': {}", name, why_not);
+      return false;
+    }
+    // force = kv (control - velocity): the bias pulls on velocity, not on position.
+    if (law->bias[2] >= 0 || law->bias[1] != 0) {
+      why_not = fmt::format("actuator '{}': it is not a velocity motor", name);
+      return false;
+    }
+    int joint = model.actuator_trnid[2 * actuator];
+    if (model.jnt_type[joint] != mjJNT_HINGE) return false;
+    wheels[side] = {actuator, joint, *law};
+  }
+  return wheels[0].actuator != wheels[1].actuator;
+}
+
+// Whether a sensor of the model reads the actuator (its position, velocity or force): such a motor
+// must stay in the model for the sensor to have something to read.
+bool read_by_a_sensor(const mjModel& model, int actuator) {
+  for (int sensor = 0; sensor < model.nsensor; ++sensor)
+    if (model.sensor_objtype[sensor] == mjOBJ_ACTUATOR && model.sensor_objid[sensor] == actuator)
+      return true;
+  return false;
+}
+
+void remove_actuator(WorldDocument& document, const mjModel& model, int actuator,
+                     const XMLElement& binding) {
+  const char* name = mj_id2name(&model, mjOBJ_ACTUATOR, actuator);
+  XMLElement* element = named_in_section(document, "actuator", name);
+  if (!element)
+    document.fail(binding, fmt::format("actuator '{}' is not written in the world file itself, "
+                                       "so it cannot be taken out of the model",
+                                       name));
+  element->Parent()->DeleteChild(element);
+}
+
+XMLElement* top_level_body(WorldDocument& document, const std::string& name) {
+  for (XMLElement* worldbody = child(document.xml.RootElement(), "worldbody"); worldbody;
+       worldbody = worldbody->NextSiblingElement("worldbody"))
+    for (XMLElement* body = worldbody->FirstChildElement("body"); body;
+         body = body->NextSiblingElement("body"))
+      if (WorldDocument::attribute(*body, "name") == name) return body;
+  return nullptr;
+}
+
+bool can_touch(const mjModel& model, int a, int b) {
+  return (model.geom_contype[a] & model.geom_conaffinity[b]) ||
+         (model.geom_contype[b] & model.geom_conaffinity[a]);
+}
+
+// A planar robot's body in the document beside its compiled body: MuJoCo numbers bodies in the
+// order of the document, depth first, and a body's geoms in the order of its children.
+class PlanarBody {
+ public:
+  PlanarBody(WorldDocument& document, const mjModel& model, const XMLElement& binding,
+             const std::array<Wheel, 2>& wheels)
+      : document_(document), model_(model), binding_(binding), wheels_(wheels) {
+    for (int geom = 0; geom < model.ngeom; ++geom)
+      if (model.geom_type[geom] == mjGEOM_PLANE) planes_.push_back(geom);
+  }
+
+  void rewrite(XMLElement& element, int body) {
+    std::vector<XMLElement*> geoms, bodies;
+    for (XMLElement* each = element.FirstChildElement(); each; each = each->NextSiblingElement()) {
+      std::string tag = each->Name();
+      if (tag == "geom") geoms.push_back(each);
+      if (tag == "body") bodies.push_back(each);
+      if (tag == "include" || tag == "frame" || tag == "replicate")
+        document_.fail(binding_,
+                       "a planar robot's body is written out in the world file, "
+                       "without <" +
+                           tag + ">");
+    }
+    std::vector<int> children;
+    for (int other = body + 1; other < model_.nbody; ++other)
+      if (model_.body_parentid[other] == body) children.push_back(other);
+    if (static_cast<int>(geoms.size()) != model_.body_geomnum[body] ||
+        bodies.size() != children.size())
+      document_.fail(binding_, fmt::format("body '{}' of the file does not match its model",
+                                           mj_id2name(&model_, mjOBJ_BODY, body)));
+    bool wheel_body = false;
+    for (const Wheel& wheel : wheels_) wheel_body |= model_.jnt_bodyid[wheel.joint] == body;
+    for (std::size_t i = 0; i < geoms.size(); ++i) {
+      int geom = model_.body_geomadr[body] + static_cast<int>(i);
+      bool touches_floor = false;
+      for (int plane : planes_) touches_floor |= can_touch(model_, geom, plane);
+      if (wheel_body || touches_floor) {
+        geoms[i]->SetAttribute("contype", 0);
+        geoms[i]->SetAttribute("conaffinity", 0);
+      }
+    }
+    for (const Wheel& wheel : wheels_) {
+      if (model_.jnt_bodyid[wheel.joint] != body) continue;
+      const char* joint = mj_id2name(&model_, mjOBJ_JOINT, wheel.joint);
+      for (XMLElement* each = element.FirstChildElement("joint"); each;
+           each = each->NextSiblingElement("joint"))
+        if (joint && WorldDocument::attribute(*each, "name") == joint) {
+          element.DeleteChild(each);
+          break;
+        }
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) rewrite(*bodies[i], children[i]);
+  }
+
+ private:
+  WorldDocument& document_;
+  const mjModel& model_;
+  const XMLElement& binding_;
+  const std::array<Wheel, 2>& wheels_;
+  std::vector<int> planes_;
+};
+
+// The joint's anchor in the frame of the robot's top-level body, from the model's own poses.
+std::array<double, 3> anchor_in_chassis(const mjModel& model, int joint, int chassis) {
+  mjtNum point[3], moved[3];
+  mju_copy3(point, model.jnt_pos + 3 * joint);
+  for (int body = model.jnt_bodyid[joint]; body != chassis; body = model.body_parentid[body]) {
+    mju_rotVecQuat(moved, point, model.body_quat + 4 * body);
+    mju_add3(point, moved, model.body_pos + 3 * body);
+  }
+  return {point[0], point[1], point[2]};
+}
+
+// The wheel body's first geom that collides (its tyre), or its first geom.
+int tyre_of(const mjModel& model, int body) {
+  int first = model.body_geomadr[body];
+  for (int geom = first; geom < first + model.body_geomnum[body]; ++geom)
+    if (model.geom_contype[geom] || model.geom_conaffinity[geom]) return geom;
+  return model.body_geomnum[body] > 0 ? first : -1;
+}
+
+void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& robot) {
+  std::array<Wheel, 2> wheels;
+  std::string why_not;
+  if (!wheels_of(model, robot, wheels, why_not))
+    document.fail(*robot.element,
+                  "drive=planar needs two velocity motors on hinge joints (left_wheel, "
+                  "right_wheel)" +
+                      (why_not.empty() ? "" : ": " + why_not));
+  std::string body_name = key_or(robot.keys, "body", "");
+  int body = mj_name2id(&model, mjOBJ_BODY, body_name.c_str());
+  XMLElement* element = top_level_body(document, body_name);
+  if (body <= 0 || !element || model.body_parentid[body] != 0)
+    document.fail(*robot.element,
+                  "drive=planar needs the robot's body written in the world "
+                  "file as a top-level body");
+  // The first model leaves top-level free joints out (FirstModel): the document says.
+  int free_joints = 0, joints = 0;
+  for (XMLElement* each = element->FirstChildElement(); each; each = each->NextSiblingElement()) {
+    std::string tag = each->Name();
+    free_joints +=
+        tag == "freejoint" || (tag == "joint" && WorldDocument::attribute(*each, "type") == "free");
+    joints += tag == "freejoint" || tag == "joint";
+  }
+  if (free_joints != 1 || joints != 1)
+    document.fail(
+        *robot.element,
+        fmt::format("drive=planar: body '{}' has not one free joint and no other", body_name));
+  for (const Wheel& wheel : wheels)
+    if (model.body_rootid[model.jnt_bodyid[wheel.joint]] != body) return;  // the loader says it
+
+  std::array<std::string, 2> texts;
+  for (int side = 0; side < 2; ++side) {
+    int tyre = tyre_of(model, model.jnt_bodyid[wheels[side].joint]);
+    if (tyre < 0 || model.geom_type[tyre] == mjGEOM_PLANE || model.geom_type[tyre] >= mjGEOM_MESH)
+      document.fail(*robot.element, fmt::format("drive=planar: the {} wheel has no tyre whose "
+                                                "radius can be read (a sphere, capsule, "
+                                                "ellipsoid or cylinder)",
+                                                wheel_sides[side]));
+    std::array<double, 3> anchor = anchor_in_chassis(model, wheels[side].joint, body);
+    texts[side] = fmt::format("{} position={:.17g},{:.17g} radius={:.17g} friction={:.17g}",
+                              motor_law_keys(wheels[side].law), anchor[0], anchor[1],
+                              model.geom_size[3 * tyre], model.geom_friction[3 * tyre]);
+  }
+  PlanarBody(document, model, *robot.element, wheels).rewrite(*element, body);
+
+  // The free joint gives way to the three joints of the plane, which nothing else limits.
+  for (XMLElement* each = element->FirstChildElement(); each;) {
+    XMLElement* next = each->NextSiblingElement();
+    std::string tag = each->Name();
+    if (tag == "freejoint" || (tag == "joint" && WorldDocument::attribute(*each, "type") == "free"))
+      element->DeleteChild(each);
+    each = next;
+  }
+  const char* planar_joints[3][3] = {
+      {"x", "slide", "1 0 0"}, {"y", "slide", "0 1 0"}, {"yaw", "hinge", "0 0 1"}};
+  for (int i = 2; i >= 0; --i) {
+    XMLElement* joint = document.xml.NewElement("joint");
+    joint->SetAttribute("name",
+                        fmt::format("{}_planar_{}", body_name, planar_joints[i][0]).c_str());
+    joint->SetAttribute("type", planar_joints[i][1]);
+    joint->SetAttribute("axis", planar_joints[i][2]);
+    joint->SetAttribute("pos", "0 0 0");
+    joint->SetAttribute("limited", "false");
+    for (const char* zero : {"damping", "stiffness", "armature", "frictionloss", "ref"})
+      joint->SetAttribute(zero, 0);
+    element->InsertFirstChild(joint);
+  }
+  for (int side = 0; side < 2; ++side) {
+    remove_actuator(document, model, wheels[side].actuator, *robot.element);
+    add_wheel_motor(document, robot.name, side, texts[side]);
+  }
+}
+
+}  // namespace
+
+bool may_rewrite_drives(WorldDocument& document) {
+  for (DocumentRobot& robot : document_robots(document))
+    if (key_or(robot.keys, "drive", "wheels") == "planar" ||
+        key_or(robot.keys, "wheel_motors", "auto") == "world")
+      return true;
+  long actuators = 0, dofs = 0;
+  std::vector<XMLElement*> pending{document.xml.RootElement()};
+  while (!pending.empty()) {
+    XMLElement* element = pending.back();
+    pending.pop_back();
+    if (!element) continue;
+    std::string tag = element->Name();
+    if (tag == "freejoint") dofs += 6;
+    if (tag == "joint") dofs += WorldDocument::attribute(*element, "type") == "free" ? 6 : 3;
+    if (element->Parent() && element->Parent()->ToElement() &&
+        std::strcmp(element->Parent()->ToElement()->Name(), "actuator") == 0)
+      ++actuators;
+    for (XMLElement* each = element->FirstChildElement(); each; each = each->NextSiblingElement())
+      pending.push_back(each);
+  }
+  return actuators * dofs > dense_actuator_entries;
+}
+
+bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstModel& first) {
+  const mjModel& model = first.model;
+  bool changed = false;
+  for (DocumentRobot& robot : document_robots(document)) {
+    if (key_or(robot.keys, "drive", "wheels") != "planar") continue;
+    make_planar(document, model, robot);
+    changed = true;
+  }
+  return changed;
+}
+
+bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const FirstModel& first) {
+  const mjModel& model = first.model;
+  bool large = static_cast<long>(model.nu) * first.world_dofs() > dense_actuator_entries;
+  bool changed = false;
+  for (DocumentRobot& robot : document_robots(document)) {
+    if (key_or(robot.keys, "drive", "wheels") != "wheels") continue;
+    std::string motors = key_or(robot.keys, "wheel_motors", "auto");
+    if (motors == "engine" || (motors == "auto" && !large)) continue;
+    std::array<Wheel, 2> wheels;
+    std::string why_not;
+    // A motor of another law stays MuJoCo's; the loader refuses what is no wheel motor at all.
+    if (!wheels_of(model, robot, wheels, why_not)) continue;
+    // So does one that a sensor reads, unless the world file asks for the world's law outright.
+    if (motors == "auto" && (read_by_a_sensor(model, wheels[0].actuator) ||
+                             read_by_a_sensor(model, wheels[1].actuator)))
+      continue;
+    for (int side = 0; side < 2; ++side) {
+      remove_actuator(document, model, wheels[side].actuator, *robot.element);
+      add_wheel_motor(
+          document, robot.name, side,
+          fmt::format("joint={} {}", mj_id2name(&model, mjOBJ_JOINT, wheels[side].joint),
+                      motor_law_keys(wheels[side].law)));
+    }
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace arena::world
