@@ -45,7 +45,8 @@ World::World(WorldFile file, Notify notify)
       data_(nullptr),
       notify_(std::move(notify)),
       scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())),
-      wheel_ground_check_(model_, file_.robots) {
+      wheel_ground_check_(model_, file_.robots),
+      ray_index_(model_) {
   install_engine_hooks();
   data_ = mj_makeData(model_);
   // Where everything is at the start: messages sent before the first step measure their range
@@ -92,6 +93,7 @@ bool World::take_image(int robot, const std::string& device, int camera, int wid
 
 void World::begin_step() {
   mj_step1(model_, data_);
+  ray_index_.moved();
   check_physics();
   keep_sound_state();
   wheel_ground_check_.observe(model_, data_,
@@ -407,6 +409,7 @@ void World::restore_sound_state() {
   std::copy(sound_.mocap_quat.begin(), sound_.mocap_quat.end(), data_->mocap_quat);
   mj_kinematics(model_, data_);
   mj_camlight(model_, data_);
+  ray_index_.moved();
 }
 
 void World::notice(int index, const std::string& text) {

@@ -31,6 +31,7 @@
 #include "arena/world/render/offscreen_context.h"
 #include "arena/world/run/scheduler.h"
 #include "link/wire.h"
+#include "ray_index.h"
 #include "supervisor_access.h"
 #include "wheel_ground_check.h"
 #include "world_file.h"
@@ -116,6 +117,11 @@ class World {
   // The robot's contacts now: names of what it touches, the floor (planes) left out, sorted.
   std::vector<std::string> contacts(int robot) const;
 
+  // Where the geoms are, for the rays of devices (devices/ray_cast.h). The world owns it: it
+  // knows when the physics has moved on, which is when the index of moving geoms goes stale,
+  // and every device of every robot shares the one index.
+  RayIndex& ray_index() { return ray_index_; }
+
   // Tells observer (nullptr: none) of every control and move from now on.
   void observe(PhysicsObserver* observer) { observer_ = observer; }
 
@@ -169,6 +175,7 @@ class World {
   std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
   WheelGroundCheck wheel_ground_check_;
+  RayIndex ray_index_;
   std::unique_ptr<CameraRenderer> camera_renderer_;
   RenderContext camera_rendering_ = RenderContext::own_offscreen;
   std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works

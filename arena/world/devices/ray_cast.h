@@ -1,0 +1,25 @@
+// The one way that ray devices (distance and light sensors, ...) look along a line through the
+// world: through the world's index of where its geoms are (physics/ray_index.h), so that a ray
+// tests the geoms near it, not every geom of the model, with the answer MuJoCo's mj_ray gives.
+
+#ifndef ARENA_WORLD_DEVICES_RAY_CAST_H
+#define ARENA_WORLD_DEVICES_RAY_CAST_H
+
+#include <mujoco/mujoco.h>
+
+#include "device.h"
+
+namespace arena::world {
+
+// The first geom that a ray from origin along the unit direction meets within max_distance
+// metres (infinity: no limit), skipping the geoms of exclude_body; distance -1 when none.
+struct RayHit {
+  double distance = -1;
+  int geom = -1;
+};
+RayHit cast_ray(const DeviceContext& context, const mjtNum origin[3], const mjtNum direction[3],
+                double max_distance, int exclude_body);
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_DEVICES_RAY_CAST_H
