@@ -16,10 +16,14 @@ WheelGroundCheck::WheelGroundCheck(const mjModel* model, const std::vector<Robot
 
 void WheelGroundCheck::observe(const mjModel* model, const mjData* data, const Report& report) {
   if (wheels_.empty()) return;
+  // The bodies touched, then the wheels among them: a pass over each, not over every wheel for
+  // each contact.
+  touched_bodies_.assign(static_cast<std::size_t>(model->nbody), 0);
   for (int i = 0; i < data->ncon; ++i)
     for (int geom : {data->contact[i].geom1, data->contact[i].geom2})
-      for (Wheel& wheel : wheels_)
-        if (model->geom_bodyid[geom] == wheel.body) wheel.touched = true;
+      touched_bodies_[model->geom_bodyid[geom]] = 1;
+  for (Wheel& wheel : wheels_)
+    if (touched_bodies_[wheel.body]) wheel.touched = true;
   std::erase_if(wheels_, [](const Wheel& wheel) { return wheel.touched; });
   if (data->time < ground_window) return;
   for (const Wheel& wheel : wheels_)

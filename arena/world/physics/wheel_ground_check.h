@@ -36,6 +36,7 @@ class WheelGroundCheck {
     bool touched = false;
   };
   std::vector<Wheel> wheels_;
+  std::vector<char> touched_bodies_;  // per body of the model, at the latest look
 };
 
 }  // namespace arena::world
