@@ -32,11 +32,7 @@ AnswerWait::~AnswerWait() {
 }
 
 void AnswerWait::watch(int descriptor, int controller) {
-  epoll_event event{};
-  event.events = EPOLLIN | EPOLLONESHOT;
-  event.data.u32 = static_cast<std::uint32_t>(controller);
-  if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, descriptor, &event) != 0)
-    fail("cannot watch a controller's link (epoll_ctl)");
+  control(EPOLL_CTL_ADD, descriptor, controller);
 }
 
 void AnswerWait::unwatch(int descriptor) {
@@ -44,10 +40,14 @@ void AnswerWait::unwatch(int descriptor) {
 }
 
 void AnswerWait::arm(int descriptor, int controller) {
+  control(EPOLL_CTL_MOD, descriptor, controller);
+}
+
+void AnswerWait::control(int operation, int descriptor, int controller) {
   epoll_event event{};
   event.events = EPOLLIN | EPOLLONESHOT;
   event.data.u32 = static_cast<std::uint32_t>(controller);
-  if (::epoll_ctl(epoll_, EPOLL_CTL_MOD, descriptor, &event) != 0)
+  if (::epoll_ctl(epoll_, operation, descriptor, &event) != 0)
     fail("cannot watch a controller's link (epoll_ctl)");
 }
 

@@ -38,6 +38,9 @@ class AnswerWait {
   std::vector<int> wait(Clock::time_point deadline);
 
  private:
+  // Adds (EPOLL_CTL_ADD) or re-arms (EPOLL_CTL_MOD) the link for one wake-up.
+  void control(int operation, int descriptor, int controller);
+
   int epoll_ = -1;
   std::chrono::microseconds spin_;
 };

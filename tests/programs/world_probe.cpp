@@ -7,8 +7,12 @@
 //                 one with an infinity, at its 7th moves only B's rotation angle to a NaN
 //   "pens"        drives ahead at speed 10 with pen "pen_a" in red and pen "pen_b" in green
 //   "chatter_N"   sends N messages of one byte (its number in the step) on "emitter" each step
+//   "slow_N"      takes N ms of wall time over each step, then prints "slow_N pass P." (P: its
+//                 step), so that controllers of one world answer in an order of their own
 //   "node_hoarder" a supervisor that looks node "B" up afresh 20000 times each step and prints
 //                 whether the last handle was found and B's x, asked for the step before
+
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -74,6 +78,12 @@ int main() {
         *static_cast<unsigned char*>(emitter_get_buffer(emitter)) = static_cast<unsigned char>(i);
         emitter_send(emitter, 1);
       }
+    }
+    if (name.rfind("slow_", 0) == 0) {
+      int ms = std::stoi(name.substr(5));
+      timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+      nanosleep(&pause, nullptr);
+      robot_console_printf("%s pass %d.\n", name.c_str(), pass);
     }
     if (name == "node_hoarder") {
       static float pose[7];
