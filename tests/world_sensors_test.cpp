@@ -85,6 +85,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, LightSensor,
                              LightCase{"no_lamp_visible", true, "lights=near", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A distance sensor measures as its rangefinder is defined: from its site along its z axis, past
+// its own body (the site is inside it), no further than the cutoff. A robot standing still, its
+// eye looking along +x at a wall (when there is one) that far ahead, on a table from 1000 at 0 m
+// to 0 at 1 m.
+std::string distance_world(double wall, double cutoff) {
+  return fmt::format(R"(<mujoco>
+  <worldbody>
+    <geom name="floor" type="plane" size="3 3 0.1"/>
+    {}
+    <body name="BOT" pos="0 0 0.1">
+      <freejoint/>
+      <geom type="box" size="0.02 0.02 0.02" mass="0.1"/>
+      <site name="eye" pos="0 0 0" zaxis="1 0 0"/>
+    </body>
+  </worldbody>
+  <sensor><rangefinder name="range" site="eye" {}/></sensor>
+  <custom>
+    <numeric name="response:metre" data="0 1000  1 0"/>
+    <text name="robot:distance" data="program=world_probe body=BOT"/>
+    <text name="device:distance:distance" data="kind=distance sensor=range response=metre"/>
+  </custom>
+</mujoco>
+)",
+                     wall > 0 ? fmt::format(R"(<geom name="wall" type="box" pos="{} 0 0.1" )"
+                                            R"(size="0.02 0.3 0.1"/>)",
+                                            wall + 0.02)
+                              : "",
+                     cutoff > 0 ? fmt::format(R"(cutoff="{}")", cutoff) : "");
+}
+
+struct DistanceCase {
+  const char* name;
+  double wall;    // metres ahead of the eye; 0: none
+  double cutoff;  // the rangefinder's; 0: none
+  int reading;
+};
+
+class DistanceSensor : public ::testing::TestWithParam<DistanceCase> {};
+
+TEST_P(DistanceSensor, ReadsWhatItsRangefinderMeasuresThroughItsTable) {
+  const DistanceCase& c = GetParam();
+  auto run =
+      run_world(write_temporary("distance.xml", distance_world(c.wall, c.cutoff)), 0.2, true);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto lines = run.console_lines("distance");
+  ASSERT_EQ(lines.size(), 3u) << run.console;
+  EXPECT_NEAR(std::stoi(lines.back()), c.reading, 2) << run.console;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DistanceSensor,
+                         ::testing::Values(DistanceCase{"wall_ahead", 0.5, 0, 500},
+                                           DistanceCase{"wall_within_the_cutoff", 0.2, 0.3, 800},
+                                           // A hit beyond the cutoff measures the cutoff.
+                                           DistanceCase{"wall_beyond_the_cutoff", 0.5, 0.3, 700},
+                                           // Nothing met: the table's far value.
+                                           DistanceCase{"nothing_ahead", 0, 0, 0},
+                                           DistanceCase{"nothing_within_the_cutoff", 0, 0.3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The first ```xml block of docs/worlds.md, the complete small world.
 std::string documented_world() {
   std::ifstream input(source_directory() / "docs/worlds.md");

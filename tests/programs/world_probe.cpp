@@ -3,6 +3,7 @@
 //   "listener"    enables "receiver" and prints, each step, the size and bytes (hex) it holds
 //   "gps"         enables "gps" and prints, each step, the translation of its matrix
 //   "light"       enables "light" and prints, each step, its reading
+//   "distance"    enables "distance" and prints, each step, its reading
 //   "nan_mover"   a supervisor: at its 5th step sets node "B" to a pose with a NaN, at its 6th to
 //                 one with an infinity, at its 7th moves only B's rotation angle to a NaN
 //   "pens"        drives ahead at speed 10 with pen "pen_a" in red and pen "pen_b" in green
@@ -47,6 +48,8 @@ int main() {
   receiver_enable(receiver, 64);
   gps_enable(gps, 64);
   light_sensor_enable(light, 64);
+  DeviceTag distance = robot_get_device("distance");
+  distance_sensor_enable(distance, 64);
   NodeRef b = name == "nan_mover" ? supervisor_node_get_from_def("B") : nullptr;
   if (name == "pens") {
     pen_set_ink_color(robot_get_device("pen_a"), 1, 0, 0, 1);
@@ -71,6 +74,7 @@ int main() {
       robot_console_printf("%g %g %g\n", matrix[3], matrix[7], matrix[11]);
     }
     if (name == "light") robot_console_printf("%d\n", light_sensor_get_value(light));
+    if (name == "distance") robot_console_printf("%d\n", distance_sensor_get_value(distance));
     if (name == "nan_mover") move_badly(b, pass);
     if (name.rfind("chatter_", 0) == 0) {
       DeviceTag emitter = robot_get_device("emitter");
