@@ -157,28 +157,34 @@ struct Nearest {
 struct RayIndex::Trees {
   Tree fixed;
   Tree moving;
+  std::vector<Entry> moving_entries;  // kept between moments, so that no moment allocates them
 };
 
 RayIndex::RayIndex(const mjModel* model)
     : trees_(std::make_unique<Trees>()), tested_(static_cast<std::size_t>(model->ngeom), 0) {
+  for (int geom = 0; geom < model->ngeom; ++geom) {
+    if (is_unbounded(model, geom))
+      unbounded_.push_back(geom);
+    else if (is_static(model, geom))
+      static_.push_back(geom);
+    else
+      moving_.push_back(geom);
+  }
+}
+
+// A static geom stays where the kinematics first put it: indexed once, from the first state a
+// ray sees (a copy of the world's data only for this would cost as much memory as the world's).
+void RayIndex::index_static(const mjModel* model, const mjData* data) {
   std::fill(std::begin(static_low_), std::end(static_low_), infinity);
   std::fill(std::begin(static_high_), std::end(static_high_), -infinity);
-  // A static geom stays where the model's kinematics puts it at the start.
-  mjData* start = mj_makeData(model);
-  mj_kinematics(model, start);
-  std::vector<Entry> fixed;
-  for (int geom = 0; geom < model->ngeom; ++geom) {
-    if (is_unbounded(model, geom)) {
-      unbounded_.push_back(geom);
-    } else if (is_static(model, geom)) {
-      fixed.push_back(bounds_entry(start->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
-      grow(static_low_, static_high_, fixed.back().first);
-    } else {
-      moving_.push_back(geom);
-    }
+  std::vector<Entry> entries;
+  entries.reserve(static_.size());
+  for (int geom : static_) {
+    entries.push_back(bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
+    grow(static_low_, static_high_, entries.back().first);
   }
-  mj_deleteData(start);
-  trees_->fixed = Tree(fixed.begin(), fixed.end());
+  trees_->fixed = Tree(entries.begin(), entries.end());
+  static_indexed_ = true;
 }
 
 RayIndex::~RayIndex() = default;
@@ -186,18 +192,19 @@ RayIndex::~RayIndex() = default;
 void RayIndex::index_moving(const mjModel* model, const mjData* data) {
   std::copy(std::begin(static_low_), std::end(static_low_), low_);
   std::copy(std::begin(static_high_), std::end(static_high_), high_);
-  std::vector<Entry> entries;
-  entries.reserve(moving_.size());
+  trees_->moving_entries.clear();
   for (int geom : moving_) {
-    entries.push_back(bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
-    grow(low_, high_, entries.back().first);
+    trees_->moving_entries.push_back(
+        bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
+    grow(low_, high_, trees_->moving_entries.back().first);
   }
-  trees_->moving = Tree(entries.begin(), entries.end());
+  trees_->moving = Tree(trees_->moving_entries.begin(), trees_->moving_entries.end());
   moving_current_ = true;
 }
 
 mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum origin[3],
                       const mjtNum direction[3], double max_distance, int exclude_body, int* geom) {
+  if (!static_indexed_) index_static(model, data);
   if (!moving_current_) index_moving(model, data);
   ++ray_number_;
   Nearest nearest;

@@ -40,11 +40,14 @@ class RayIndex {
 
  private:
   struct Trees;
+  void index_static(const mjModel* model, const mjData* data);
   void index_moving(const mjModel* model, const mjData* data);
 
   std::vector<int> unbounded_;  // planes, height fields and geoms without a bounding radius
+  std::vector<int> static_;     // geoms of bodies welded to the world
   std::vector<int> moving_;     // geoms of bodies that move
   std::unique_ptr<Trees> trees_;
+  bool static_indexed_ = false;
   bool moving_current_ = false;
   // The bounds of every indexed geom together: a ray that has left them meets nothing more.
   double static_low_[3], static_high_[3];
