@@ -1,6 +1,7 @@
-// The replay page's size and speed: pages of 60 s runs of the bumper world (one robot) and of the
-// soccer world, their size, the time to their first frame in Chromium and the frame rate while
-// they play.
+// The replay page's size and speed: pages of 60 s runs of the bumper world (one wheeled robot),
+// the humanoid world (one robot of 20 moving parts) and the soccer world, their size, the time to
+// their first frame in Chromium (and when each stage before it ended: the data parsed, the scene
+// built, the plots made, the frame drawn) and the frame rate while they play.
 //
 //   node bench/replay_page_bench.mjs [BUILD_DIR]     (default build; web/ holds playwright-core)
 //
@@ -34,7 +35,7 @@ const browser = await chromium.launch({ executablePath: '/usr/lib/chromium/chrom
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] });
 console.log(`load average ${load()} at the start`);
 try {
-  for (const world of ['bumper_escape', 'soccer']) {
+  for (const world of ['bumper_escape', 'humanoid_oscillator', 'soccer']) {
     const html = page(world);
     const tab = await browser.newPage({ viewport: { width: 1280, height: 800 } });
     await tab.goto(pathToFileURL(html).href);
@@ -42,6 +43,8 @@ try {
     const first = await tab.evaluate(() => window.arenaReplay.firstFrameMs());
     // Frames drawn while it plays, counted by the page, over wall-clock time in the page.
     const script = await tab.evaluate(() => window.arenaReplay.scriptStartMs());
+    // (A page of an older arena, measured for comparison, has no stages.)
+    const stages = await tab.evaluate(() => window.arenaReplay.stages?.() ?? {});
     // Frames drawn while it plays, and the time each took to draw and to move the page on.
     const { fps, render, update } = await tab.evaluate((duration) => new Promise((done) => {
       const replay = window.arenaReplay;
@@ -59,6 +62,8 @@ try {
     console.log(`${world}: page ${(statSync(html).size / 1e6).toFixed(2)} MB (recording ${(recording / 1e6).toFixed(2)} MB), `
       + `script started ${script.toFixed(0)} ms and first frame ${first.toFixed(0)} ms after navigation, `
       + `${fps.toFixed(1)} frames/s while playing (per frame: ${render.toFixed(1)} ms drawing, ${update.toFixed(2)} ms moving the page on)`);
+    if (Object.keys(stages).length)
+      console.log(`  stages ended (ms after navigation): ${Object.entries(stages).map(([stage, ms]) => `${stage} ${ms.toFixed(0)}`).join(', ')}`);
     await tab.close();
   }
 } finally {

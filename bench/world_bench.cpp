@@ -4,6 +4,9 @@
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
 //   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,4,16,64,256,1000
 //                                                                    robots, 20 s; world_scale.cpp)
+//   build/bench/world_bench --laser [N] [--duration SECONDS]   (default: 64 robots, each with a
+//                                                               360-ray laser, 10 s;
+//                                                               world_laser.cpp)
 //
 // For each world: the wall time of the physics alone for the simulated duration (mj_step1 and
 // mj_step2, as the run calls them, with the controls and supervisor moves that the
@@ -31,6 +34,7 @@
 #include "arena/world/physics/world_file.h"
 #include "arena/world/run/world_run.h"
 #include "timed_run.h"
+#include "world_laser.h"
 #include "world_scale.h"
 
 namespace {
@@ -105,6 +109,7 @@ std::vector<int> robot_counts(const std::string& list) {
 int main(int argc, char** argv) {
   double duration = NAN;
   bool scale = false;
+  int laser_robots = 0;  // 0: no laser bench
   std::vector<int> counts{1, 4, 16, 64, 256, 1000};
   std::vector<std::filesystem::path> worlds;
   for (int i = 1; i < argc; ++i) {
@@ -114,10 +119,15 @@ int main(int argc, char** argv) {
       scale = true;
       if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0])))
         counts = robot_counts(argv[++i]);
+    } else if (std::strcmp(argv[i], "--laser") == 0) {
+      laser_robots = 64;
+      if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0])))
+        laser_robots = std::atoi(argv[++i]);
     } else
       worlds.emplace_back(argv[i]);
   }
   if (scale) return run_scale_bench(counts, std::isnan(duration) ? 20 : duration);
+  if (laser_robots > 0) return run_laser_bench(laser_robots, std::isnan(duration) ? 10 : duration);
   if (std::isnan(duration)) duration = 60;
   if (worlds.empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(ARENA_WORLDS_DIR))

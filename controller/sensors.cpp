@@ -23,6 +23,9 @@ std::uint16_t record_reading(Operation operation, DeviceTag tag) {
 constexpr int blank_image_bytes = 64 * 64 * 3;
 const unsigned char blank_image[blank_image_bytes] = {};
 
+// What laser_get_ranges gives for a tag that is no laser: no ranges, at an address safe to read.
+const float no_ranges[1] = {0};
+
 // The pose of a robot without a GPS: the identity.
 const float identity_matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -54,6 +57,9 @@ void gripper_enable_position(DeviceTag tag, int ms) {
 }
 void gripper_enable_resistivity(DeviceTag tag, int ms) {
   record_enable(Operation::gripper_enable_resistivity, tag, ms);
+}
+void laser_enable(DeviceTag tag, int ms) {
+  record_enable(Operation::laser_enable, tag, ms);
 }
 
 std::uint16_t distance_sensor_get_value(DeviceTag tag) {
@@ -113,4 +119,40 @@ const float* gps_get_matrix(DeviceTag tag) {
   session().record(Operation::gps_get_matrix, {std::int64_t{tag}}, std::nullopt, false,
                    std::move(bytes.bytes()));
   return given;
+}
+
+const float* laser_get_ranges(DeviceTag tag) {
+  const std::vector<float>* ranges = session().laser_ranges(tag);
+  // The trace shows the ranges the program is given: their floats, little-endian.
+  arena::link::Writer bytes;
+  if (ranges)
+    for (float range : *ranges) bytes.f32(range);
+  session().record(Operation::laser_get_ranges, {std::int64_t{tag}}, std::nullopt, false,
+                   std::move(bytes.bytes()));
+  return ranges && !ranges->empty() ? ranges->data() : no_ranges;
+}
+
+int laser_get_ray_count(DeviceTag tag) {
+  const std::vector<float>* ranges = session().laser_ranges(tag);
+  int count = ranges ? static_cast<int>(ranges->size()) : 0;
+  session().record(Operation::laser_get_ray_count, {std::int64_t{tag}}, std::int64_t{count});
+  return count;
+}
+
+float laser_get_field_of_view(DeviceTag tag) {
+  float field_of_view = session().laser_field_of_view(tag);
+  session().record(Operation::laser_get_field_of_view, {std::int64_t{tag}}, field_of_view);
+  return field_of_view;
+}
+
+float laser_get_min_range(DeviceTag tag) {
+  float range = session().laser_min_range(tag);
+  session().record(Operation::laser_get_min_range, {std::int64_t{tag}}, range);
+  return range;
+}
+
+float laser_get_max_range(DeviceTag tag) {
+  float range = session().laser_max_range(tag);
+  session().record(Operation::laser_get_max_range, {std::int64_t{tag}}, range);
+  return range;
 }

@@ -245,6 +245,13 @@ void Session::apply_state(link::StepState state) {
                             " bytes for camera '" + image.name + "', which is not of that size");
     held->second = std::move(image.pixels);
   }
+  for (auto& [name, ranges] : state.ranges) laser_scans_[name] = std::move(ranges);
+  for (auto [served, kept] :
+       {std::pair{&state.fields_of_view, &fields_of_view_},
+        std::pair{&state.min_ranges, &min_ranges_}, std::pair{&state.max_ranges, &max_ranges_}}) {
+    kept->clear();
+    for (auto& [name, value] : *served) (*kept)[name] = value;
+  }
 
   // Poses asked for during the last step arrive now.
   for (const PoseRequest& request : pose_requests_) {
@@ -326,6 +333,25 @@ const unsigned char* Session::camera_image(DeviceTag tag) const {
   auto image = camera_images_.find(*name);
   if (image == camera_images_.end()) return nullptr;
   return reinterpret_cast<const unsigned char*>(image->second.data());
+}
+
+const std::vector<float>* Session::laser_ranges(DeviceTag tag) const {
+  const std::string* name = device_name(tag);
+  if (!name) return nullptr;
+  auto scan = laser_scans_.find(*name);
+  return scan == laser_scans_.end() ? nullptr : &scan->second;
+}
+
+float Session::laser_field_of_view(DeviceTag tag) const {
+  return served_value(fields_of_view_, device_name(tag));
+}
+
+float Session::laser_min_range(DeviceTag tag) const {
+  return served_value(min_ranges_, device_name(tag));
+}
+
+float Session::laser_max_range(DeviceTag tag) const {
+  return served_value(max_ranges_, device_name(tag));
 }
 
 unsigned char* Session::emitter_buffer(DeviceTag tag) {

@@ -65,6 +65,12 @@ class Session {
   const link::CameraShape* camera(DeviceTag tag) const;
   const unsigned char* camera_image(DeviceTag tag) const;
   unsigned char* emitter_buffer(DeviceTag tag);
+  // A laser's latest scan (nullptr for a tag that is no laser the host served), and its field of
+  // view and range limits for this step (0 when none was served).
+  const std::vector<float>* laser_ranges(DeviceTag tag) const;
+  float laser_field_of_view(DeviceTag tag) const;
+  float laser_min_range(DeviceTag tag) const;
+  float laser_max_range(DeviceTag tag) const;
   char* formated_string() { return formated_string_.data(); }
 
   // Supervisor nodes.
@@ -100,6 +106,12 @@ class Session {
   // until the host sends a newer one.
   std::map<std::string, link::CameraShape> cameras_;
   std::map<std::string, std::string> camera_images_;
+  // Lasers by name: each one's latest scan, which stays until the host sends a newer one, and
+  // what the host serves of them with every step.
+  std::map<std::string, std::vector<float>> laser_scans_;
+  std::map<std::string, float> fields_of_view_;
+  std::map<std::string, float> min_ranges_;
+  std::map<std::string, float> max_ranges_;
 
   std::deque<SupervisorNode> node_storage_;
   struct PoseRequest {

@@ -24,3 +24,8 @@ int arena_unrecorded_camera_bytes(DeviceTag tag) {
 int arena_unrecorded_pose_field_count(int mask) {
   return arena::link::selected_field_count(mask);
 }
+
+int arena_unrecorded_laser_ray_count(DeviceTag tag) {
+  const std::vector<float>* ranges = session().laser_ranges(tag);
+  return ranges ? static_cast<int>(ranges->size()) : 0;
+}

@@ -100,6 +100,24 @@ int camera_get_height(DeviceTag tag);
 // The GPS pose as a 4 x 4 row-major homogeneous matrix (16 floats).
 const float* gps_get_matrix(DeviceTag tag);
 
+// A laser scanner: a planar fan of laser_get_ray_count(tag) rays, sampled at the period
+// laser_enable sets (0 disables). Ray i of n points at the angle (radians, counter-clockwise
+// about the laser's up axis from straight ahead) -fov/2 + fov*i/(n-1), where fov is
+// laser_get_field_of_view(tag); for a full circle (fov = 2 pi) at -pi + 2 pi*i/n.
+void laser_enable(DeviceTag tag, int ms);
+// The ranges of the latest scan, one float per ray in metres: the distance to the first thing
+// the ray meets, from laser_get_min_range(tag) up; laser_get_max_range(tag) where it meets
+// nothing within that range (and for every ray before the first scan). The floats are the
+// library's own, not a copy; they stay valid and unchanged until the next robot_step. For tag 0
+// (or a device that is no laser) the count is 0 and the pointer is to a float that may be read.
+const float* laser_get_ranges(DeviceTag tag);
+// The number of rays, the field of view (radians) and the range limits (metres), known from
+// the start; 0 for tag 0.
+int laser_get_ray_count(DeviceTag tag);
+float laser_get_field_of_view(DeviceTag tag);
+float laser_get_min_range(DeviceTag tag);
+float laser_get_max_range(DeviceTag tag);
+
 // ---- Actuators ---------------------------------------------------------------------------------
 
 void differential_wheels_set_speed(int16_t left, int16_t right);

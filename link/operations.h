@@ -5,8 +5,8 @@
 // The codes are the positions in the list and travel on the wire: new operations go at the end.
 // Kinds: i integer, f 32-bit float, d 64-bit float, s text, l list of 32-bit floats; a result of
 // "" means the call has none. An operation whose calls may carry bytes besides their values (what
-// emitter_send sends, what receiver_get_buffer and gps_get_matrix hand the program, the poses that
-// arrive for the step robot_step ends) is marked `data` after its kinds.
+// emitter_send sends, what receiver_get_buffer, gps_get_matrix and laser_get_ranges hand the
+// program, the poses that arrive for the step robot_step ends) is marked `data` after its kinds.
 
 #ifndef ARENA_LINK_OPERATIONS_H
 #define ARENA_LINK_OPERATIONS_H
@@ -57,6 +57,12 @@
   X(gripper_get_position, "i", "f")          \
   X(gripper_get_resistivity, "i", "f")       \
   X(camera_get_width, "i", "i")              \
-  X(camera_get_height, "i", "i")
+  X(camera_get_height, "i", "i")             \
+  X(laser_enable, "ii", "")                  \
+  X(laser_get_ranges, "i", "", data)         \
+  X(laser_get_ray_count, "i", "i")           \
+  X(laser_get_field_of_view, "i", "f")       \
+  X(laser_get_min_range, "i", "f")           \
+  X(laser_get_max_range, "i", "f")
 
 #endif  // ARENA_LINK_OPERATIONS_H

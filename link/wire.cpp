@@ -151,6 +151,19 @@ void Writer::step_state(const StepState& state) {
     for (float f : node.pose) f32(f);
   }
   camera_images(state.images);
+  u32(static_cast<std::uint32_t>(state.ranges.size()));
+  for (const auto& [name, ranges] : state.ranges) {
+    text(name);
+    u32(static_cast<std::uint32_t>(ranges.size()));
+    for (float range : ranges) f32(range);
+  }
+  for (const auto* list : {&state.fields_of_view, &state.min_ranges, &state.max_ranges}) {
+    u32(static_cast<std::uint32_t>(list->size()));
+    for (const auto& [name, value] : *list) {
+      text(name);
+      f32(value);
+    }
+  }
 }
 
 std::string_view Reader::take(std::size_t count) {
@@ -239,6 +252,8 @@ void Reader::check_shape(const Call& call) {
   if (call.data && call.operation == Operation::robot_step) decode_arrived_poses(*call.data);
   if (call.data && call.operation == Operation::gps_get_matrix && call.data->size() != 16 * 4)
     throw WireError("gps_get_matrix data that is not 16 floats");
+  if (call.data && call.operation == Operation::laser_get_ranges && call.data->size() % 4 != 0)
+    throw WireError("laser_get_ranges data that is not whole floats");
 }
 
 bool carries_data(Operation operation) {
@@ -305,6 +320,20 @@ StepState Reader::step_state() {
     state.nodes.push_back(node);
   }
   state.images = camera_images();
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    std::string name = text();
+    std::uint32_t count = u32();
+    if (count > bytes_.size()) throw WireError("laser '" + name + "': more ranges than its frame");
+    std::vector<float> ranges(count);
+    for (float& range : ranges) range = f32();
+    state.ranges.emplace_back(std::move(name), std::move(ranges));
+  }
+  for (auto* list : {&state.fields_of_view, &state.min_ranges, &state.max_ranges}) {
+    for (std::uint32_t n = u32(); n > 0; --n) {
+      std::string name = text();
+      list->emplace_back(std::move(name), f32());
+    }
+  }
   return state;
 }
 

@@ -27,7 +27,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 5;
+inline constexpr std::uint32_t protocol_version = 6;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -54,7 +54,8 @@ struct Call {
   std::vector<Value> arguments;
   std::optional<Value> result;
   // Bytes that the call carried: what emitter_send sent, what receiver_get_buffer and
-  // gps_get_matrix handed the program, the poses that arrived for the step that robot_step ends.
+  // gps_get_matrix and laser_get_ranges handed the program, the poses that arrived for the step
+  // that robot_step ends.
   std::optional<std::string> data;
 };
 
@@ -103,6 +104,13 @@ struct StepState {
   std::vector<std::pair<std::string, float>> resistivities;  // gripper name -> resistivity
   std::vector<NodeState> nodes;
   std::vector<CameraImage> images;  // cameras that took a new image for this step
+  // Lasers: the ranges of a scan (metres, one per ray) when the laser took a new one for this
+  // step, or for the first step; and, every step, each laser's field of view (radians) and range
+  // limits (metres).
+  std::vector<std::pair<std::string, std::vector<float>>> ranges;
+  std::vector<std::pair<std::string, float>> fields_of_view;
+  std::vector<std::pair<std::string, float>> min_ranges;
+  std::vector<std::pair<std::string, float>> max_ranges;
 };
 
 struct Hello {

@@ -98,6 +98,10 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   node.pose = {1, 2, 3, 0, 0, 1, -1.5f};
   state.nodes = {node, NodeState{}};
   state.images = {{"eye", std::string("\x00\xff\x10\x20\x30\x40", 6)}, {"other", ""}};
+  state.ranges = {{"laser", {0.05f, 2, 1.25f}}, {"empty", {}}};
+  state.fields_of_view = {{"laser", 6.2831855f}};
+  state.min_ranges = {{"laser", 0.05f}};
+  state.max_ranges = {{"laser", 2}};
 
   Hello hello;
   hello.robot_name = "scout2";
@@ -117,6 +121,10 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_EQ(back.initial.gps, state.gps);
   EXPECT_EQ(back.initial.positions, state.positions);
   EXPECT_EQ(back.initial.resistivities, state.resistivities);
+  EXPECT_EQ(back.initial.ranges, state.ranges);
+  EXPECT_EQ(back.initial.fields_of_view, state.fields_of_view);
+  EXPECT_EQ(back.initial.min_ranges, state.min_ranges);
+  EXPECT_EQ(back.initial.max_ranges, state.max_ranges);
   ASSERT_EQ(back.initial.nodes.size(), 2u);
   EXPECT_EQ(back.initial.nodes[0].node, 7u);
   EXPECT_TRUE(back.initial.nodes[0].found);
@@ -153,8 +161,18 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
     EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
 
   Writer state;
-  state.step_state(StepState{
-      1, {{"ds0", 5}}, {{"r", "hi"}}, {}, {}, {{"g", 1}}, {NodeState{}}, {{"eye", "rgb"}}});
+  state.step_state(StepState{1,
+                             {{"ds0", 5}},
+                             {{"r", "hi"}},
+                             {},
+                             {},
+                             {{"g", 1}},
+                             {NodeState{}},
+                             {{"eye", "rgb"}},
+                             {{"laser", {1, 2}}},
+                             {{"laser", 3}},
+                             {{"laser", 0}},
+                             {{"laser", 2}}});
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;

@@ -82,6 +82,8 @@ const std::vector<BadCall> bad_calls = {
     {"mtn_play('walk')", "TypeError", "mtn_play"},
     {"mtn_is_over(0)", "TypeError", "mtn_is_over"},
     {"random_seed(-1)", "ValueError", "random_seed"},
+    {"laser_get_ranges('laser')", "TypeError", "laser_get_ranges"},
+    {"laser_enable(1)", "TypeError", "laser_enable"},
 };
 
 // Where C has defined behaviour, Python does the same: tag 0, a device of another kind, nothing
@@ -100,6 +102,8 @@ const std::vector<std::string> defined_calls = {
     "mtn_new('no such file.mtn') is None and mtn_get_error() != ''",
     "supervisor_node_was_found(None) == 0",
     "camera_get_image(robot_get_device('ds0')) == b''",
+    "len(laser_get_ranges(0)) == 0 and laser_get_ray_count(0) == 0",
+    "laser_get_max_range(0) == 0.0 and len(laser_get_ranges(robot_get_device('ds0'))) == 0",
 };
 
 std::string python_text(const std::string& text) {
@@ -157,6 +161,34 @@ TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC
   // A refused call never reached the library: the trace holds only the calls that C could make.
   for (const json& call : run.calls())
     EXPECT_NE(call["call"], "differential_wheels_set_speed") << call.dump();
+}
+
+// A laser's ranges reach Python as a read-only view of the library's floats: this step's scan,
+// each step's own, traced as C traces them.
+TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
+  SKIP_IN_SANITIZER_BUILD();
+  auto program =
+      write_temporary("laser_reader.py",
+                      "from arena_controller import *\n"
+                      "laser = robot_get_device('laser')\n"
+                      "laser_enable(laser, 32)\n"
+                      "for _ in range(2):\n"
+                      "    robot_step(32)\n"
+                      "    ranges = laser_get_ranges(laser)\n"
+                      "    robot_console_print('%d %s %s' % (laser_get_ray_count(laser),\n"
+                      "        ranges.readonly, ' '.join('%g' % r for r in ranges)))\n"
+                      "while True:\n"
+                      "    robot_step(32)\n");
+  json scenario = {{"program", program.string()},
+                   {"steps", 3},
+                   {"devices", {"laser"}},
+                   {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8}}}}}};
+  ScriptRun run = run_script(scenario);
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.console_texts(), (std::vector<std::string>{"3 True 0.5 0.25 4", "2 True 7 8"}));
+  auto traced = run.calls("laser_get_ranges");
+  ASSERT_EQ(traced.size(), 2u);
+  EXPECT_EQ(traced[1]["ranges"], json({7, 8}));
 }
 
 struct FailingProgram {
@@ -298,6 +330,7 @@ const std::vector<Port> ports = {
     {"braitenberg_scout", "braitenberg_scout"},
     {"soccer_robot_a", "soccer"},
     {"judo_supervisor", "judo"},
+    {"laser_wall_follower", "laser_wall_follower"},
 };
 
 class PythonPort : public ::testing::TestWithParam<Port> {};

@@ -167,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // What one step's state carries must fit in one link frame of 64 MiB (its type byte and payload).
-// Without readings or devices, a step's state is 32 bytes of counts and the step number, then per
+// Without readings or devices, a step's state is 48 bytes of counts and the step number, then per
 // message its receiver's name and its bytes, each behind a 4-byte length.
 constexpr std::size_t frame_room = (64u << 20) - 1;
-constexpr std::size_t largest_lone_message = frame_room - 32 - (4 + 1) - 4;  // receiver "r"
+constexpr std::size_t largest_lone_message = frame_room - 48 - (4 + 1) - 4;  // receiver "r"
 // Step 0's state travels in the greeting, behind the protocol version (4 bytes), the robot's name
 // ("robot": 4 + 5), the every-device flag (1), the spin allowance (4) and the counts of devices and
 // cameras (4 each).

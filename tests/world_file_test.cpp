@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "arena/world/physics/world_source.h"
+#include "support/script_run.h"
 #include "support/world_run.h"
 
 namespace {
@@ -344,3 +346,41 @@ TEST(WorldFile, DefaultsFillWhatTheFileLeavesOut) {
 }
 
 }  // namespace
+
+// A rewritten world reaches MuJoCo as text in memory. Read that way, unchanged, every shipped world
+// (with its includes, meshes and textures beside it) compiles to the very model its file does.
+TEST(WorldSource, AWorldReadAsTextCompilesToTheModelOfItsFile) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(arena::testing::source_directory() / "worlds")) {
+    if (entry.path().extension() != ".xml") continue;
+    SCOPED_TRACE(entry.path().string());
+    char error[1000] = "";
+    mjModel* from_file = mj_loadXML(entry.path().c_str(), nullptr, error, sizeof error);
+    ASSERT_NE(from_file, nullptr) << error;
+    arena::world::WorldParameters parameters;
+    arena::world::WorldDocument document{{}, entry.path(), parameters};
+    ASSERT_EQ(document.xml.LoadFile(entry.path().c_str()), tinyxml2::XML_SUCCESS);
+    mjModel* from_text = arena::world::compile_world_text(
+        entry.path(), arena::world::document_text(document), error, sizeof error);
+    ASSERT_NE(from_text, nullptr) << error;
+    std::string saved_from_file(static_cast<std::size_t>(mj_sizeModel(from_file)), '\0');
+    std::string saved_from_text(static_cast<std::size_t>(mj_sizeModel(from_text)), '\0');
+    mj_saveModel(from_file, nullptr, saved_from_file.data(),
+                 static_cast<int>(saved_from_file.size()));
+    mj_saveModel(from_text, nullptr, saved_from_text.data(),
+                 static_cast<int>(saved_from_text.size()));
+    EXPECT_TRUE(saved_from_file == saved_from_text);
+    mj_deleteModel(from_file);
+    mj_deleteModel(from_text);
+  }
+}
+
+TEST(WorldSource, TheTextStandsInForTheFileOfItsName) {
+  std::filesystem::path file = arena::testing::source_directory() / "worlds/bumper_escape.xml";
+  char error[1000] = "";
+  mjModel* model = arena::world::compile_world_text(
+      file, R"(<mujoco model="from_text"><worldbody/></mujoco>)", error, sizeof error);
+  ASSERT_NE(model, nullptr) << error;
+  EXPECT_STREQ(model->names, "from_text");
+  mj_deleteModel(model);
+}

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "arena/replay/recording_reader.h"
@@ -27,9 +28,9 @@ using arena::testing::write_temporary;
 using Json = nlohmann::ordered_json;
 
 const std::string first_line =
-    R"({"time":0.064,"robot":"r","step":1,"x":0.1,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"contacts":[]})";
+    R"({"time":0.064,"robot":"r","step":1,"x":0.1,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"poses":{"R":[0.1,0.2,0.03,0.968912,0,0,0.247404]},"contacts":[]})";
 const std::string second_line =
-    R"({"time":0.128,"robot":"r","step":2,"x":0.11,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"contacts":[],"grip":{"force":0.5}})";
+    R"({"time":0.128,"robot":"r","step":2,"x":0.11,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"poses":{"R":[0.11,0.2,0.03,0.968912,0,0,0.247404]},"contacts":[],"grip":{"force":0.5}})";
 
 // The line with one more field (or one in place of a field of that name).
 std::string with_field(std::string line, const std::string& field) {
@@ -87,11 +88,21 @@ TEST(ReplayRecording, ReadsWhatThereIsAndSaysWhatIsMissing) {
        R"({"time":0.064,"robot":"r","step":1,"x":0,"y":0,"z":0,"yaw":0,"wheels":[0,0]})"
        "\n",
        1, "\"contacts\"", ""},
+      {"an older form without the parts' poses: drawn rigid",
+       R"({"time":0.064,"robot":"r","step":1,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"contacts":[]})"
+       "\n",
+       1, "no \"poses\" of the robots' parts", ""},
+      {"poses that are null", with_field(first_line, R"("poses":null)"), 0, "",
+       ":1: field \"poses\": expected an object of names to poses, found null"},
+      {"a part's pose of six numbers", with_field(first_line, R"("poses":{"R":[0,0,0,1,0,0]})"), 0,
+       "",
+       ":1: field \"poses\"[\"R\"]: expected a list of seven numbers (x, y, z, qw, qx, qy, qz), "
+       "found a list of 6"},
       {"a robot that stops early",
        first_line + "\n" +
-           R"({"time":0.064,"robot":"s","step":1,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"contacts":[]})" +
+           R"({"time":0.064,"robot":"s","step":1,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"poses":{},"contacts":[]})" +
            "\n" + second_line + "\n" +
-           R"({"time":2.0,"robot":"r","step":3,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"contacts":[]})" +
+           R"({"time":2.0,"robot":"r","step":3,"x":0,"y":0,"z":0,"yaw":0,"tilt":0,"wheels":[0,0],"poses":{},"contacts":[]})" +
            "\n",
        4, "Robot 's' is recorded only until 0.064 s", ""},
       {"an empty file", "", 0, "", "holds no line"},
@@ -254,6 +265,69 @@ TEST(ReplayScene, ShapesColoursAndPosesOfTheModelsGeoms) {
   expect_near(rover["leds"]["lamp"]["color"], {1, 0.5, 0});
   expect_near(rover["pen"]["pos"], {-0.02, 0, -0.03});
   EXPECT_DOUBLE_EQ(rover["pen"]["width"].get<double>(), 0.01);
+}
+
+// A robot's parts: its body and each body a joint moves that draws, each where it starts in the
+// robot's frame; a geom names its part and is placed in that part's frame, a body welded to a part
+// (the hand) moving with it; a moved body that draws nothing (the sensor) is no part.
+TEST(ReplayScene, ARobotsGeomsArePlacedInThePartTheyMoveWith) {
+  auto file = source_directory() / "tests/worlds/replay_shapes.xml";
+  auto scene = arena::replay::replay_scene(arena::world::load_world(file), file.string());
+  const Json& parts = scene["robots"][0]["parts"];
+  ASSERT_EQ(parts.size(), 2u) << parts;
+  EXPECT_EQ(parts[0]["name"], "ROBOT");
+  expect_near(parts[0]["pos"], {0, 0, 0});
+  expect_near(parts[0]["quat"], {1, 0, 0, 0});
+  EXPECT_EQ(parts[1]["name"], "ARM");
+  expect_near(parts[1]["pos"], {0, 0, 0.03});
+  expect_near(parts[1]["quat"], {1, 0, 0, 0});
+
+  for (const auto& [geom, part, position] :
+       {std::tuple{"chassis", "ROBOT", std::array{0.0, 0.0, 0.0}},
+        std::tuple{"lamp", "ROBOT", std::array{0.03, 0.0, 0.02}},
+        std::tuple{"arm", "ARM", std::array{0.03, 0.0, 0.0}},
+        std::tuple{"hand", "ARM", std::array{0.06, 0.0, 0.0}}}) {
+    SCOPED_TRACE(geom);
+    const Json* found = geom_named(scene, geom);
+    ASSERT_TRUE(found);
+    EXPECT_EQ((*found)["robot"], "rover");
+    EXPECT_EQ((*found)["part"], part);
+    expect_near((*found)["pos"], {position[0], position[1], position[2]});
+  }
+  EXPECT_FALSE(geom_named(scene, "sensor"));
+  // Geoms of no robot move with no part.
+  EXPECT_TRUE((*geom_named(scene, "floor"))["part"].is_null());
+  EXPECT_TRUE((*geom_named(scene, "block"))["part"].is_null());
+}
+
+// Each line of a run holds the pose of each of the robot's parts: its body's is the line's x, y,
+// z and heading, and a part's follows from where it stands on the body and how its joint turns.
+// The replay's reader keeps them as they are.
+TEST(ReplayRecording, ARunRecordsThePoseOfEachPart) {
+  auto run = arena::testing::run_world(source_directory() / "tests/worlds/replay_shapes.xml", 0.3);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  ASSERT_FALSE(run.records.empty());
+  for (const nlohmann::json& line : run.records) {
+    SCOPED_TRACE(line.dump());
+    const nlohmann::json& poses = line["poses"];
+    ASSERT_EQ(poses.size(), 2u);
+    const auto& body = poses["ROBOT"];
+    const auto& arm = poses["ARM"];
+    for (const char* axis : {"x", "y", "z"}) EXPECT_DOUBLE_EQ(body[axis[0] - 'x'], line[axis]);
+    // An upright body's turn about z: its heading.
+    double w = body[3], qx = body[4], qy = body[5], qz = body[6];
+    EXPECT_NEAR(std::sqrt(w * w + qx * qx + qy * qy + qz * qz), 1, 1e-5);
+    EXPECT_NEAR(2 * std::atan2(qz, w), line["yaw"].get<double>(), 1e-5);
+    // The arm's joint stands 0.03 m above the body's origin, along the body's z axis.
+    double up[3] = {2 * (qx * qz + w * qy), 2 * (qy * qz - w * qx), 1 - 2 * (qx * qx + qy * qy)};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(arm[i].get<double>(), body[i].get<double>() + 0.03 * up[i], 2e-6);
+  }
+  auto recording = arena::replay::read_recording(write_temporary("run.jsonl", run.recording));
+  ASSERT_EQ(recording.lines.size(), run.records.size());
+  EXPECT_EQ(nlohmann::json::parse(recording.lines.back()["poses"].dump()),
+            run.records.back()["poses"]);
+  EXPECT_TRUE(recording.notes.empty()) << recording.notes.front();
 }
 
 TEST(ReplayScene, LooseBodiesGeomsAreMarkedAndPlacedFromWhereTheBodyStarts) {

@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Servo positions read back (the probe prints them), and servo nodes.
                       ReplayCase{"servos", 3, {"arm", "overseer"}, "tests/worlds"},
                       ReplayCase{"gripper_routine", 17, {"robot"}},
+                      // A laser's noisy scans, read every step.
+                      ReplayCase{"laser_wall_follower", 3, {"robot"}},
+                      // A laser's ranges before its first scan, its shape, and tag 0.
+                      ReplayCase{"laser_room", 0.5, {"laser"}, "tests/worlds"},
                       // Gripper openings and resistivities read back (the probe prints them).
                       ReplayCase{"gripper_routine",
                                  6.4,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -79,6 +80,15 @@ void note_older_forms(Recording& recording) {
     recording.notes.push_back(fmt::format(
         "Some lines have no \"{}\" (a recording of an older form): the page shows none there.",
         field));
+  // Without the parts' poses a robot is drawn as one rigid body, moved by its recorded pose.
+  bool without_poses =
+      std::any_of(recording.lines.begin(), recording.lines.end(),
+                  [](const Json& line) { return !line.contains(recording_field::poses); });
+  if (without_poses)
+    recording.notes.push_back(
+        "Some lines have no \"poses\" of the robots' parts (a recording of an older form): there "
+        "each robot is drawn rigid, as it stands at the start, moved only by its recorded position "
+        "and heading.");
 }
 
 // Robots that stop before the others: a run cut short while serving them.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "arena/text/rounded.h"
+#include "arena/world/physics/body_parts.h"
 #include "arena/world/physics/loose_bodies.h"
 
 namespace arena::replay {
@@ -14,13 +15,8 @@ using text::rounded;
 
 using Json = nlohmann::ordered_json;
 
-// Geoms of these groups and up are hidden from MuJoCo's own renderer by default: the page hides
-// them too.
-constexpr int first_hidden_group = 3;
 // A plane of size 0 is endless; the page draws it this many metres across each way.
 constexpr double endless_plane_half = 5.0;
-// The default geom colour, which a material's colour replaces.
-constexpr float default_rgba[4] = {0.5f, 0.5f, 0.5f, 1.0f};
 
 struct DataDeleter {
   void operator()(mjData* data) const { mj_deleteData(data); }
@@ -47,45 +43,46 @@ const char* geom_type_name(int type) {
   }
 }
 
-// A robot's frame: its body's position and heading about the world's vertical.
+// A frame in the world: its origin and the rotation matrix of its axes.
 struct Frame {
   std::array<double, 3> origin{0, 0, 0};
-  double yaw = 0;
+  std::array<mjtNum, 9> rotation{1, 0, 0, 0, 1, 0, 0, 0, 1};
 };
 
-Frame body_frame(const mjData* data, int body) {
+// A robot's frame: its body's position and heading about the world's vertical, as the recording's
+// x, y, z and yaw give it.
+Frame robot_frame(const mjData* data, int body) {
   Frame frame;
   for (int i = 0; i < 3; ++i) frame.origin[i] = data->xpos[3 * body + i];
   const mjtNum* rotation = data->xmat + 9 * body;
-  frame.yaw = std::atan2(rotation[3], rotation[0]);
+  double yaw = std::atan2(rotation[3], rotation[0]);
+  double c = std::cos(yaw), s = std::sin(yaw);
+  frame.rotation = {c, -s, 0, s, c, 0, 0, 0, 1};
+  return frame;
+}
+
+// A body's own frame: its position and turn in the world, as the recording's poses give them.
+Frame part_frame(const mjData* data, int body) {
+  Frame frame;
+  for (int i = 0; i < 3; ++i) frame.origin[i] = data->xpos[3 * body + i];
+  for (int i = 0; i < 9; ++i) frame.rotation[i] = data->xmat[9 * body + i];
   return frame;
 }
 
 // A pose in the world (position, rotation matrix) written in the frame: position and quaternion
 // (w, x, y, z).
 void write_pose(Json& out, const Frame& frame, const mjtNum* position, const mjtNum* rotation) {
-  double c = std::cos(frame.yaw), s = std::sin(frame.yaw);
-  double offset[3] = {position[0] - frame.origin[0], position[1] - frame.origin[1],
+  mjtNum offset[3] = {position[0] - frame.origin[0], position[1] - frame.origin[1],
                       position[2] - frame.origin[2]};
-  // The inverse of the frame's turn about z, applied to the offset and to the rotation.
-  mjtNum unturn[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
-  double local[3] = {c * offset[0] + s * offset[1], -s * offset[0] + c * offset[1], offset[2]};
-  mjtNum local_rotation[9];
-  mju_mulMatMat(local_rotation, unturn, rotation, 3, 3, 3);
+  // The inverse of the frame's rotation (its transpose), applied to the offset and the rotation.
+  mjtNum local[3], local_rotation[9];
+  mju_mulMatTVec(local, frame.rotation.data(), offset, 3, 3);
+  mju_mulMatTMat(local_rotation, frame.rotation.data(), rotation, 3, 3, 3);
   mjtNum quaternion[4];
   mju_mat2Quat(quaternion, local_rotation);
   out["pos"] = {rounded(local[0]), rounded(local[1]), rounded(local[2])};
   out["quat"] = {rounded(quaternion[0]), rounded(quaternion[1]), rounded(quaternion[2]),
                  rounded(quaternion[3])};
-}
-
-std::array<float, 4> geom_colour(const mjModel* model, int geom) {
-  const float* rgba = model->geom_rgba + 4 * geom;
-  int material = model->geom_matid[geom];
-  bool is_default = true;
-  for (int i = 0; i < 4; ++i) is_default = is_default && rgba[i] == default_rgba[i];
-  if (material >= 0 && is_default) rgba = model->mat_rgba + 4 * material;
-  return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 Json mesh_json(const mjModel* model, int mesh) {
@@ -155,18 +152,19 @@ LooseBodies find_loose_bodies(const mjModel* model, const mjData* data,
     loose.index_of_body[body] = static_cast<int>(loose.frames.size());
     loose.frames.push_back(frame);
     loose.json.push_back(
-        {{"name", world::loose_body_label(model, body)},
+        {{"name", world::body_label(model, body)},
          {"start",
           {rounded(frame.origin[0]), rounded(frame.origin[1]), rounded(frame.origin[2])}}});
   }
   return loose;
 }
 
-// Each robot's entry (name, program, where it starts, which signals it has), and the frame its
-// geoms are written in.
+// Each robot's entry (name, program, where it starts, its parts, which signals it has), and the
+// frame of the robot and of each part its geoms are written in.
 struct Robots {
   std::vector<int> robot_of_body;  // per body of the model, -1 for one that is no robot's
   std::vector<Frame> frames;
+  std::vector<Frame> part_frames;  // per body of the model: its frame when it is a robot's part
   Json json = Json::array();
 };
 
@@ -174,6 +172,7 @@ Robots robot_entries(const mjModel* model, const mjData* data, const world::Worl
   Robots robots;
   robots.robot_of_body.assign(model->nbody, -1);
   robots.frames.resize(world.robots.size());
+  robots.part_frames.resize(model->nbody);
   for (std::size_t r = 0; r < world.robots.size(); ++r) {
     const world::RobotBinding& robot = world.robots[r];
     Json entry{{"name", robot.name},
@@ -184,10 +183,21 @@ Robots robot_entries(const mjModel* model, const mjData* data, const world::Worl
     if (robot.body >= 0) {
       robots.robot_of_body[robot.body] = static_cast<int>(r);
       Frame& frame = robots.frames[r];
-      frame = body_frame(data, robot.body);
+      frame = robot_frame(data, robot.body);
       // Where the robot starts: the page keeps it there when the recording has no line of it.
       entry["start"] = {rounded(frame.origin[0]), rounded(frame.origin[1]),
-                        rounded(frame.origin[2]), rounded(frame.yaw)};
+                        rounded(frame.origin[2]),
+                        rounded(std::atan2(frame.rotation[3], frame.rotation[0]))};
+      // Its parts, by the labels of the recording's poses, each where it starts in the robot's
+      // frame: a line without poses (an older recording) shows them there.
+      Json parts = Json::array();
+      for (int part : world::robot_parts(model, robot.body)) {
+        robots.part_frames[part] = part_frame(data, part);
+        Json pose{{"name", world::body_label(model, part)}};
+        write_pose(pose, frame, data->xpos + 3 * part, data->xmat + 9 * part);
+        parts.push_back(pose);
+      }
+      entry["parts"] = parts;
     }
     // The page plots only the signals a robot has: wheel speeds only for one with wheels.
     entry["wheels"] = robot.left_wheel >= 0 || robot.right_wheel >= 0;
@@ -202,8 +212,8 @@ Json geoms_json(const mjModel* model, const mjData* data, const world::WorldFile
   Json geoms = Json::array();
   for (int g = 0; g < model->ngeom; ++g) {
     const char* type = geom_type_name(model->geom_type[g]);
-    std::array<float, 4> colour = geom_colour(model, g);
-    if (!type || model->geom_group[g] >= first_hidden_group || colour[3] <= 0) continue;
+    if (!type || !world::is_drawn_geom(model, g)) continue;
+    std::array<float, 4> colour = world::geom_colour(model, g);
     int root = model->body_rootid[model->geom_bodyid[g]];
     int robot = robots.robot_of_body[root], loose = loose_bodies.index_of_body[root];
     Json geom{{"id", g}, {"name", name_of(model, mjOBJ_GEOM, g)}, {"type", type}};
@@ -217,7 +227,10 @@ Json geoms_json(const mjModel* model, const mjData* data, const world::WorldFile
     // it, in world coordinates.
     geom["robot"] = robot >= 0 ? Json(world.robots[robot].name) : Json();
     geom["body"] = loose >= 0 ? loose_bodies.json[loose]["name"] : Json();
-    Frame frame = robot >= 0   ? robots.frames[robot]
+    // A robot's geom is written in the frame of the part it moves with.
+    int part = robot >= 0 ? world::part_of(model, root, model->geom_bodyid[g]) : -1;
+    geom["part"] = part >= 0 ? Json(world::body_label(model, part)) : Json();
+    Frame frame = part >= 0    ? robots.part_frames[part]
                   : loose >= 0 ? loose_bodies.frames[loose]
                                : Frame{};
     write_pose(geom, frame, data->geom_xpos + 3 * g, data->geom_xmat + 9 * g);

@@ -1,10 +1,11 @@
 // What a replay page draws of a world: every visible geom of the compiled model with its shape,
 // colour and pose, the robot or loose body whose body it moves with (neither: it stays where the
-// model puts it), meshes, the loose bodies with where they start, and per robot what its devices
-// show (each kind writes its own part: Device::present). Poses of a robot's geoms are relative to
-// the robot's frame: its body's position and heading, so that a recorded x, y, z and yaw place
-// them; a loose body's are relative to where the body starts, so that a recorded position places
-// them.
+// model puts it), meshes, the loose bodies with where they start, and per robot its parts (the
+// bodies that move on their own, world/physics/body_parts.h) with where each starts in the robot's
+// frame (its body's position and heading), and what its devices show (each kind writes its own
+// part: Device::present). A robot's geom names its part and its pose is relative to that part's
+// body, so that the part's recorded pose places it; a loose body's is relative to where the body
+// starts, so that a recorded position places it.
 
 #ifndef ARENA_REPLAY_REPLAY_SCENE_H
 #define ARENA_REPLAY_REPLAY_SCENE_H

@@ -215,6 +215,13 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
       check(readings, 0, std::string(field->field) + "." + device);
     }
   }
+  for (const auto& [device, steps] : scenario.ranges) {
+    std::size_t most = 0;
+    for (const std::vector<float>& ranges : steps) most = std::max(most, ranges.size());
+    readings += bytes_added_to_state(
+        [&](link::StepState& s) { s.ranges.emplace_back(device, std::vector<float>(most)); });
+    check(readings, 0, "ranges." + device);
+  }
   std::size_t hello =
       bytes_of_greeting([&](link::Hello& h) { h.robot_name = scenario.robot_name; });
   check(hello + readings, 0, "robot_name");
@@ -268,6 +275,10 @@ float Scenario::number(const std::string& field, const std::string& device, int 
   return at_step(numbers.at(field).at(device), step);
 }
 
+const std::vector<float>& Scenario::laser_ranges(const std::string& device, int step) const {
+  return at_step(ranges.at(device), step);
+}
+
 const std::array<float, 7>* Scenario::node_pose(const std::string& name, int step) const {
   auto list = node_poses.find(name);
   return list == node_poses.end() ? nullptr : &at_step(list->second, step);
@@ -292,14 +303,16 @@ json read_root(FieldReader& reader, const std::string& json_text) {
   }
   reader.object(root, "(top level)");
   static const std::vector<std::string> known = {
-      "program", "robot_name", "args",      "steps",         "devices",    "readings", "messages",
-      "nodes",   "gps",        "positions", "resistivities", "node_poses", "cwd"};
+      "program",       "robot_name", "args",  "steps",  "devices",
+      "readings",      "messages",   "nodes", "gps",    "positions",
+      "resistivities", "node_poses", "cwd",   "ranges", "fields_of_view",
+      "min_ranges",    "max_ranges"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, args, steps, "
                   "devices, readings, messages, nodes, gps, positions, resistivities, "
-                  "node_poses, cwd");
+                  "node_poses, cwd, ranges, fields_of_view, min_ranges, max_ranges");
   return root;
 }
 
@@ -417,6 +430,27 @@ void read_per_step_numbers(FieldReader& reader, json& devices, const std::string
   }
 }
 
+// Field name: laser name to a list of ranges (every step), or a non-empty list of such lists
+// (element k during step k, the last for later steps).
+void read_ranges(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
+  auto numbers = [&](const json& list, const std::string& field) {
+    if (!list.is_array()) reader.fail(field, "a list of numbers", list);
+    std::vector<float> values;
+    for (const json& value : list) values.push_back(reader.single(value, field, list));
+    return values;
+  };
+  for (auto& [device, value] : reader.object(devices, name).items()) {
+    std::string field = name + "." + device;
+    std::vector<std::vector<float>>& steps = scenario.ranges[device];
+    if (value.is_array() && !value.empty() && value[0].is_array()) {
+      for (std::size_t k = 0; k < value.size(); ++k)
+        steps.push_back(numbers(value[k], field + "[" + std::to_string(k) + "]"));
+    } else {
+      steps.push_back(numbers(value, field));
+    }
+  }
+}
+
 void read_node_poses(FieldReader& reader, json& nodes, Scenario& scenario) {
   for (auto& [name, value] : reader.object(nodes, "node_poses").items())
     scenario.node_poses[name] = per_step_arrays<7>(reader, value, "node_poses." + name);
@@ -429,6 +463,7 @@ void read_device_fields(FieldReader& reader, json& root, Scenario& scenario) {
     if (!root.contains(field->field)) continue;
     Reader read = field->shape == ScenarioValueShape::reading  ? read_readings
                   : field->shape == ScenarioValueShape::matrix ? read_gps
+                  : field->shape == ScenarioValueShape::ranges ? read_ranges
                                                                : read_per_step_numbers;
     read(reader, root[field->field], field->field, scenario);
   }

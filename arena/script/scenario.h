@@ -35,6 +35,8 @@ struct Scenario {
   // A field of numbers (scenario_devices.h: "positions", "resistivities") -> device name -> number
   // per step; the last holds for later steps.
   std::map<std::string, std::map<std::string, std::vector<float>>> numbers;
+  // Laser name -> its ranges per step (metres, one per ray); the last holds for later steps.
+  std::map<std::string, std::vector<std::vector<float>>> ranges;
   // DEF name -> pose per step, the last holding for later steps; such a node follows its list.
   std::map<std::string, std::vector<std::array<float, 7>>> node_poses;
   std::optional<std::filesystem::path> working_directory;
@@ -46,6 +48,7 @@ struct Scenario {
   const std::string* message(const std::string& receiver, int step) const;
   const std::array<float, 16>& gps_matrix(const std::string& device, int step) const;
   float number(const std::string& field, const std::string& device, int step) const;
+  const std::vector<float>& laser_ranges(const std::string& device, int step) const;
   // The listed pose of a node that follows a list, or nullptr.
   const std::array<float, 7>* node_pose(const std::string& name, int step) const;
 };

@@ -21,6 +21,8 @@ enum class ScenarioValueShape {
   reading,  // an integer from 0 to 65535, served as StepState::readings
   matrix,   // a GPS matrix: 16 numbers within the range of a 32-bit float, as StepState::gps
   number,   // a number within the range of a 32-bit float, as the field's served_as list
+  ranges,   // a laser's scan: a list of numbers within the range of a 32-bit float (metres, one
+            // per ray), as StepState::ranges; a list of such lists gives one per step
 };
 
 struct ScenarioDeviceField {
@@ -44,6 +46,13 @@ inline const ScenarioDeviceField scenario_device_fields[] = {
      &link::StepState::positions},
     {"gripper", "resistivities", "gripper_get_resistivity", ScenarioValueShape::number,
      "a resistivity", &link::StepState::resistivities},
+    {"laser", "ranges", "laser_get_ranges", ScenarioValueShape::ranges, "a laser's range"},
+    {"laser", "fields_of_view", "laser_get_field_of_view", ScenarioValueShape::number,
+     "a field of view", &link::StepState::fields_of_view},
+    {"laser", "min_ranges", "laser_get_min_range", ScenarioValueShape::number, "a range",
+     &link::StepState::min_ranges},
+    {"laser", "max_ranges", "laser_get_max_range", ScenarioValueShape::number, "a range",
+     &link::StepState::max_ranges},
 };
 
 // The description whose trace_call is call; nullptr for a call that reads no scenario field.

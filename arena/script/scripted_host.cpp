@@ -58,6 +58,8 @@ class ScriptedWorld {
         (state.*field->served_as)
             .emplace_back(device, scenario_.number(field->field, device, step));
     }
+    for (const auto& [device, scans] : scenario_.ranges)
+      state.ranges.emplace_back(device, scenario_.laser_ranges(device, step));
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);

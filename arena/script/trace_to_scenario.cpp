@@ -164,6 +164,10 @@ class TraceReader {
       if (integer(field(record, "ret"), "'ret'") != 0) found_.insert(node_name(record));
     } else if (name == "robot_step" && record.contains("poses")) {
       take_poses(record["poses"], step);
+    } else if (name == "laser_get_ray_count") {
+      // The count is the length of the ranges served; a program that never took them saw only it.
+      if (std::string laser = device(record); !laser.empty())
+        ray_counts_[laser] = integer(field(record, "ret"), "'ret'");
     } else if (name == "camera_get_width" || name == "camera_get_height") {
       // A scripted robot has no camera, and its size reads 0: a replay would differ right here.
       std::string camera = device(record);
@@ -204,6 +208,12 @@ class TraceReader {
       std::array<float, 16> values{};
       for (std::size_t i = 0; i < 16; ++i) values[i] = single(matrix[i], read.value_name);
       value = float_list(values);
+    } else if (read.shape == ScenarioValueShape::ranges) {
+      const json& ranges = field(record, "ranges");
+      if (!ranges.is_array()) fail("laser ranges that are not a list");
+      value = ordered_json::array();
+      for (const json& range : ranges)
+        value.push_back(text::shortest_decimal(single(range, read.value_name)));
     }
     values_[read.field][device_name].set(step, value);
   }
@@ -298,6 +308,15 @@ class TraceReader {
     }
   }
 
+  // A laser whose count the program read but never its ranges: any ranges of that count will do.
+  void add_unread_ranges(ordered_json& scenario) const {
+    for (const auto& [laser, count] : ray_counts_) {
+      if (count <= 0 || (scenario.contains("ranges") && scenario["ranges"].contains(laser)))
+        continue;
+      scenario["ranges"][laser] = std::vector<float>(static_cast<std::size_t>(count), 0.0f);
+    }
+  }
+
   void add_messages(ordered_json& scenario) const {
     ordered_json messages = ordered_json::object();
     for (const auto& [receiver, steps] : messages_) {
@@ -337,6 +356,7 @@ class TraceReader {
     for (const auto& [tag, name] : tag_names_) devices.push_back(name);
     scenario["devices"] = devices;
     add_device_values(scenario);
+    add_unread_ranges(scenario);
     add_messages(scenario);
     add_nodes(scenario);
     return scenario;
@@ -349,6 +369,7 @@ class TraceReader {
   // Scenario field (scenario_devices.h) -> device name -> the value read, as the field holds it.
   std::map<std::string, std::map<std::string, PerStep<ordered_json>>> values_;
   std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
+  std::map<std::string, std::int64_t> ray_counts_;  // laser -> the ray count the program read
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
   std::set<std::string> found_;

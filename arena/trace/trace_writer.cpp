@@ -12,14 +12,16 @@ nlohmann::ordered_json float_list(const std::vector<float>& values) {
   return list;
 }
 
-// What a call carried, in the form that reads best: the GPS matrix and the poses that arrived as
-// float lists, message bytes as hex.
+// What a call carried, in the form that reads best: the GPS matrix, a laser's ranges and the
+// poses that arrived as float lists, message bytes as hex.
 void add_data(nlohmann::ordered_json& record, const link::Call& call) {
-  if (call.operation == link::Operation::gps_get_matrix) {
+  if (call.operation == link::Operation::gps_get_matrix ||
+      call.operation == link::Operation::laser_get_ranges) {
     link::Reader reader(*call.data);
-    std::vector<float> matrix;
-    while (!reader.at_end()) matrix.push_back(reader.f32());
-    record["matrix"] = float_list(matrix);
+    std::vector<float> values;
+    while (!reader.at_end()) values.push_back(reader.f32());
+    record[call.operation == link::Operation::gps_get_matrix ? "matrix" : "ranges"] =
+        float_list(values);
   } else if (call.operation == link::Operation::robot_step) {
     nlohmann::ordered_json poses = nlohmann::ordered_json::array();
     for (const link::ArrivedPose& pose : link::decode_arrived_poses(*call.data)) {

@@ -9,7 +9,8 @@ nothing harmful with it. Time is simulated time in whole milliseconds.
 Where C has a pointer and a length, Python has bytes, str or a list:
   - texts are str (or bytes) without zero characters;
   - camera_get_image gives bytes, receiver_get_buffer gives bytes, gps_get_matrix a list of 16
-    floats;
+    floats, laser_get_ranges a read-only memoryview of the library's own floats (valid until the
+    next robot_step);
   - robot_get_formated_string and emitter_get_buffer give a writable memoryview of the library's
     own buffer;
   - supervisor_field_get writes into a writable buffer of floats (array.array('f', ...)), and
@@ -46,6 +47,8 @@ __all__ = [
     "touch_sensor_get_value", "servo_get_position", "gripper_get_position",
     "gripper_get_resistivity", "camera_get_image", "camera_get_image_array", "camera_get_width",
     "camera_get_height", "gps_get_matrix",
+    "laser_enable", "laser_get_ranges", "laser_get_ray_count", "laser_get_field_of_view",
+    "laser_get_min_range", "laser_get_max_range",
     # actuators
     "differential_wheels_set_speed", "led_set", "servo_set_position", "gripper_set_position",
     "pen_set_ink_color",
@@ -117,6 +120,12 @@ for _name, _result, _arguments in [
     ("camera_get_width", _int, [_tag]),
     ("camera_get_height", _int, [_tag]),
     ("gps_get_matrix", ctypes.POINTER(_float), [_tag]),
+    ("laser_enable", None, [_tag, _int]),
+    ("laser_get_ranges", ctypes.POINTER(_float), [_tag]),
+    ("laser_get_ray_count", _int, [_tag]),
+    ("laser_get_field_of_view", _float, [_tag]),
+    ("laser_get_min_range", _float, [_tag]),
+    ("laser_get_max_range", _float, [_tag]),
     ("differential_wheels_set_speed", None, [ctypes.c_int16, ctypes.c_int16]),
     ("led_set", None, [_tag, _int]),
     ("servo_set_position", None, [_tag, _float]),
@@ -140,6 +149,7 @@ for _name, _result, _arguments in [
     ("arena_unrecorded_receiver_size", _int, [_tag]),
     ("arena_unrecorded_camera_bytes", _int, [_tag]),
     ("arena_unrecorded_pose_field_count", _int, [_int]),
+    ("arena_unrecorded_laser_ray_count", _int, [_tag]),
 ]:
     _c[_name] = _declare(_name, _result, *_arguments)
 # Variadic: declared without argument types, called with a format and one text only.
@@ -403,6 +413,7 @@ receiver_enable = _enable("receiver_enable", _enable_doc)
 servo_enable_position = _enable("servo_enable_position", _enable_doc)
 gripper_enable_position = _enable("gripper_enable_position", _enable_doc)
 gripper_enable_resistivity = _enable("gripper_enable_resistivity", _enable_doc)
+laser_enable = _enable("laser_enable", _enable_doc + " 0 disables.")
 
 distance_sensor_get_value = _tag_getter(
     "distance_sensor_get_value", "The sensor's reading (0 .. 65535) for the current step.")
@@ -454,6 +465,32 @@ def gps_get_matrix(tag):
     """The GPS pose as a 4 x 4 row-major homogeneous matrix: a list of 16 floats."""
     matrix = _c["gps_get_matrix"](_device("gps_get_matrix", tag))
     return [matrix[i] for i in range(16)]
+
+
+laser_get_ray_count = _tag_getter(
+    "laser_get_ray_count", "The laser's number of rays, known from the start; 0 for tag 0.")
+laser_get_field_of_view = _tag_getter(
+    "laser_get_field_of_view",
+    "The laser's field of view in radians, known from the start; 0 for tag 0.")
+laser_get_min_range = _tag_getter(
+    "laser_get_min_range", "The laser's least range in metres, known from the start; 0 for tag 0.")
+laser_get_max_range = _tag_getter(
+    "laser_get_max_range",
+    "The laser's greatest range in metres, known from the start; 0 for tag 0.")
+
+
+def laser_get_ranges(tag):
+    """The ranges of the laser's latest scan, one float per ray in metres (see controller.h for
+    the rays' angles), as a read-only memoryview of the library's own floats, not a copy: it
+    holds this step's scan until the next robot_step, and is not to be read after it (take
+    list(ranges) to keep one). Rays that meet nothing read laser_get_max_range(tag), as does
+    every ray before the first scan. For tag 0 (or a device that is no laser) it is empty."""
+    _device("laser_get_ranges", tag)
+    count = _c["arena_unrecorded_laser_ray_count"](tag)
+    address = ctypes.cast(_c["laser_get_ranges"](tag), ctypes.c_void_p).value
+    if count <= 0:
+        return memoryview(b"").cast("f")
+    return memoryview((_float * count).from_address(address)).cast("B").cast("f").toreadonly()
 
 
 # ---- Actuators ---------------------------------------------------------------------------------

@@ -12,6 +12,9 @@
 //                 step), so that controllers of one world answer in an order of their own
 //   "node_hoarder" a supervisor that looks node "B" up afresh 20000 times each step and prints
 //                 whether the last handle was found and B's x, asked for the step before
+//   "laser"       enables "laser" at 64 ms and, before its first step and at each step, reads its
+//                 ranges, ray count, field of view and range limits, and those of "no_laser"
+//   "laser_off"   reads the same of "laser" without ever enabling it
 
 #include <time.h>
 
@@ -56,8 +59,25 @@ int main() {
     pen_set_ink_color(robot_get_device("pen_b"), 0, 1, 0, 1);
     differential_wheels_set_speed(10, 10);
   }
+  DeviceTag laser = robot_get_device("laser");
+  bool reads_laser = name.rfind("laser", 0) == 0;
+  if (name == "laser") laser_enable(laser, 64);
+  auto read_laser = [](DeviceTag tag) {
+    const float* ranges = laser_get_ranges(tag);
+    int count = laser_get_ray_count(tag);
+    float field_of_view = laser_get_field_of_view(tag);
+    float min_range = laser_get_min_range(tag);
+    float max_range = laser_get_max_range(tag);
+    robot_console_printf("%d %g %g %g %g\n", count, field_of_view, min_range, max_range,
+                         count > 0 ? ranges[count - 1] : ranges[0]);
+  };
+  if (reads_laser) read_laser(laser);
   for (int pass = 1;; ++pass) {
     robot_step(64);
+    if (reads_laser) {
+      read_laser(laser);
+      read_laser(robot_get_device("no_laser"));
+    }
     if (name == "listener") {
       int size = receiver_get_buffer_size(receiver);
       const auto* bytes = static_cast<const unsigned char*>(receiver_get_buffer(receiver));

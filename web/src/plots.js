@@ -12,6 +12,17 @@ function valueLabel(value, splits) {
   return String(Number(value.toFixed(digits)));
 }
 
+// The value axis's range: uPlot's own, a little wider than the values, or 1 (a tenth of the value
+// when larger) either side of a value that never changes.
+function valueRange(low, high) {
+  if (!Number.isFinite(low) || !Number.isFinite(high)) return [0, 1];
+  if (low === high) {
+    const pad = Math.max(Math.abs(low) / 10, 1);
+    return [low - pad, high + pad];
+  }
+  return uPlot.rangeNum(low, high, 0.1, true);
+}
+
 export class Plots {
   constructor(container, width) {
     this.container = container;
@@ -37,7 +48,9 @@ export class Plots {
         width: this.width,
         height: 110,
         legend: { show: true },
-        scales: { x: { time: false } },
+        // A signal that never changes gets a range around its value (by default a flat 0 would
+        // stand at the foot of an axis from 0 to 100).
+        scales: { x: { time: false }, y: { range: (chart, low, high) => valueRange(low, high) } },
         // A chart this short leaves uPlot room for one value on its own: the value axis is
         // labelled at the bottom, the middle and the top of its range instead.
         axes: [{ size: 28 }, {

@@ -11,7 +11,10 @@ import { Plots } from './plots.js';
 import { buildScene, showBody, showRobot } from './scene.js';
 
 const scriptStartMs = performance.now();
+// When each stage of opening the page ended, in ms after navigation: what holds back the first frame.
+const stages = {};
 const data = JSON.parse(document.getElementById('arena-data').textContent);
+stages.parsed = performance.now();
 const robots = groupByRobot(data.lines);
 const bodies = bodyTracks(data.lines);
 const names = [...robots.keys()];
@@ -52,15 +55,22 @@ function softwareRenderer() {
 }
 
 // The 3D view. Without WebGL the page still plays its plots and lists.
+stages.grouped = performance.now();
 const canvas = element('scene');
 let renderer = null;
 try {
-  renderer = new THREE.WebGLRenderer({ canvas, antialias: !softwareRenderer(), preserveDrawingBuffer: true });
+  // The first WebGL context a browser makes starts its GPU process: on the first page opened,
+  // most of the time before the first frame goes here.
+  const software = softwareRenderer();
+  stages.probed = performance.now();
+  renderer = new THREE.WebGLRenderer({ canvas, antialias: !software, preserveDrawingBuffer: true });
   renderer.setPixelRatio(Math.min(devicePixelRatio, 2));
 } catch (error) {
   note(`This browser cannot draw the world in 3D (${error.message}); the plots and lists still work.`, true);
 }
+stages.renderer = performance.now();
 const world = buildScene(data.scene, robots, bodies);
+stages.built = performance.now();
 const camera = new THREE.PerspectiveCamera(40, 1, 0.01, 200);
 camera.up.set(0, 0, 1);
 const centre = world.bounds.getCenter(new THREE.Vector3());
@@ -252,6 +262,7 @@ function frame(now) {
 robotList();
 if (names.length) select(names[0]);
 update();
+stages.plotted = performance.now();
 requestAnimationFrame(frame);
 
 window.arenaReplay = {
@@ -275,6 +286,16 @@ window.arenaReplay = {
       x: group.position.x, y: group.position.y, z: group.position.z, yaw: group.rotation.z,
       marker: name === selected && world.marker.visible ? { x: world.marker.position.x, y: world.marker.position.y } : null,
     };
+  },
+  // A robot's parts, and where one is drawn now in the world: position and turn [w, x, y, z].
+  parts: (name) => [...(world.views.get(name)?.parts.keys() ?? [])],
+  partAt: (name, part) => {
+    const group = world.views.get(name)?.parts.get(part)?.group;
+    if (!group) return null;
+    const position = group.getWorldPosition(new THREE.Vector3());
+    const turn = group.getWorldQuaternion(new THREE.Quaternion());
+    const geoms = group.children.map((child) => child.userData.geom).filter((id) => id !== undefined);
+    return { position: position.toArray(), turn: [turn.w, turn.x, turn.y, turn.z], geoms };
   },
   // Where a loose body is drawn now (its group of geoms, or its marker without the world).
   bodies: () => [...world.bodyViews.keys()],
@@ -301,6 +322,7 @@ window.arenaReplay = {
   frames: () => frames,
   firstFrameMs: () => firstFrameMs,
   scriptStartMs: () => scriptStartMs,
+  stages: () => ({ ...stages, drawn: firstFrameMs }),
   costs: () => ({ frames, renderMs, updateMs }),
   renders3d: () => renderer !== null,
 };

@@ -1,6 +1,8 @@
-// The world in three.js: the model's geoms (z is up, as in the model), each robot's geoms in a
-// group that its recorded pose moves rigidly (joints within a robot, a servo's, stay as the model
-// starts them), its path and pen trail drawn up to the current time, and its LEDs lit as recorded.
+// The world in three.js: the model's geoms (z is up, as in the model), each robot's in a group per
+// part (its body and each body a joint moves) that the part's recorded pose places, so that a
+// fallen robot lies and servos, fingers and legs move as they did; a recording without poses
+// (an older one) moves the robot's parts rigidly, as they start, by its position and heading. Its
+// path and pen trail are drawn up to the current time, and its LEDs lit as recorded.
 // How a device shows (an LED's colours, brightness and glow, a pen's tip) is in the scene's data,
 // written by the device's kind (Device::present), not known here.
 // Each loose body's geoms are a group that its recorded position moves; the recording has no
@@ -82,7 +84,7 @@ export function buildScene(sceneData, robots, bodies) {
     const group = new THREE.Group();
     group.userData.robot = name;
     scene.add(group);
-    views.set(name, { group, leds: [], declared: declared.get(name) });
+    views.set(name, { group, leds: [], declared: declared.get(name), parts: partsOf(group, declared.get(name)) });
     for (const line of robot.lines) bounds.expandByPoint(new THREE.Vector3(line.x, line.y, line.z));
   }
 
@@ -93,7 +95,7 @@ export function buildScene(sceneData, robots, bodies) {
     group.position.set(robot.start[0], robot.start[1], robot.start[2]);
     group.rotation.set(0, 0, robot.start[3]);
     scene.add(group);
-    views.set(name, { group, leds: [], declared: robot, unrecorded: true });
+    views.set(name, { group, leds: [], declared: robot, unrecorded: true, parts: partsOf(group, robot) });
   }
 
   // Loose bodies: the world's, placed where they start, and any the recording follows that the
@@ -122,7 +124,7 @@ export function buildScene(sceneData, robots, bodies) {
     const view = geom.robot !== null ? views.get(geom.robot) : undefined;
     const body = geom.body ? bodyViews.get(geom.body) : undefined;
     if (view) {
-      view.group.add(mesh);
+      (view.parts.get(geom.part)?.group ?? view.group).add(mesh);
     } else if (body) {
       body.group.add(mesh);
       bounds.expandByObject(mesh);
@@ -135,14 +137,14 @@ export function buildScene(sceneData, robots, bodies) {
   for (const [name, view] of views) {
     const robot = robots.get(name);
     if (!robot) continue;
-    if (view.group.children.length === 0) {
+    if (!view.group.getObjectByProperty('isMesh', true)) {
       const marker = new THREE.Mesh(new THREE.CylinderGeometry(markerRadius, markerRadius, 0.03, 24).rotateX(Math.PI / 2),
         new THREE.MeshLambertMaterial({ color: 0x3366cc }));
       view.group.add(marker);
     }
     const colour = view.declared?.path_color ?? [0.1, 0.3, 0.9];
     for (const [device, led] of Object.entries(view.declared?.leds ?? {})) {
-      const mesh = view.group.children.find((child) => child.userData.geom === led.geom);
+      const mesh = findGeom(view.group, led.geom);
       // Shown by the LED's own rule: its colour times its brightness, on or off, glowing when on.
       if (mesh) {
         view.leds.push({ device, mesh, color: new THREE.Color(...led.color),
@@ -180,6 +182,16 @@ export function buildScene(sceneData, robots, bodies) {
     }
   }
 
+  // The view takes in each robot as it is drawn at its first line, limbs and all.
+  for (const [name, view] of views) {
+    const line = robots.get(name)?.lines[0];
+    if (!line) continue;
+    view.group.position.set(line.x, line.y, line.z);
+    view.group.rotation.set(0, 0, line.yaw);
+    placeParts(view, line);
+    bounds.expandByObject(view.group);
+  }
+
   for (const body of bodyViews.values()) {
     if (body.group.children.length > 0) continue;
     body.group.add(new THREE.Mesh(new THREE.SphereGeometry(bodyMarkerRadius, 16, 12),
@@ -194,12 +206,56 @@ export function buildScene(sceneData, robots, bodies) {
   return { scene, views, bodyViews, marker, bounds };
 }
 
+// The groups of a robot's parts, by name, each placed where it starts in the robot's frame.
+function partsOf(group, declared) {
+  const parts = new Map();
+  for (const part of declared?.parts ?? []) {
+    const partGroup = placed(new THREE.Group(), part);
+    group.add(partGroup);
+    parts.set(part.name, { group: partGroup, start: part });
+  }
+  return parts;
+}
+
+function findGeom(group, id) {
+  let found = null;
+  group.traverse((object) => { if (object.isMesh && object.userData.geom === id) found ??= object; });
+  return found;
+}
+
+const partWorld = new THREE.Matrix4(), robotInverse = new THREE.Matrix4();
+const partPosition = new THREE.Vector3(), partTurn = new THREE.Quaternion();
+const unitScale = new THREE.Vector3(1, 1, 1), partScale = new THREE.Vector3();
+
+// Places each part at its pose of the line ([x, y, z, qw, qx, qy, qz] in the world), within the
+// robot's group that the line's position and heading place; a part the line has no pose of stays
+// where it starts in the robot's frame.
+function placeParts(view, line) {
+  const poses = line.poses && typeof line.poses === 'object' ? line.poses : null;
+  if (poses) {
+    view.group.updateMatrix();
+    robotInverse.copy(view.group.matrix).invert();
+  }
+  for (const [name, part] of view.parts) {
+    const pose = poses?.[name];
+    if (!Array.isArray(pose) || pose.length !== 7) {
+      placed(part.group, part.start);
+      continue;
+    }
+    partPosition.set(pose[0], pose[1], pose[2]);
+    partTurn.set(pose[4], pose[5], pose[6], pose[3]).normalize();
+    partWorld.compose(partPosition, partTurn, unitScale).premultiply(robotInverse);
+    partWorld.decompose(part.group.position, part.group.quaternion, partScale);
+  }
+}
+
 // Puts each robot where its line at index shows it; before its first line (index -1), where that
 // line shows it, with no path yet.
 export function showRobot(view, robot, index) {
   const line = robot.lines[Math.max(index, 0)];
   view.group.position.set(line.x, line.y, line.z);
   view.group.rotation.set(0, 0, line.yaw);
+  placeParts(view, line);
   view.path.geometry.setDrawRange(0, index + 1);
   if (view.trail) view.trail.geometry.setDrawRange(0, 2 * Math.max(index, 0));
   for (const led of view.leds) {

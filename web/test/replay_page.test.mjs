@@ -1,5 +1,6 @@
 // The replay page in a real browser (Debian's Chromium, driven by playwright-core): pages made by
-// arena from runs of the bumper, beacon and gripper worlds, and from a recording cut short.
+// arena from runs of the bumper, beacon, gripper, humanoid, judo and motion player worlds, from a
+// recording cut short and from one of an older form, without the parts' poses.
 //
 //   node web/test/replay_page.test.mjs     (ARENA_BINARY: the arena to run; CHROMIUM: the browser)
 //
@@ -43,6 +44,20 @@ runArena('run', path.join(source, 'worlds/beacon_emitter.xml'), '--duration', '4
 // The gripper world lifts its loose block and carries it off: a run until it is carried.
 runArena('run', path.join(source, 'worlds/gripper_routine.xml'), '--duration', '7', '--quiet', '--record', file('gripper.jsonl'),
   '--replay', file('gripper.html'));
+// Articulated robots: a humanoid swinging its limbs and two judoka, one of whom falls.
+runArena('run', path.join(source, 'worlds/humanoid_oscillator.xml'), '--duration', '2', '--quiet', '--record', file('humanoid.jsonl'),
+  '--replay', file('humanoid.html'));
+runArena('run', path.join(source, 'worlds/judo.xml'), '--duration', '3', '--quiet', '--record', file('judo.jsonl'),
+  '--replay', file('judo.html'));
+// A dog stepping as its motion file says.
+runArena('run', path.join(source, 'worlds/motion_player.xml'), '--duration', '2', '--quiet', '--record', file('dog.jsonl'),
+  '--replay', file('dog.html'));
+// The gripper run as an older recording has it, without the parts' poses.
+writeFileSync(file('gripper_rigid.jsonl'), readLines('gripper.jsonl').map(({ poses, ...line }) => JSON.stringify(line)).join('\n') + '\n');
+runArena('replay', file('gripper_rigid.jsonl'), path.join(source, 'worlds/gripper_routine.xml'), '-o', file('gripper_rigid.html'));
+// A laser: its nearest range, as the recording has it, among the plots.
+runArena('run', path.join(source, 'worlds/laser_wall_follower.xml'), '--duration', '2', '--quiet', '--record', file('laser.jsonl'),
+  '--replay', file('laser.html'));
 // A robot without wheels (its plots show only what it has).
 runArena('run', path.join(source, 'tests/worlds/replay_shapes.xml'), '--duration', '1', '--quiet', '--replay', file('shapes.html'));
 // A run killed while writing: the last line stops half-way.
@@ -238,6 +253,147 @@ describe('a replay of the gripper world', () => {
   });
 
   test('loads without errors and fetches nothing', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+// How far apart two poses [x, y, z, qw, qx, qy, qz] are: metres between the positions,
+// 1 - |cos| of half the angle between the turns (0 for the same turn, whichever sign), and that
+// angle in radians.
+function poseGap(one, other) {
+  const norm = (q) => Math.hypot(...q);
+  const dot = one.slice(3).reduce((sum, value, i) => sum + value * other[3 + i], 0) / (norm(one.slice(3)) * norm(other.slice(3)));
+  const cos = Math.min(Math.abs(dot), 1);
+  return { metres: Math.hypot(one[0] - other[0], one[1] - other[1], one[2] - other[2]), turn: 1 - cos, radians: 2 * Math.acos(cos) };
+}
+
+// Whether a part moved visibly between two poses: a centimetre, or a tenth of a radian (a servo's
+// arm turning about the hinge at its origin).
+const movedVisibly = (gap) => gap.metres > 0.01 || gap.radians > 0.1;
+
+// A part's pose in its robot's frame (the line's position and heading): a limb's place and turn
+// on the robot, whichever way the robot walks. The robot's body is taken as it stands in the world.
+function poseOnRobot(line, part, body) {
+  const [x, y, z, w, qx, qy, qz] = line.poses[part];
+  if (part === body) return line.poses[part];
+  const c = Math.cos(line.yaw), s = Math.sin(line.yaw), dx = x - line.x, dy = y - line.y;
+  // The turn less the heading: (cos(yaw/2), 0, 0, -sin(yaw/2)) times the part's turn.
+  const hc = Math.cos(line.yaw / 2), hs = Math.sin(line.yaw / 2);
+  return [c * dx + s * dy, -s * dx + c * dy, z - line.z,
+    hc * w + hs * qz, hc * qx + hs * qy, hc * qy - hs * qx, hc * qz - hs * w];
+}
+
+// Each articulated robot's moving parts are drawn at their recorded poses: the line of the part's
+// widest move on the robot from its first place, and a time between two lines (the earlier one
+// holds).
+describe('a replay of articulated robots draws each part where the recording has it', () => {
+  const cases = [
+    { page: 'gripper.html', recording: 'gripper.jsonl', robot: 'robot', parts: ['arm', 'left_finger', 'right_finger'] },
+    { page: 'humanoid.html', recording: 'humanoid.jsonl', robot: 'humanoid', parts: ['left_knee', 'right_elbow', 'left_ankle_2'] },
+    // The judoka who falls: its body lies on the mat.
+    { page: 'judo.html', recording: 'judo.jsonl', robot: 'judoka_0', parts: ['JUDOKA_0', 'left_knee_0'] },
+    { page: 'dog.html', recording: 'dog.jsonl', robot: 'dog', parts: ['front_left_knee', 'hind_right_knee'] },
+  ];
+  for (const { page: name, recording, robot, parts } of cases) {
+    test(`${name}: ${parts.join(', ')}`, async () => {
+      const mine = readLines(recording).filter((line) => line.robot === robot);
+      const { page, problems } = await open(name);
+      const drawnParts = await page.evaluate((name) => window.arenaReplay.parts(name), robot);
+      for (const part of parts) {
+        assert.ok(drawnParts.includes(part), `${part} is not among the drawn parts ${drawnParts}`);
+        const moved = (line) => poseGap(poseOnRobot(line, part, drawnParts[0]), poseOnRobot(mine[0], part, drawnParts[0]));
+        const size = (line) => moved(line).metres + 0.1 * moved(line).radians;
+        let widest = 0;
+        mine.forEach((line, k) => { if (size(line) > size(mine[widest])) widest = k; });
+        assert.ok(movedVisibly(moved(mine[widest])), `${part} never moves a centimetre or turns a tenth of a radian on the robot`);
+        const times = [mine[0].time, mine[widest].time, (mine[widest].time + mine[widest + 1 === mine.length ? widest : widest + 1].time) / 2];
+        const drawn = [];
+        for (const t of times) {
+          await page.locator('#slider').fill(String(t));
+          const shown = await page.evaluate(([name, part]) => window.arenaReplay.partAt(name, part), [robot, part]);
+          assert.ok(shown.geoms.length > 0, `${part} draws no geom`);
+          const pose = [...shown.position, ...shown.turn];
+          const gap = poseGap(pose, lineAt(mine, robot, t).poses[part]);
+          assert.ok(gap.metres < 1e-5 && gap.turn < 1e-6, `at ${t} s ${part} is drawn at ${pose}, recorded ${lineAt(mine, robot, t).poses[part]}`);
+          drawn.push(pose);
+        }
+        assert.ok(movedVisibly(poseGap(drawn[0], drawn[1])), `${part} is drawn alike at ${times[0]} s and ${times[1]} s`);
+      }
+      if (name === 'judo.html') {
+        const fallen = mine.find((line) => line.tilt > 1.2);
+        assert.ok(fallen, 'the judoka never falls');
+        await page.locator('#slider').fill(String(fallen.time));
+        const body = await page.evaluate((name) => window.arenaReplay.partAt(name, 'JUDOKA_0'), robot);
+        // The body's z axis, turned by the drawn turn, lies near the mat's plane.
+        const [w, x, y, z] = body.turn;
+        const up = 1 - 2 * (x * x + y * y);
+        assert.ok(Math.abs(Math.acos(up) - fallen.tilt) < 1e-4, `drawn tilted ${Math.acos(up)}, recorded ${fallen.tilt}`);
+      }
+      assert.deepEqual(problems, []);
+    });
+  }
+
+  test('the gripper closes: its fingers are drawn as far apart as the recording has them', async () => {
+    const mine = readLines('gripper.jsonl');
+    const { page } = await open('gripper.html');
+    const apart = (left, right) => Math.hypot(...left.map((value, i) => value - right[i]));
+    const closed = mine.findIndex((line) => line.grippers.gripper.resistivity > 0);
+    assert.ok(closed > 0, 'the gripper never holds the block');
+    const gaps = [];
+    for (const line of [mine[0], mine[closed + 5]]) {
+      await page.locator('#slider').fill(String(line.time));
+      const [left, right] = await page.evaluate(() => ['left_finger', 'right_finger'].map((part) => window.arenaReplay.partAt('robot', part).position));
+      gaps.push(apart(left, right));
+      assert.ok(Math.abs(gaps.at(-1) - apart(line.poses.left_finger.slice(0, 3), line.poses.right_finger.slice(0, 3))) < 1e-5);
+    }
+    assert.ok(gaps[1] < gaps[0] - 0.01, `the fingers are ${gaps[0]} m apart open and ${gaps[1]} m holding the block`);
+  });
+
+  test('an older recording without poses still replays, each robot rigid as it starts', async () => {
+    const lines = readLines('gripper_rigid.jsonl');
+    assert.ok(lines.every((line) => line.poses === undefined));
+    const { page, problems } = await open('gripper_rigid.html');
+    const notes = await page.evaluate(() => window.arenaReplay.notes());
+    assert.ok(notes.some((text) => text.includes('"poses"')), notes.join(' | '));
+    const starts = await page.evaluate(() => JSON.parse(document.getElementById('arena-data').textContent)
+      .scene.robots.find((robot) => robot.name === 'robot').parts);
+    for (const t of [lines[3].time, lines.at(-1).time]) {
+      await page.locator('#slider').fill(String(t));
+      const line = lineAt(lines, 'robot', t);
+      for (const start of starts) {
+        // The part where it starts in the robot's frame, moved by the line's position and heading.
+        const { position } = await page.evaluate((part) => window.arenaReplay.partAt('robot', part), start.name);
+        const c = Math.cos(line.yaw), s = Math.sin(line.yaw);
+        const expected = [line.x + c * start.pos[0] - s * start.pos[1], line.y + s * start.pos[0] + c * start.pos[1], line.z + start.pos[2]];
+        assert.ok(Math.hypot(...position.map((value, i) => value - expected[i])) < 1e-5,
+          `at ${t} s ${start.name} is drawn at ${position}, rigidly ${expected}`);
+      }
+    }
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of a robot that touches nothing', () => {
+  test('labels its flat contact plot about the value it keeps', async () => {
+    const lines = readLines('humanoid.jsonl');
+    assert.ok(lines.every((line) => line.contacts.length === 0), 'the humanoid touches something');
+    const { page, problems } = await open('humanoid.html');
+    const labels = (await page.evaluate(() => window.arenaReplay.plotValueLabels('Contacts'))).map(Number);
+    assert.ok(Math.min(...labels) < 0 && Math.max(...labels) > 0 && Math.max(...labels) - Math.min(...labels) <= 2, `labels ${labels}`);
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('a replay of the laser wall follower', () => {
+  test('plots the nearest range of its laser at every recorded line from the first scan', async () => {
+    const { page, problems } = await open('laser.html');
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    assert.ok(titles.includes('laser_nearest'), titles.join(' | '));
+    const lines = readLines('laser.jsonl');
+    assert.ok(lines.filter((line) => line.laser_nearest?.laser !== undefined).length > 20);
+    // One series, the laser's, over every line of the robot.
+    const points = await page.evaluate(() => window.arenaReplay.plotPoints('laser_nearest'));
+    assert.deepEqual(points, [lines.length]);
     assert.deepEqual(problems, []);
   });
 });

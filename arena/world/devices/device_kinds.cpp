@@ -16,6 +16,7 @@ std::unique_ptr<Device> make_receiver(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_servo(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_gripper(DeviceBindingReader& reader);
 std::unique_ptr<Device> make_camera(DeviceBindingReader& reader);
+std::unique_ptr<Device> make_laser(DeviceBindingReader& reader);
 
 namespace {
 
@@ -31,6 +32,7 @@ const std::pair<const char*, DeviceFactory> kinds[] = {
     {"servo", make_servo},
     {"gripper", make_gripper},
     {"camera", make_camera},
+    {"laser", make_laser},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "arena/text/rounded.h"
 #include "arena/world/outputs/recording_fields.h"
+#include "arena/world/physics/body_parts.h"
 #include "arena/world/physics/loose_bodies.h"
 
 namespace arena::world {
@@ -18,8 +19,23 @@ void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
   const mjModel* model = world.model();
   for (int body : world.loose_bodies()) {
     const mjtNum* position = world.data()->xpos + 3 * body;
-    line[recording_field::bodies][loose_body_label(model, body)] = {
+    line[recording_field::bodies][body_label(model, body)] = {
         rounded(position[0]), rounded(position[1]), rounded(position[2])};
+  }
+}
+
+// The pose in the world of each of the robot's parts, [x, y, z, qw, qx, qy, qz], so that a replay
+// draws every moving body where it was: a fallen robot lying, a servo's arm turned.
+void record_poses(const World& world, int robot_body, nlohmann::ordered_json& line) {
+  const mjModel* model = world.model();
+  const mjData* data = world.data();
+  nlohmann::ordered_json& poses = line[recording_field::poses];
+  for (int part : robot_parts(model, robot_body)) {
+    const mjtNum* position = data->xpos + 3 * part;
+    const mjtNum* turn = data->xquat + 4 * part;
+    poses[body_label(model, part)] = {
+        rounded(position[0]), rounded(position[1]), rounded(position[2]), rounded(turn[0]),
+        rounded(turn[1]),     rounded(turn[2]),     rounded(turn[3])};
   }
 }
 
@@ -48,6 +64,7 @@ std::string recording_line(const World& world, int index, const std::vector<std:
   line[recording_field::wheels] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
   record_loose_bodies(world, line);
+  record_poses(world, binding.body, line);
   if (!console.empty()) line[recording_field::console] = console;
   line[recording_field::contacts] = world.contacts(index);
   if (robot.controller_ended) line[recording_field::stopped] = true;

@@ -11,9 +11,4 @@ bool is_loose_body(const mjModel* model, const std::vector<RobotBinding>& robots
   return true;
 }
 
-std::string loose_body_label(const mjModel* model, int body) {
-  const char* name = model->names + model->name_bodyadr[body];
-  return *name ? name : "#" + std::to_string(body);
-}
-
 }  // namespace arena::world

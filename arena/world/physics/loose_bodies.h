@@ -1,6 +1,6 @@
 // Loose bodies: top-level bodies with a free joint that are no robot's body (a ball, a block).
 // The recording follows them and the replay page moves them, both by the same label, so that the
-// page can match a recorded position to the body's geoms.
+// page can match a recorded position to the body's geoms (body_label).
 
 #ifndef ARENA_WORLD_PHYSICS_LOOSE_BODIES_H
 #define ARENA_WORLD_PHYSICS_LOOSE_BODIES_H
@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "body_parts.h"
 #include "world_file.h"
 
 namespace arena::world {
 
 bool is_loose_body(const mjModel* model, const std::vector<RobotBinding>& robots, int body);
-
-// The body's name, or "#N" (N its index in the model) when it has none.
-std::string loose_body_label(const mjModel* model, int body);
 
 }  // namespace arena::world
 

@@ -13,6 +13,7 @@
 #include "engine_hooks.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"
+#include "world_source.h"
 
 namespace arena::world {
 namespace {
@@ -246,7 +247,7 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   char message[1024] = "";
   WarningCollector warnings;
   try {
-    world.model.reset(mj_loadXML(file.c_str(), nullptr, message, sizeof message));
+    world.model.reset(compile_world(file, parameters, message, sizeof message));
   } catch (const PhysicsError& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }

@@ -321,11 +321,13 @@ class Run {
       host::LaunchSettings launch =
           host::launch_settings(found[i], robot.program, robot.name, {}, world_folder);
       launch.arguments = robot.arguments;
+      // The devices greet after the initial state is set: what a device serves from the start
+      // (a laser's field of view) goes into it.
+      launch.hello.initial = world_.initial_state();
       for (const auto& device : robot.devices) {
         launch.hello.devices.push_back(device->name());
         device->greet(launch.hello);
       }
-      launch.hello.initial = world_.initial_state();
       launch.hello.spin_microseconds = spin_microseconds;
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);

@@ -1,0 +1,164 @@
+// Laser scanner: a planar fan of rays from its site, sampled at the period laser_enable sets.
+// Ray i of n lies in the site's x-y plane at the angle, counter-clockwise about the site's z axis
+// from its x axis,
+//
+//   angle(i) = -fov / 2 + fov * i / (n - 1)      (0 for a single ray)
+//   angle(i) = -pi + 2 pi * i / n                for a full circle (fov = 2 pi), whose two ends
+//                                                would otherwise be one direction
+//
+// and reads, in metres, the distance to the first geom it meets outside the body of the site:
+//
+//   range = max_range                          when nothing lies within max_range
+//         = clamp(d + noise, min_range, max)   when it meets a geom at d (closer than min_range
+//                                              reads min_range: the scanner is blind there)
+//
+// so a program finds the nearest obstacle with a plain minimum over the ranges. The controller
+// gets a scan with the step's state only when it took a new one; between scans the library keeps
+// the last. Its greeting holds a scan in which every ray reads max_range (what it reads before
+// the first scan); the field of view and the two ranges come with the greeting and every step,
+// so a program reads them from the start.
+//
+// The recording shows, per control step, the nearest range of the last scan (laser_nearest): the
+// whole scan is 360 numbers per robot per step, which would make the recording mostly laser; the
+// nearest range is what one watches on a plot, and a program's own trace keeps every range it
+// read.
+//
+// Binding: site (of the robot's body, required); rays (whole number from 1 to max_laser_rays,
+// default 360); field_of_view (radians, more than 0 up to 2 pi, default 2 pi; within 0.01 % of
+// 2 pi counts as the full circle); min_range, max_range
+// (metres, 0 <= min_range < max_range, defaults 0.05 and 5); noise (the standard deviation of
+// Gaussian noise on each range that meets a geom, in metres; default 0).
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "arena/text/shortest_decimal.h"
+#include "periodic_sensor.h"
+#include "ray_cast.h"
+
+namespace arena::world {
+namespace {
+
+constexpr int max_laser_rays = 4096;
+constexpr double full_circle = 2 * std::numbers::pi;
+
+struct LaserBinding {
+  int site = -1;
+  int site_body = -1;
+  int rays = 360;
+  double field_of_view = full_circle;
+  double min_range = 0.05;
+  double max_range = 5;
+};
+
+// The directions of the rays in the site's frame: x, y of each (z is 0).
+std::vector<std::array<double, 2>> ray_directions(const LaserBinding& binding) {
+  std::vector<std::array<double, 2>> directions;
+  bool circle = binding.field_of_view >= full_circle;
+  for (int i = 0; i < binding.rays; ++i) {
+    double angle =
+        binding.rays == 1 ? 0
+        : circle          ? -std::numbers::pi + full_circle * i / binding.rays
+                 : -binding.field_of_view / 2 + binding.field_of_view * i / (binding.rays - 1);
+    directions.push_back({std::cos(angle), std::sin(angle)});
+  }
+  return directions;
+}
+
+class Laser : public Device {
+ public:
+  Laser(std::string name, LaserBinding binding, SensorNoise noise)
+      : Device(std::move(name)),
+        binding_(binding),
+        noise_(std::move(noise)),
+        directions_(ray_directions(binding)),
+        ranges_(static_cast<std::size_t>(binding.rays), static_cast<float>(binding.max_range)) {}
+
+  // The controller knows the laser from the start: its first state holds a scan of nothing
+  // seen (every ray at max_range) and the laser's shape.
+  void greet(link::Hello& hello) const override {
+    hello.initial.ranges.emplace_back(name(), ranges_);
+    serve_shape(hello.initial);
+  }
+
+  void apply(const link::Call& call, const DeviceContext& context) override {
+    if (call.operation == link::Operation::laser_enable) sampling_.enable(call, context);
+  }
+
+  void serve(const DeviceContext& context, link::StepState& state) override {
+    if (sampling_.enabled() && sampling_.take_sample(context)) {
+      scan(context);
+      state.ranges.emplace_back(name(), ranges_);
+    }
+    serve_shape(state);
+  }
+
+  void record(nlohmann::ordered_json& line) const override {
+    if (!scanned_) return;
+    line["laser_nearest"][name()] =
+        text::shortest_decimal(*std::min_element(ranges_.begin(), ranges_.end()));
+  }
+
+ private:
+  void serve_shape(link::StepState& state) const {
+    state.fields_of_view.emplace_back(name(), static_cast<float>(binding_.field_of_view));
+    state.min_ranges.emplace_back(name(), static_cast<float>(binding_.min_range));
+    state.max_ranges.emplace_back(name(), static_cast<float>(binding_.max_range));
+  }
+
+  void scan(const DeviceContext& context) {
+    const mjtNum* origin = context.data->site_xpos + 3 * binding_.site;
+    const mjtNum* frame = context.data->site_xmat + 9 * binding_.site;  // row-major: site -> world
+    for (std::size_t i = 0; i < directions_.size(); ++i) {
+      auto [x, y] = directions_[i];
+      mjtNum direction[3] = {frame[0] * x + frame[1] * y, frame[3] * x + frame[4] * y,
+                             frame[6] * x + frame[7] * y};
+      RayHit hit = cast_ray(context, origin, direction, binding_.max_range, binding_.site_body);
+      double range = hit.distance < 0 ? binding_.max_range
+                                      : std::clamp(noise_.add(hit.distance), binding_.min_range,
+                                                   binding_.max_range);
+      ranges_[i] = static_cast<float>(range);
+    }
+    scanned_ = true;
+  }
+
+  LaserBinding binding_;
+  SensorNoise noise_;
+  SamplingPeriod sampling_;
+  std::vector<std::array<double, 2>> directions_;
+  std::vector<float> ranges_;  // the last scan
+  bool scanned_ = false;       // a scan was taken
+};
+
+}  // namespace
+
+std::unique_ptr<Device> make_laser(DeviceBindingReader& reader) {
+  BindingKeys& keys = reader.keys();
+  LaserBinding binding;
+  binding.site = reader.robot_site();
+  binding.site_body = reader.model()->site_bodyid[binding.site];
+  binding.rays = keys.integer("rays", binding.rays);
+  if (binding.rays < 1 || binding.rays > max_laser_rays)
+    keys.fail(fmt::format("key 'rays': {}; expected a whole number from 1 to {}", keys.text("rays"),
+                          max_laser_rays));
+  binding.field_of_view = keys.positive("field_of_view", binding.field_of_view);
+  // 2 pi written out in a few digits (6.2832, 6.283185) means the full circle, though it is a
+  // little more or less than 2 pi: its two end rays would otherwise point almost the same way.
+  if (binding.field_of_view > full_circle * (1 + 1e-4))
+    keys.fail(fmt::format("key 'field_of_view': {} radians; expected more than 0 up to 2 pi",
+                          keys.text("field_of_view")));
+  if (binding.field_of_view > full_circle * (1 - 1e-4)) binding.field_of_view = full_circle;
+  binding.min_range = keys.non_negative("min_range", binding.min_range);
+  binding.max_range = keys.positive("max_range", binding.max_range);
+  if (binding.min_range >= binding.max_range)
+    keys.fail(fmt::format("min_range {} m is not below max_range {} m", binding.min_range,
+                          binding.max_range));
+  SensorNoise noise = reader.noise();
+  keys.check_all_used("kind, site, rays, field_of_view, min_range, max_range, noise");
+  return std::make_unique<Laser>(reader.name(), binding, std::move(noise));
+}
+
+}  // namespace arena::world

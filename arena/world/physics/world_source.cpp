@@ -1,0 +1,93 @@
+#include "world_source.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "binding_keys.h"
+
+namespace arena::world {
+namespace {
+
+// Every rewrite, in the order in which they run: a later one sees what an earlier one made.
+constexpr WorldRewrite rewrites[] = {
+    nullptr,  // (none yet: the list's end)
+};
+
+// False when the file is not well-formed XML: MuJoCo then reads it itself and says what is wrong
+// in its own words, with the line, as it always has.
+bool read_document(WorldDocument& document) {
+  return document.xml.LoadFile(document.file.c_str()) == tinyxml2::XML_SUCCESS;
+}
+
+bool apply_rewrites(WorldDocument& document) {
+  bool changed = false;
+  for (WorldRewrite rewrite : rewrites)
+    if (rewrite && rewrite(document)) changed = true;
+  return changed;
+}
+
+struct VfsDeleter {
+  void operator()(mjVFS* vfs) const {
+    mj_deleteVFS(vfs);
+    delete vfs;
+  }
+};
+
+}  // namespace
+
+// MuJoCo compiles text held in memory through its virtual file system. The text stands in under
+// the world file's own name, so that MuJoCo takes the file's folder as the model's: includes,
+// meshes and textures are found beside the world file as they are when it is read from disk.
+mjModel* compile_world_text(const std::filesystem::path& file, const std::string& text, char* error,
+                            int error_size) {
+  std::unique_ptr<mjVFS, VfsDeleter> vfs(new mjVFS);
+  mj_defaultVFS(vfs.get());
+  const std::string name = file.string();
+  if (mj_makeEmptyFileVFS(vfs.get(), name.c_str(), static_cast<int>(text.size())) != 0) {
+    std::snprintf(error, static_cast<std::size_t>(error_size),
+                  "the rewritten world (%zu bytes) does not fit MuJoCo's file system", text.size());
+    return nullptr;
+  }
+  int index = mj_findFileVFS(vfs.get(), name.c_str());
+  std::memcpy(vfs->filedata[index], text.data(), text.size());
+  return mj_loadXML(name.c_str(), vfs.get(), error, error_size);
+}
+
+std::string document_text(const WorldDocument& document) {
+  tinyxml2::XMLPrinter printer;
+  document.xml.Print(&printer);
+  return std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
+}
+
+void WorldDocument::fail(const tinyxml2::XMLElement& element, const std::string& problem) const {
+  std::string name = attribute(element, "name");
+  std::string what = name.empty() ? fmt::format("<{}>", element.Name())
+                                  : fmt::format("<{} name=\"{}\">", element.Name(), name);
+  throw WorldFileError(
+      fmt::format("{}:{}: {}: {}", file.string(), element.GetLineNum(), what, problem));
+}
+
+std::string WorldDocument::attribute(const tinyxml2::XMLElement& element, const char* name) {
+  const char* value = element.Attribute(name);
+  return value ? value : "";
+}
+
+mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
+                       char* error, int error_size) {
+  WorldDocument document{{}, file, parameters};
+  if (!read_document(document) || !apply_rewrites(document))
+    return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  return compile_world_text(file, document_text(document), error, error_size);
+}
+
+std::string rewritten_world_text(const std::filesystem::path& file,
+                                 const WorldParameters& parameters) {
+  WorldDocument document{{}, file, parameters};
+  if (!read_document(document)) return {};
+  return apply_rewrites(document) ? document_text(document) : std::string();
+}
+
+}  // namespace arena::world

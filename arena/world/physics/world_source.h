@@ -1,0 +1,59 @@
+// The MJCF text that MuJoCo compiles for a world: the world file as it stands, or, when one of
+// arena's rewrites has something to do (many robots written once, a robot on a planar drive, ...),
+// the file's document after them. A world file stays one that MuJoCo's own tools load; what arena
+// adds to it is spelled in its custom section and expanded here, before MuJoCo sees it.
+//
+// A rewrite is a function over the parsed document, listed once in world_source.cpp in the order
+// in which they run; each says whether it changed anything. A world that none changes is loaded
+// from its file exactly as before, so its model is byte for byte the one MuJoCo's tools compile.
+
+#ifndef ARENA_WORLD_PHYSICS_WORLD_SOURCE_H
+#define ARENA_WORLD_PHYSICS_WORLD_SOURCE_H
+
+#include <mujoco/mujoco.h>
+#include <tinyxml2.h>
+
+#include <filesystem>
+#include <string>
+
+#include "world_parameters.h"
+
+namespace arena::world {
+
+// The parsed world file that rewrites work on, with what they need to say where a problem is.
+struct WorldDocument {
+  tinyxml2::XMLDocument xml;
+  std::filesystem::path file;
+  const WorldParameters& parameters;
+
+  // Throws WorldFileError naming the file, the element and its line: "FILE:LINE: <body name="x">:
+  // problem".
+  [[noreturn]] void fail(const tinyxml2::XMLElement& element, const std::string& problem) const;
+  // The element's attribute, or "" when it has none.
+  static std::string attribute(const tinyxml2::XMLElement& element, const char* name);
+};
+
+// A rewrite of the document; true when it changed it.
+using WorldRewrite = bool (*)(WorldDocument& document);
+
+// MuJoCo's model of the world file after every rewrite; nullptr with MuJoCo's message in error
+// when MuJoCo refuses it (a file that is not well-formed XML among them). Throws WorldFileError
+// when a rewrite refuses what the file asks of it.
+mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
+                       char* error, int error_size);
+
+// MuJoCo's model of text read as if it were the world file's own (includes, meshes and textures
+// found beside the file); nullptr with MuJoCo's message in error when MuJoCo refuses it.
+mjModel* compile_world_text(const std::filesystem::path& file, const std::string& text, char* error,
+                            int error_size);
+
+// The document as MuJoCo is given it after the rewrites.
+std::string document_text(const WorldDocument& document);
+
+// The text MuJoCo would compile, for tools that show it (empty when no rewrite changed the file).
+std::string rewritten_world_text(const std::filesystem::path& file,
+                                 const WorldParameters& parameters);
+
+}  // namespace arena::world
+
+#endif  // ARENA_WORLD_PHYSICS_WORLD_SOURCE_H

@@ -1,0 +1,71 @@
+"""laser_wall_follower: follows the wall on its right at a set distance, with a laser scanner.
+The Python port of examples/laser_wall_follower.
+
+Devices: "laser" (a laser scanner, 360 rays around the whole circle, up to 2 m).
+World:   worlds/laser_wall_follower.xml
+Mode:    callback, one step every 32 ms; the laser scans every 96 ms.
+
+Each step it finds the nearest point that the scan shows on the right half of the robot (from
+straight behind, round the right, to straight ahead). Alongside a wall at the set distance that
+point lies straight to the right (-90 degrees) at that distance; the robot steers to put it there:
+
+  turn = DISTANCE_GAIN * (WANTED - nearest) + BEARING_GAIN * (bearing + 90 degrees)
+
+Too close turns it left, too far right; a wall that lies ahead of the right turns it left, so a
+wall ahead at a corner turns it in time, and a wall that falls away behind brings it round.
+"""
+from arena_controller import *
+
+# Distances in metres, angles in radians, speeds in wheel speed units.
+STEP_MS = 32
+SCAN_MS = 96
+WANTED_DISTANCE = 0.25
+DISTANCE_GAIN = 300.0   # speed units per metre off the wanted distance
+BEARING_GAIN = 60.0     # speed units per radian off straight to the right
+CRUISE_SPEED = 100.0
+MAX_TURN = 80.0
+PI = 3.14159265358979323846
+
+laser = 0
+
+
+def reset():
+    global laser
+    laser = robot_get_device("laser")
+    laser_enable(laser, SCAN_MS)
+
+
+def ray_angle(i, count, field_of_view):
+    """The angle of ray i, as the laser lays the rays out."""
+    if count == 1:
+        return 0.0
+    if field_of_view >= 2 * PI - 1e-4:
+        return -PI + 2 * PI * i / count
+    return -field_of_view / 2 + field_of_view * i / (count - 1)
+
+
+def run():
+    ranges = laser_get_ranges(laser)  # a view of this step's scan, not a copy
+    count = laser_get_ray_count(laser)
+    field_of_view = laser_get_field_of_view(laser)
+
+    # The nearest point on the right half, and where it lies.
+    nearest = laser_get_max_range(laser)
+    bearing = -PI / 2
+    for i in range(count):
+        angle = ray_angle(i, count, field_of_view)
+        if angle > 0 or ranges[i] >= nearest:
+            continue
+        nearest = ranges[i]
+        bearing = angle
+
+    turn = DISTANCE_GAIN * (WANTED_DISTANCE - nearest) + BEARING_GAIN * (bearing + PI / 2)
+    turn = max(-MAX_TURN, min(MAX_TURN, turn))
+    # Slow down while turning hard, so the turn is tight.
+    forward = CRUISE_SPEED * (1 - 0.5 * abs(turn) / MAX_TURN)
+    differential_wheels_set_speed(int(forward - turn), int(forward + turn))
+    return STEP_MS
+
+
+robot_live(reset)
+robot_run(run)

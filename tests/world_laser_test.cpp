@@ -1,0 +1,338 @@
+// The laser scanner: its ranges against the known walls of a room (tests/worlds/laser_room.xml),
+// its limits, field of view and noise, a program's calls served by `arena script` (a world's trace
+// of a laser replays call for call in world_trace_replay_test), and the laser wall follower
+// (worlds/laser_wall_follower.xml) keeping its distance all the way round its room.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <numbers>
+#include <sstream>
+
+#include "arena/script/trace_to_scenario.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/world_run.h"
+#include "support/world_variant.h"
+
+namespace {
+
+using arena::testing::fresh_directory;
+using arena::testing::read_json_lines;
+using arena::testing::run_script;
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::world_variant;
+using nlohmann::json;
+constexpr double pi = std::numbers::pi;
+
+// The distance from (x, y) along the angle to the first of the room's inner faces (x = +-1,
+// y = +-0.5).
+double distance_to_room_walls(double x, double y, double angle) {
+  double dx = std::cos(angle), dy = std::sin(angle);
+  double nearest = std::numeric_limits<double>::infinity();
+  if (dx > 1e-12) nearest = std::min(nearest, (1 - x) / dx);
+  if (dx < -1e-12) nearest = std::min(nearest, (-1 - x) / dx);
+  if (dy > 1e-12) nearest = std::min(nearest, (0.5 - y) / dy);
+  if (dy < -1e-12) nearest = std::min(nearest, (-0.5 - y) / dy);
+  return nearest;
+}
+
+// The angle of ray i of count in a field of view, as controller.h lays them out.
+double ray_angle(int i, int count, double field_of_view) {
+  if (count == 1) return 0;
+  if (field_of_view >= 2 * pi) return -pi + 2 * pi * i / count;
+  return -field_of_view / 2 + field_of_view * i / (count - 1);
+}
+
+// A number as a binding's key holds it, every digit kept.
+std::string decimal(double value) {
+  std::ostringstream text;
+  text.precision(17);
+  text << value;
+  return text.str();
+}
+
+struct LaserRun {
+  int exit_code = -1;
+  std::string errors;
+  std::vector<json> trace;  // the probe's calls
+  // The ranges that laser_get_ranges gave for "laser", one list per call, in order.
+  std::vector<std::vector<double>> scans() const {
+    std::vector<std::vector<double>> scans;
+    for (const json& record : trace)
+      if (record.value("call", "") == "laser_get_ranges" && record["args"][0] != 0)
+        scans.push_back(record["ranges"].get<std::vector<double>>());
+    return scans;
+  }
+};
+
+// Runs the laser room with the robot at x, y turned yaw degrees and the laser's keys, for
+// duration seconds.
+LaserRun run_laser_room(double x, double y, double yaw, const std::string& keys,
+                        double duration = 0.2, const std::string& robot = "laser") {
+  auto world = world_variant(
+      source_directory() / "tests/worlds/laser_room.xml", "laser_room.xml",
+      {{R"(pos="0.2 0.1 0.1" euler="0 0 30")",
+        "pos=\"" + decimal(x) + " " + decimal(y) + " 0.1\" euler=\"0 0 " + decimal(yaw) + "\""},
+       {"rays=36 min_range=0.05 max_range=5", keys},
+       {"robot:laser\"", "robot:" + robot + "\""},
+       {"device:laser:laser", "device:" + robot + ":laser"}});
+  auto traces = fresh_directory("arena-laser-test");
+  auto run = run_world(world, duration, false, "--trace '" + traces.string() + "'");
+  LaserRun result;
+  result.exit_code = run.exit_code;
+  result.errors = run.errors;
+  if (run.exit_code == 0) result.trace = read_json_lines(traces / (robot + ".jsonl"));
+  std::filesystem::remove_all(traces);
+  return result;
+}
+
+struct WallCase {
+  const char* name;
+  double x, y, yaw;  // the robot's pose: metres, degrees
+  int rays;
+  double field_of_view, min_range, max_range;
+  friend void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LaserAgainstWalls : public ::testing::TestWithParam<WallCase> {};
+
+// Without noise every ray reads the geometric distance to the wall it points at, held within the
+// laser's limits; its own box, around it, is never seen.
+TEST_P(LaserAgainstWalls, EachRayReadsTheDistanceToTheWallItPointsAt) {
+  const WallCase& c = GetParam();
+  std::string keys = "rays=" + std::to_string(c.rays) +
+                     " field_of_view=" + decimal(c.field_of_view) +
+                     " min_range=" + decimal(c.min_range) + " max_range=" + decimal(c.max_range);
+  LaserRun run = run_laser_room(c.x, c.y, c.yaw, keys);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto scans = run.scans();
+  ASSERT_EQ(scans.size(), 4u);  // before the first step, then at steps 1, 2, 3
+  // Before the first scan every ray reads the maximum range.
+  EXPECT_EQ(scans[0], std::vector<double>(c.rays, c.max_range));
+  double field_of_view = std::abs(c.field_of_view - 2 * pi) < 1e-5 ? 2 * pi : c.field_of_view;
+  int clamped = 0;
+  for (std::size_t k = 1; k < scans.size(); ++k) {
+    ASSERT_EQ(scans[k].size(), static_cast<std::size_t>(c.rays));
+    for (int i = 0; i < c.rays; ++i) {
+      double angle = c.yaw * pi / 180 + ray_angle(i, c.rays, field_of_view);
+      double distance = distance_to_room_walls(c.x, c.y, angle);
+      double expected = std::clamp(distance, c.min_range, c.max_range);
+      clamped += expected != distance;
+      EXPECT_NEAR(scans[k][i], expected, 2e-6 * std::max(1.0, expected))
+          << "ray " << i << " at " << angle * 180 / pi << " degrees, scan " << k;
+    }
+  }
+  if (c.min_range > 0.3 || c.max_range < 1) {
+    EXPECT_GT(clamped, 0) << "no ray met a limit";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaserAgainstWalls,
+    ::testing::Values(
+        // A full circle of 36 rays from an off-centre, turned pose; 2 pi in six decimals is the
+        // full circle too.
+        WallCase{"full_circle", 0.2, 0.1, 30, 36, 2 * pi, 0.05, 5},
+        WallCase{"full_circle_in_digits", -0.5, -0.2, 100, 36, 6.283185, 0.05, 5},
+        // A quarter fan: its two edge rays point exactly 45 degrees either side of ahead.
+        WallCase{"fov_edges", -0.3, 0.2, -60, 7, pi / 2, 0.05, 5},
+        // Walls beyond 0.7 m read 0.7.
+        WallCase{"max_range", 0.1, 0, 10, 24, 2 * pi, 0.05, 0.7},
+        // Walls nearer than 0.45 m read 0.45.
+        WallCase{"min_range", 0.7, 0.25, 0, 24, 2 * pi, 0.45, 5},
+        // One ray, straight ahead.
+        WallCase{"single_ray", 0, 0, 45, 1, 1, 0.05, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Laser, NoiseIsGaussianWithTheDeviationItsBindingGives) {
+  LaserRun run = run_laser_room(0, 0, 0, "rays=360 noise=0.01", 0.64);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto scans = run.scans();
+  ASSERT_GE(scans.size(), 10u);
+  double sum = 0, squares = 0;
+  int count = 0;
+  for (std::size_t k = 1; k < scans.size(); ++k) {
+    for (int i = 0; i < 360; ++i) {
+      double error = scans[k][i] - distance_to_room_walls(0, 0, ray_angle(i, 360, 2 * pi));
+      sum += error;
+      squares += error * error;
+      ++count;
+    }
+  }
+  double mean = sum / count;
+  double deviation = std::sqrt(squares / count - mean * mean);
+  // Over 3600 draws: the mean within 3.5 standard errors of 0, the deviation within 5 %.
+  EXPECT_NEAR(mean, 0, 3.5 * 0.01 / std::sqrt(count));
+  EXPECT_NEAR(deviation, 0.01, 0.0005);
+  // Successive scans of a still robot differ: each has noise of its own.
+  EXPECT_NE(scans[1], scans[2]);
+}
+
+// The probe reads "no_laser" too, which the robot lacks: tag 0 gives nothing, harmlessly. A
+// laser never enabled keeps reading its maximum range, its shape known all along.
+TEST(Laser, TagZeroReadsNothingAndADisabledLaserReadsItsMaximumRange) {
+  LaserRun run = run_laser_room(0, 0, 0, "rays=12 max_range=3", 0.2, "laser_off");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  int tag_zero_calls = 0, laser_calls = 0;
+  for (const json& record : run.trace) {
+    std::string call = record.value("call", "");
+    if (call.rfind("laser_get_", 0) != 0) continue;
+    bool tag_zero = record["args"][0] == 0;
+    (tag_zero ? tag_zero_calls : laser_calls) += 1;
+    if (call == "laser_get_ranges") {
+      EXPECT_EQ(record["ranges"], tag_zero ? json::array() : json(std::vector<double>(12, 3.0)));
+    } else if (tag_zero) {
+      EXPECT_EQ(record["ret"], 0) << record;
+    }
+    if (call == "laser_get_ray_count" && !tag_zero) {
+      EXPECT_EQ(record["ret"], 12);
+    }
+    if (call == "laser_get_max_range" && !tag_zero) {
+      EXPECT_EQ(record["ret"], 3.0);
+    }
+  }
+  EXPECT_EQ(tag_zero_calls, 3 * 5);
+  EXPECT_EQ(laser_calls, 4 * 5);
+}
+
+struct BadLaser {
+  const char* name;
+  std::string keys;
+  std::string problem;
+  friend void PrintTo(const BadLaser& c, std::ostream* out) { *out << c.name; }
+};
+
+class LaserBinding : public ::testing::TestWithParam<BadLaser> {};
+
+TEST_P(LaserBinding, IsRefusedNamingTheBindingAndTheProblem) {
+  LaserRun run = run_laser_room(0, 0, 0, GetParam().keys);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find("device:laser:laser"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(GetParam().problem), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaserBinding,
+    ::testing::Values(BadLaser{"no_rays", "rays=0",
+                               "key 'rays': 0; expected a whole number from 1 to 4096"},
+                      BadLaser{"too_many_rays", "rays=4097",
+                               "key 'rays': 4097; expected a whole number from 1 to 4096"},
+                      BadLaser{"wide_field", "field_of_view=7",
+                               "key 'field_of_view': 7 radians; expected more than 0 up to 2 pi"},
+                      BadLaser{"ranges_crossed", "min_range=2 max_range=1",
+                               "min_range 2 m is not below max_range 1 m"},
+                      BadLaser{"unknown_key", "range=3", "range"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A scenario serves a laser as the world does: the ranges of each step (the last holding on),
+// their count, and the laser's shape.
+TEST(LaserScenario, ServesTheRangesOfEachStepAndTheShape) {
+  json scenario = {{"program", "world_probe"},
+                   {"robot_name", "laser"},
+                   {"steps", 3},
+                   {"devices", {"laser"}},
+                   {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}}}}},
+                   {"fields_of_view", {{"laser", 1.5}}},
+                   {"min_ranges", {{"laser", 0.1}}},
+                   {"max_ranges", {{"laser", {4, 8}}}}};
+  auto run = run_script(scenario);
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  auto ranges = run.calls("laser_get_ranges");
+  std::vector<json> laser;
+  for (const json& record : ranges)
+    if (record["args"][0] != 0) laser.push_back(record["ranges"]);
+  ASSERT_EQ(laser.size(), 4u);
+  EXPECT_EQ(laser[0], json({1, 2, 3}));
+  EXPECT_EQ(laser[1], json({0.5, 0.25, 4}));
+  EXPECT_EQ(laser[3], json({0.5, 0.25, 4}));
+  for (const json& record : run.calls("laser_get_ray_count"))
+    EXPECT_EQ(record["ret"], record["args"][0] == 0 ? 0 : 3);
+  auto max_ranges = run.calls("laser_get_max_range");
+  EXPECT_EQ(max_ranges[0]["ret"], 4.0);
+  EXPECT_EQ(max_ranges[1]["ret"], 8.0);
+  EXPECT_EQ(run.calls("laser_get_field_of_view")[0]["ret"], 1.5);
+  // Tag 0 reads nothing in a scenario too.
+  EXPECT_EQ(ranges[2]["args"][0], 0);
+  EXPECT_EQ(ranges[2]["ranges"], json::array());
+}
+
+TEST(LaserScenario, RangesThatAreNotListsOfNumbersAreRefused) {
+  for (const json& ranges :
+       {json{{"laser", 3}}, json{{"laser", {1, "far"}}}, json{{"laser", {{1, 2}, 5}}}}) {
+    json scenario = {{"program", "world_probe"}, {"steps", 1}, {"ranges", ranges}};
+    auto run = run_script(scenario);
+    EXPECT_EQ(run.exit_code, 2) << ranges;
+    EXPECT_NE(run.console.find("ranges.laser"), std::string::npos) << run.console;
+  }
+}
+
+// What a trace shows of a laser becomes the scenario's fields: each step's ranges as read (the
+// steps before the first read take the first), the shape as read; a program that read only the
+// ray count gets ranges of that count.
+TEST(LaserScenario, ATraceGivesTheRangesAndShapeItShows) {
+  auto convert = [](const std::string& calls) {
+    std::istringstream trace(R"({"step":0,"call":"robot_get_device","args":["laser"],"ret":1})"
+                             "\n" +
+                             calls +
+                             R"({"end":"ended","steps":3,"program":"world_probe","robot":"laser"})"
+                             "\n");
+    return arena::script::scenario_from_trace(trace, "laser.jsonl", nullptr);
+  };
+  auto read = convert(R"({"step":1,"call":"laser_get_ranges","args":[1],"ranges":[1.5,2.0]})"
+                      "\n"
+                      R"({"step":1,"call":"laser_get_field_of_view","args":[1],"ret":3.0})"
+                      "\n"
+                      R"({"step":3,"call":"laser_get_ranges","args":[1],"ranges":[0.25,2.0]})"
+                      "\n"
+                      R"({"step":3,"call":"laser_get_ranges","args":[0],"ranges":[]})"
+                      "\n");
+  EXPECT_EQ(read["ranges"], json::parse(R"({"laser":[[1.5,2.0],[1.5,2.0],[1.5,2.0],[0.25,2.0]]})"));
+  EXPECT_EQ(read["fields_of_view"], json::parse(R"({"laser":[3.0,3.0]})"));
+  auto counted = convert(R"({"step":2,"call":"laser_get_ray_count","args":[1],"ret":4})"
+                         "\n");
+  EXPECT_EQ(counted["ranges"], json::parse(R"({"laser":[0.0,0.0,0.0,0.0]})"));
+}
+
+// The distance from (x, y) to the nearest wall of the wall follower's room: the walls' inner
+// faces at x = +-1, y = +-0.7, and the block from x = -0.2 to 0.2 down to y = 0.35.
+double distance_to_follower_walls(double x, double y) {
+  double walls = std::min({1 - x, 1 + x, 0.7 - y, 0.7 + y});
+  double dx = std::max({-0.2 - x, 0.0, x - 0.2});
+  double dy = std::max(0.35 - y, 0.0);
+  return std::min(walls, std::hypot(dx, dy));
+}
+
+// After settling, the follower stays 25 cm from the wall on its right, within 7 cm (the corners
+// take most of that), and goes once all the way round the room: its heading turns a full circle
+// and it comes back to where it started.
+TEST(LaserWallFollower, KeepsItsDistanceFromTheWallAllTheWayRound) {
+  auto run = run_world(source_directory() / "worlds/laser_wall_follower.xml", 31);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto robot = run.robot("robot");
+  ASSERT_GT(robot.size(), 900u);
+  double turned = 0, farthest = 0;
+  double start_x = robot[0]["x"], start_y = robot[0]["y"];
+  for (std::size_t t = 1; t < robot.size(); ++t) {
+    double x = robot[t]["x"], y = robot[t]["y"];
+    double turn = robot[t]["yaw"].get<double>() - robot[t - 1]["yaw"].get<double>();
+    turned += std::remainder(turn, 2 * pi);
+    farthest = std::max(farthest, std::hypot(x - start_x, y - start_y));
+    if (robot[t]["time"].get<double>() < 2) continue;
+    EXPECT_NEAR(distance_to_follower_walls(x, y), 0.25, 0.07)
+        << "at " << robot[t]["time"] << " s, at " << x << ", " << y;
+    // The recording's nearest range is what the laser saw of the same walls.
+    EXPECT_NEAR(robot[t]["laser_nearest"]["laser"].get<double>(), distance_to_follower_walls(x, y),
+                0.06)
+        << "at " << robot[t]["time"] << " s";
+  }
+  EXPECT_GT(turned, 2 * pi - 0.3);
+  EXPECT_GT(farthest, 1.3);
+  double end_x = robot.back()["x"], end_y = robot.back()["y"];
+  EXPECT_LT(std::hypot(end_x - start_x, end_y - start_y), 0.3);
+}
+
+}  // namespace
