@@ -158,6 +158,7 @@ struct RayIndex::Trees {
   Tree fixed;
   Tree moving;
   std::vector<Entry> moving_entries;  // kept between moments, so that no moment allocates them
+  std::vector<std::pair<double, int>> candidates;  // of a stretch of a ray: where it enters, geom
 };
 
 RayIndex::RayIndex(const mjModel* model)
@@ -222,7 +223,7 @@ mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum ori
     // ray enters before a stretch's end has then been tested, and a hit lies no nearer than where
     // the ray enters its geom's bounds: once the nearest hit is before the stretch's end, no other
     // can be nearer.
-    std::vector<std::pair<double, int>> candidates;
+    std::vector<std::pair<double, int>>& candidates = trees_->candidates;
     double start = enter, stretch = first_stretch / length;
     while (start <= reach && !(nearest.distance >= 0 && nearest.distance <= start)) {
       double end = std::min(start + stretch, reach);
