@@ -33,8 +33,11 @@ double padded_radius(double radius) {
 }
 
 // A ray is searched stretch by stretch: the first this long (metres, along a unit direction), each
-// next twice as long as the last, so that a short ray looks at little and a long one in few steps.
+// next twice as long as the last up to the longest, so that a short ray looks at little and a long
+// one in few steps, none of whose boxes takes in a crowd (a box around a long slanted stretch
+// covers an area that grows with the square of its length).
 constexpr double first_stretch = 0.25;
+constexpr double longest_stretch = 1;
 
 bool is_unbounded(const mjModel* model, int geom) {
   int type = model->geom_type[geom];
@@ -218,16 +221,16 @@ mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum ori
   double enter = 0, leave = 0;
   if (length > 0 && ray_in_box(origin, direction, low_, high_, enter, leave)) {
     double reach = std::min(leave, max_distance);
-    // The ray is searched stretch by stretch, each twice as long as the last: the geoms whose
-    // bounds the stretch's box touches are tested, nearest first, once each. Every geom that the
-    // ray enters before a stretch's end has then been tested, and a hit lies no nearer than where
-    // the ray enters its geom's bounds: once the nearest hit is before the stretch's end, no other
-    // can be nearer.
+    // The ray is searched stretch by stretch: the geoms whose bounds the stretch's box touches are
+    // tested, nearest first, once each. Every geom that the ray enters before a stretch's end has
+    // then been tested, and a hit lies no nearer than where the ray enters its geom's bounds: once
+    // the nearest hit is before the stretch's end, no other can be nearer.
     std::vector<std::pair<double, int>>& candidates = trees_->candidates;
     double start = enter, stretch = first_stretch / length;
+    const double longest = longest_stretch / length;
     while (start <= reach && !(nearest.distance >= 0 && nearest.distance <= start)) {
       double end = std::min(start + stretch, reach);
-      stretch *= 2;
+      stretch = std::min(2 * stretch, longest);
       double low[3], high[3];
       for (int axis = 0; axis < 3; ++axis) {
         double from = origin[axis] + start * direction[axis];
@@ -251,8 +254,8 @@ mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum ori
         if (enters <= end) candidates.emplace_back(enters, candidate);
       };
       auto out = boost::iterators::make_function_output_iterator(consider);
-      trees_->fixed.query(index::intersects(box), out);
-      trees_->moving.query(index::intersects(box), out);
+      if (!trees_->fixed.empty()) trees_->fixed.query(index::intersects(box), out);
+      if (!trees_->moving.empty()) trees_->moving.query(index::intersects(box), out);
       std::sort(candidates.begin(), candidates.end());
       for (const auto& [enters, candidate] : candidates) {
         if (nearest.distance >= 0 && enters > nearest.distance) break;
