@@ -3,6 +3,7 @@
 // physics that goes unstable and an error inside the physics engine.
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -294,6 +295,26 @@ TEST(WorldFaults, ARunWithoutADurationEndsWhenNoControllerIsLeft) {
   EXPECT_NE(text.find("robot 'exit3' (program lifecycle_probe) exited by itself"),
             std::string::npos)
       << text;
+}
+
+// The host waits for all due controllers at once and takes each answer as it comes, but applies
+// them in robot order: the first robot's slow answers come last and still act first, and two
+// runs give the same recording.
+TEST(WorldFaults, AnswersThatComeOutOfRobotOrderAreAppliedInRobotOrder) {
+  auto world = probe_world(probe("slow_25", "world_probe"), probe("slow_0", "world_probe"));
+  auto first = run_world(world, 0.64, /*console=*/true);
+  ASSERT_EQ(first.exit_code, 0) << first.errors;
+  for (int pass = 1; pass <= 9; ++pass) {
+    auto slow = first.console.find(fmt::format("slow_25 pass {}.", pass));
+    auto quick = first.console.find(fmt::format("slow_0 pass {}.", pass));
+    ASSERT_NE(slow, std::string::npos) << first.console;
+    ASSERT_NE(quick, std::string::npos) << first.console;
+    EXPECT_LT(slow, quick) << "pass " << pass << ":\n" << first.console;
+  }
+  auto second = run_world(world, 0.64, /*console=*/true);
+  ASSERT_EQ(second.exit_code, 0) << second.errors;
+  EXPECT_EQ(second.recording, first.recording);
+  EXPECT_EQ(second.console, first.console);
 }
 
 TEST(WorldSupervisor, ASupervisorFindsMovesAndReadsNodes) {

@@ -115,6 +115,8 @@ class ControllerProcess {
   const std::string& uncaught_exception() const { return uncaught_exception_; }
 
   pid_t pid() const { return pid_; }
+  // The host's end of the link, for waiting on many controllers at once (answer_wait.h).
+  int link_descriptor() const { return channel_.fd(); }
 
  private:
   void kill_group();

@@ -3,15 +3,20 @@
 //   "listener"    enables "receiver" and prints, each step, the size and bytes (hex) it holds
 //   "gps"         enables "gps" and prints, each step, the translation of its matrix
 //   "light"       enables "light" and prints, each step, its reading
+//   "distance"    enables "distance" and prints, each step, its reading
 //   "nan_mover"   a supervisor: at its 5th step sets node "B" to a pose with a NaN, at its 6th to
 //                 one with an infinity, at its 7th moves only B's rotation angle to a NaN
 //   "pens"        drives ahead at speed 10 with pen "pen_a" in red and pen "pen_b" in green
 //   "chatter_N"   sends N messages of one byte (its number in the step) on "emitter" each step
+//   "slow_N"      takes N ms of wall time over each step, then prints "slow_N pass P." (P: its
+//                 step), so that controllers of one world answer in an order of their own
 //   "node_hoarder" a supervisor that looks node "B" up afresh 20000 times each step and prints
 //                 whether the last handle was found and B's x, asked for the step before
 //   "laser"       enables "laser" at 64 ms and, before its first step and at each step, reads its
 //                 ranges, ray count, field of view and range limits, and those of "no_laser"
 //   "laser_off"   reads the same of "laser" without ever enabling it
+
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -46,6 +51,8 @@ int main() {
   receiver_enable(receiver, 64);
   gps_enable(gps, 64);
   light_sensor_enable(light, 64);
+  DeviceTag distance = robot_get_device("distance");
+  distance_sensor_enable(distance, 64);
   NodeRef b = name == "nan_mover" ? supervisor_node_get_from_def("B") : nullptr;
   if (name == "pens") {
     pen_set_ink_color(robot_get_device("pen_a"), 1, 0, 0, 1);
@@ -87,6 +94,7 @@ int main() {
       robot_console_printf("%g %g %g\n", matrix[3], matrix[7], matrix[11]);
     }
     if (name == "light") robot_console_printf("%d\n", light_sensor_get_value(light));
+    if (name == "distance") robot_console_printf("%d\n", distance_sensor_get_value(distance));
     if (name == "nan_mover") move_badly(b, pass);
     if (name.rfind("chatter_", 0) == 0) {
       DeviceTag emitter = robot_get_device("emitter");
@@ -94,6 +102,12 @@ int main() {
         *static_cast<unsigned char*>(emitter_get_buffer(emitter)) = static_cast<unsigned char>(i);
         emitter_send(emitter, 1);
       }
+    }
+    if (name.rfind("slow_", 0) == 0) {
+      int ms = std::stoi(name.substr(5));
+      timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+      nanosleep(&pause, nullptr);
+      robot_console_printf("%s pass %d.\n", name.c_str(), pass);
     }
     if (name == "node_hoarder") {
       static float pose[7];

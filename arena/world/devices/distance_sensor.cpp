@@ -1,6 +1,7 @@
-// Distance sensor: a MuJoCo rangefinder measures along its site's z axis to the first geom
-// outside the robot's own body (-1 when the ray meets nothing); the response table turns metres
-// into the reading,
+// Distance sensor: measures as the MuJoCo rangefinder it is bound to is defined, along its site's
+// z axis to the first geom outside the robot's own body (-1 when the ray meets nothing), and no
+// further than the rangefinder's cutoff when it has one (a hit beyond it measures the cutoff);
+// the response table turns metres into the reading,
 //
 //   reading = table(distance)      when the ray meets a geom
 //           = table's far value    when it meets nothing
@@ -8,16 +9,28 @@
 // so an infrared sensor can read near 1000 at contact and fall to 0 at its range, and a binary
 // sensor read 1 up to a threshold and 0 beyond.
 //
+// The ray is cast through the world's index of geoms (ray_cast.h), and only when the sensor takes
+// a sample. MuJoCo itself would cast every rangefinder's ray at every physics step against every
+// geom of the model, which in a world of many robots costs more than all the rest; so the world
+// file's <rangefinder> is kept as the binding (its site, its cutoff), and its type is made a user
+// sensor in the model, which MuJoCo leaves to a callback that the world does not install. Nothing
+// reads its slot of sensordata.
+//
 // Binding: sensor (a <rangefinder>, required), response (a table, required), noise (the standard
 // deviation of Gaussian noise on the reading, in readings; default 0).
 
+#include <limits>
+
 #include "periodic_sensor.h"
+#include "ray_cast.h"
 
 namespace arena::world {
 namespace {
 
 struct DistanceBinding {
   int sensor = -1;
+  int site = -1;
+  double cutoff = 0;  // the rangefinder's; 0: none
   ResponseTable response;
 };
 
@@ -27,14 +40,30 @@ class DistanceSensor : public PeriodicSensor {
       : PeriodicSensor(std::move(name), link::Operation::distance_sensor_enable, std::move(noise)),
         binding_(std::move(binding)) {}
 
+  void prepare(mjModel* model) const override { model->sensor_type[binding_.sensor] = mjSENS_USER; }
+
  protected:
   double read(const DeviceContext& context) const override {
-    mjtNum distance = context.data->sensordata[context.model->sensor_adr[binding_.sensor]];
+    mjtNum distance = measure(context);
     if (distance < 0) return binding_.response.far_value();
     return binding_.response.value(distance);
   }
 
  private:
+  // What MuJoCo's rangefinder would measure: the ray from the site along its z axis, then the
+  // cutoff, which caps a positive value (and leaves -1, nothing met, as it is).
+  mjtNum measure(const DeviceContext& context) const {
+    const mjtNum* frame = context.data->site_xmat + 9 * binding_.site;
+    const mjtNum axis[3] = {frame[2], frame[5], frame[8]};
+    // A hit beyond the cutoff measures the cutoff, where meeting nothing measures -1: the ray
+    // looks as far as it goes.
+    RayHit hit = cast_ray(context, context.data->site_xpos + 3 * binding_.site, axis,
+                          std::numeric_limits<double>::infinity(),
+                          context.model->site_bodyid[binding_.site]);
+    if (binding_.cutoff > 0 && hit.distance > binding_.cutoff) return binding_.cutoff;
+    return hit.distance;
+  }
+
   DistanceBinding binding_;
 };
 
@@ -47,6 +76,8 @@ std::unique_ptr<Device> make_distance_sensor(DeviceBindingReader& reader) {
   binding.sensor = reader.element(mjOBJ_SENSOR, "sensor", sensor);
   if (reader.model()->sensor_type[binding.sensor] != mjSENS_RANGEFINDER)
     reader.keys().fail("sensor '" + sensor + "' is not a rangefinder");
+  binding.site = reader.model()->sensor_objid[binding.sensor];
+  binding.cutoff = reader.model()->sensor_cutoff[binding.sensor];
   binding.response = reader.response();
   SensorNoise noise = reader.noise();
   reader.keys().check_all_used("kind, sensor, response, noise");

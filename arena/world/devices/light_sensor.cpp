@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "periodic_sensor.h"
+#include "ray_cast.h"
 
 namespace arena::world {
 namespace {
@@ -50,9 +51,8 @@ class LightSensor : public PeriodicSensor {
         continue;
       }
       for (mjtNum& component : direction) component /= distance;
-      int hit_geom = -1;
-      mjtNum hit = mj_ray(model, data, sensor, direction, nullptr, 1, own_body, &hit_geom);
-      if (hit >= 0 && hit < distance) continue;  // something stands in the way
+      RayHit hit = cast_ray(context, sensor, direction, distance, own_body);
+      if (hit.distance >= 0 && hit.distance < distance) continue;  // something stands in the way
       if (nearest < 0 || distance < nearest) nearest = distance;
     }
     if (nearest < 0) return binding_.response.far_value();

@@ -1,6 +1,6 @@
-// Ray casting for the devices that measure along rays (the laser scanner): one function that every
-// such device calls, so that how the world finds the first geom along a ray is decided in one
-// place.
+// The one way that ray devices (distance and light sensors, the laser scanner, ...) look along a
+// line through the world: through the world's index of where its geoms are (physics/ray_index.h),
+// so that a ray tests the geoms near it, not every geom of the model, with the answer of mj_ray.
 
 #ifndef ARENA_WORLD_DEVICES_RAY_CAST_H
 #define ARENA_WORLD_DEVICES_RAY_CAST_H

@@ -8,6 +8,7 @@
 //
 // Binding: geom (of the robot's body, or for a supervisor of any body; required).
 
+#include "arena/world/physics/world.h"
 #include "periodic_sensor.h"
 
 namespace arena::world {
@@ -27,11 +28,8 @@ class TouchSensor : public PeriodicSensor {
 
  protected:
   double read(const DeviceContext& context) const override {
-    for (int i = 0; i < context.data->ncon; ++i) {
-      const mjContact& contact = context.data->contact[i];
-      if (contact.geom1 == geom_ || contact.geom2 == geom_) return 1;
-    }
-    return 0;
+    // The world sorts the moment's contacts by geom once for all sensors.
+    return context.world.touched(geom_) ? 1 : 0;
   }
 
  private:

@@ -17,8 +17,7 @@ using text::rounded;
 // Loose bodies by their label, so that tools can follow what the robots push and carry.
 void record_loose_bodies(const World& world, nlohmann::ordered_json& line) {
   const mjModel* model = world.model();
-  for (int body = 1; body < model->nbody; ++body) {
-    if (!is_loose_body(model, world.robots(), body)) continue;
+  for (int body : world.loose_bodies()) {
     const mjtNum* position = world.data()->xpos + 3 * body;
     line[recording_field::bodies][body_label(model, body)] = {
         rounded(position[0]), rounded(position[1]), rounded(position[2])};

@@ -14,6 +14,7 @@
 #include "drives.h"
 #include "engine_hooks.h"
 #include "link/pose_mask.h"
+#include "loose_bodies.h"
 
 namespace arena::world {
 namespace {
@@ -46,13 +47,22 @@ World::World(WorldFile file, Notify notify)
       data_(nullptr),
       notify_(std::move(notify)),
       scheduler_(model_->opt.timestep, static_cast<int>(file_.robots.size())),
-      wheel_ground_check_(model_, file_.robots) {
+      wheel_ground_check_(model_, file_.robots),
+      ray_index_(model_) {
   install_engine_hooks();
   data_ = mj_makeData(model_);
   // Where everything is at the start: messages sent before the first step measure their range
   // from there.
   mj_kinematics(model_, data_);
   runtime_.resize(file_.robots.size());
+  robot_of_body_.assign(static_cast<std::size_t>(model_->nbody), -1);
+  // The world file binds each body to one robot at most.
+  for (int i = 0; i < robot_count(); ++i)
+    if (file_.robots[i].body >= 0) robot_of_body_[file_.robots[i].body] = i;
+  for (int body = 1; body < model_->nbody; ++body)
+    if (is_loose_body(model_, file_.robots, body)) loose_bodies_.push_back(body);
+  contacts_by_robot_.resize(file_.robots.size());
+  geom_touched_.assign(static_cast<std::size_t>(model_->ngeom), 0);
   for (int i = 0; i < robot_count(); ++i)
     for (const auto& device : file_.robots[i].devices) device->start(device_context(i));
 }
@@ -93,6 +103,8 @@ bool World::take_image(int robot, const std::string& device, int camera, int wid
 
 void World::begin_step() {
   mj_step1(model_, data_);
+  ray_index_.moved();
+  contacts_sorted_ = false;
   check_physics();
   keep_sound_state();
   wheel_ground_check_.observe(model_, data_,
@@ -412,6 +424,8 @@ void World::restore_sound_state() {
   std::copy(sound_.mocap_quat.begin(), sound_.mocap_quat.end(), data_->mocap_quat);
   mj_kinematics(model_, data_);
   mj_camlight(model_, data_);
+  ray_index_.moved();
+  contacts_sorted_ = false;
 }
 
 void World::notice(int index, const std::string& text) {
@@ -419,38 +433,48 @@ void World::notice(int index, const std::string& text) {
 }
 
 std::string World::body_label(int body) const {
-  for (const RobotBinding& robot : file_.robots)
-    if (robot.body == body) return robot.name;
+  if (int robot = robot_of_body(body); robot >= 0) return file_.robots[robot].name;
   const char* name = mj_id2name(model_, mjOBJ_BODY, body);
   return name ? name : "body " + std::to_string(body);
 }
 
-std::vector<std::string> World::contacts(int index) const {
-  int body = file_.robots[index].body;
-  std::vector<std::string> touched;
-  if (body < 0) return touched;
+void World::sort_contacts() const {
+  if (contacts_sorted_) return;
+  for (std::vector<std::string>& touched : contacts_by_robot_) touched.clear();
+  std::fill(geom_touched_.begin(), geom_touched_.end(), 0);
   for (int i = 0; i < data_->ncon; ++i) {
     const mjContact& contact = data_->contact[i];
     int geoms[2] = {contact.geom1, contact.geom2};
+    geom_touched_[contact.geom1] = geom_touched_[contact.geom2] = 1;
     for (int side = 0; side < 2; ++side) {
       int mine = geoms[side], other = geoms[1 - side];
-      if (model_->body_rootid[model_->geom_bodyid[mine]] != body) continue;
+      int body = model_->body_rootid[model_->geom_bodyid[mine]];
       int other_root = model_->body_rootid[model_->geom_bodyid[other]];
-      if (other_root == body || model_->geom_type[other] == mjGEOM_PLANE) continue;
+      if (robot_of_body(body) < 0 || other_root == body || model_->geom_type[other] == mjGEOM_PLANE)
+        continue;
       std::string label = body_label(other_root);
-      bool robot_body = false;
-      for (const RobotBinding& robot : file_.robots)
-        robot_body = robot_body || robot.body == other_root;
-      if (!robot_body && other_root == 0) {
+      if (robot_of_body(other_root) < 0 && other_root == 0) {
         const char* name = mj_id2name(model_, mjOBJ_GEOM, other);
         label = name ? name : "geom " + std::to_string(other);
       }
-      touched.push_back(label);
+      if (int robot = robot_of_body(body); robot >= 0) contacts_by_robot_[robot].push_back(label);
     }
   }
-  std::sort(touched.begin(), touched.end());
-  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-  return touched;
+  for (std::vector<std::string>& touched : contacts_by_robot_) {
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  }
+  contacts_sorted_ = true;
+}
+
+const std::vector<std::string>& World::contacts(int index) const {
+  sort_contacts();
+  return contacts_by_robot_[index];
+}
+
+bool World::touched(int geom) const {
+  sort_contacts();
+  return geom_touched_[geom] != 0;
 }
 
 }  // namespace arena::world

@@ -34,6 +34,7 @@
 #include "arena/world/render/offscreen_context.h"
 #include "arena/world/run/scheduler.h"
 #include "link/wire.h"
+#include "ray_index.h"
 #include "supervisor_access.h"
 #include "wheel_ground_check.h"
 #include "world_file.h"
@@ -119,7 +120,16 @@ class World {
   void mark_failed(int robot, const std::string& how);
 
   // The robot's contacts now: names of what it touches, the floor (planes) left out, sorted.
-  std::vector<std::string> contacts(int robot) const;
+  const std::vector<std::string>& contacts(int robot) const;
+  // Whether any contact now involves the geom (a touch sensor's zone).
+  bool touched(int geom) const;
+  // The loose bodies (loose_bodies.h), in the order of the model.
+  const std::vector<int>& loose_bodies() const { return loose_bodies_; }
+
+  // Where the geoms are, for the rays of devices (devices/ray_cast.h). The world owns it: it
+  // knows when the physics has moved on, which is when the index of moving geoms goes stale,
+  // and every device of every robot shares the one index.
+  RayIndex& ray_index() { return ray_index_; }
 
   // Tells observer (nullptr: none) of every control and move from now on.
   void observe(PhysicsObserver* observer) { observer_ = observer; }
@@ -156,6 +166,10 @@ class World {
   void move_node(int robot, const link::Call& call);
   void apply_supervisor_moves();
   std::string body_label(int body) const;
+  // The robot whose body it is; -1 for none.
+  int robot_of_body(int body) const { return robot_of_body_[body]; }
+  // Sorts the moment's contacts by the robots they touch, once per moment, when first asked.
+  void sort_contacts() const;
   void check_physics();
   std::string unsound_physics_text(int warning, int info) const;
   void keep_sound_state();
@@ -174,6 +188,15 @@ class World {
   std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
   WheelGroundCheck wheel_ground_check_;
+  RayIndex ray_index_;
+  std::vector<int> robot_of_body_;  // per body of the model
+  std::vector<int> loose_bodies_;
+  // The moment's contacts, each robot's and each geom's, found once per moment: sorting them is
+  // one pass over the contacts, where asking each robot of all of them grows with the square of
+  // the robots.
+  mutable bool contacts_sorted_ = false;
+  mutable std::vector<std::vector<std::string>> contacts_by_robot_;
+  mutable std::vector<char> geom_touched_;
   std::unique_ptr<CameraRenderer> camera_renderer_;
   RenderContext camera_rendering_ = RenderContext::own_offscreen;
   std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works

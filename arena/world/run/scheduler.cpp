@@ -25,14 +25,21 @@ bool Scheduler::is_whole(int ms) const {
   return ms > 0 && std::fabs(steps - std::round(steps)) < tolerance;
 }
 
+void Scheduler::schedule(int controller, std::int64_t due) {
+  std::int64_t& current = due_[controller];
+  if (current != never) queue_.erase({current, controller});
+  current = due;
+  if (due != never) queue_.insert({due, controller});
+}
+
 std::int64_t Scheduler::next_due() const {
-  return due_.empty() ? never : *std::min_element(due_.begin(), due_.end());
+  return queue_.empty() ? never : queue_.begin()->first;
 }
 
 std::vector<int> Scheduler::due_at(std::int64_t now) const {
   std::vector<int> due;
-  for (std::size_t i = 0; i < due_.size(); ++i)
-    if (due_[i] == now) due.push_back(static_cast<int>(i));
+  for (auto next = queue_.lower_bound({now, 0}); next != queue_.end() && next->first == now; ++next)
+    due.push_back(next->second);
   return due;
 }
 

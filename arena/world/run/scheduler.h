@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace arena::world {
@@ -23,8 +25,8 @@ class Scheduler {
   std::int64_t steps_for(int ms) const;
   bool is_whole(int ms) const;
 
-  void schedule(int controller, std::int64_t due) { due_[controller] = due; }
-  void unschedule(int controller) { due_[controller] = never; }
+  void schedule(int controller, std::int64_t due);
+  void unschedule(int controller) { schedule(controller, never); }
   // The earliest moment at which any controller is due; never when none is.
   std::int64_t next_due() const;
   // The controllers due at now, in controller order.
@@ -33,6 +35,9 @@ class Scheduler {
  private:
   double timestep_ms_;
   std::vector<std::int64_t> due_;
+  // The controllers that are due at some moment, by that moment and then in controller order:
+  // who is due next is found without a look at the others.
+  std::set<std::pair<std::int64_t, int>> queue_;
 };
 
 }  // namespace arena::world

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "arena/host/answer_wait.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
@@ -111,7 +112,9 @@ class Run {
     auto last_progress = wall_start;
 
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
-    for (int i = 0; i < world_.robot_count(); ++i) receive_step(i);
+    std::vector<int> everyone(static_cast<std::size_t>(world_.robot_count()));
+    for (int i = 0; i < world_.robot_count(); ++i) everyone[i] = i;
+    take_answers(everyone, [](int) {});
     notices_.flush();
     capture_frames();
     watch();
@@ -309,6 +312,8 @@ class Run {
     // Decided once for the run: every controller waits alike, whatever the machine's load does
     // while they start.
     const std::uint32_t spin_microseconds = host::spin_allowance(world_.robot_count());
+    answers_.set_spin(std::chrono::microseconds(spin_microseconds));
+    waiting_at_.assign(controllers_.size(), -1);
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
       // A program runs in its own folder; a helper of the worlds, which has none, runs in the
@@ -327,6 +332,7 @@ class Run {
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;
+        answers_.watch(controllers_[i].process->link_descriptor(), i);
       } catch (const host::LaunchError& error) {
         report("robot '" + robot.name + "': " + error.what());
         return false;
@@ -348,64 +354,103 @@ class Run {
         stop_misbehaving(i, std::string("could not be served its step: ") + error.what());
       }
     }
-    for (int i : due) {
-      if (controllers_[i].alive)
-        receive_step(i);
-      else
-        world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
+    take_answers(due, [this](int i) {
       if (record_ && world_.robot(i).body >= 0) {
         if (!record_->write_line(recording_line(world_, i, recorded_console_[i])))
           output_failed_ = true;
         recorded_console_[i].clear();
       }
+    });
+  }
+
+  // Waits for the answers of the controllers due now, all at once, each taken from its link as
+  // it comes; their calls are applied in robot order all the same (then taken(i)), so that the
+  // run does not depend on which controller is quicker. Each has the step timeout from now.
+  void take_answers(const std::vector<int>& due, const std::function<void(int)>& taken) {
+    const host::Clock::time_point deadline =
+        host::deadline_after(std::chrono::duration<double>(options_.step_timeout));
+    std::vector<std::vector<host::Received>> answers(due.size());
+    std::vector<char> complete(due.size(), 0);
+    for (std::size_t k = 0; k < due.size(); ++k) {
+      int i = due[k];
+      if (!controllers_[i].alive) {
+        complete[k] = 1;  // nothing to wait for
+        continue;
+      }
+      waiting_at_[i] = static_cast<int>(k);
+      answers_.arm(controllers_[i].process->link_descriptor(), i);
+    }
+    auto receive = [&](std::size_t k) {
+      int i = due[k];
+      waiting_at_[i] = -1;
+      complete[k] = 1;
+      for (;;) {
+        answers[k].push_back(controllers_[i].process->receive(deadline, /*interruptible=*/true));
+        const host::Received& received = answers[k].back();
+        // Final calls: the link closes next.
+        if (received.kind != host::Received::Kind::message || received.message.is_step) return;
+      }
+    };
+    std::size_t next = 0;
+    for (;;) {
+      for (; next < due.size() && complete[next]; ++next) {
+        for (const host::Received& received : answers[next]) take_answer(due[next], received);
+        if (answers[next].empty())  // a robot without a controller keeps its last pace
+          world_.scheduler().schedule(due[next],
+                                      world_.physics_step() + controllers_[due[next]].step_length);
+        taken(due[next]);
+      }
+      if (next == due.size()) return;
+      if (host::stop_requested() || host::Clock::now() >= deadline) {
+        // What has not come by now is taken as it is: a stop, or a step that took too long.
+        for (std::size_t k = next; k < due.size(); ++k)
+          if (!complete[k]) receive(k);
+        continue;
+      }
+      for (int i : answers_.wait(deadline))
+        if (waiting_at_[i] >= 0) receive(static_cast<std::size_t>(waiting_at_[i]));
     }
   }
 
-  // Reads the controller's next step request and applies its calls; a controller that ends, hangs
-  // or breaks the link instead is reported and its robot stopped. A stop request ends the wait.
-  void receive_step(int i) {
+  // Takes what came from the controller: a step request's calls are applied; a controller that
+  // ended, hung or broke the link instead is reported and its robot stopped.
+  void take_answer(int i, const host::Received& received) {
     RobotController& controller = controllers_[i];
-    for (;;) {
-      host::Received received = controller.process->receive(
-          host::deadline_after(std::chrono::duration<double>(options_.step_timeout)),
-          /*interruptible=*/true);
-      switch (received.kind) {
-        case host::Received::Kind::message:
-          take_calls(i, received.message.calls);
-          if (!received.message.is_step) continue;  // final calls: the link closes next
-          show_output(i, /*ended=*/false);
-          controller.step_length = world_.step_length(i, received.message.ms);
-          world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
-          return;
-        case host::Received::Kind::stopped:
-          return;  // the run ends at once; ending the controllers takes what it still sends
-        case host::Received::Kind::closed: {
-          host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
-          show_output(i, /*ended=*/true);
-          end_trace(i, end.signaled ? trace::TraceEnd::crashed : trace::TraceEnd::exited, end);
-          report_failure(i, end.signaled ? "crashed" : "exited",
-                         end.signaled ? "crashed with " + end.describe() : exit_report(i, end));
-          return;
-        }
-        case host::Received::Kind::timed_out: {
-          host::ProcessEnd end =
-              controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
-          show_output(i, /*ended=*/true);
-          end_trace(i, trace::TraceEnd::timeout, end);
-          report_failure(i, "hung",
-                         fmt::format("did not finish its step within {:g} s of wall time and "
-                                     "was killed",
-                                     options_.step_timeout));
-          return;
-        }
-        case host::Received::Kind::garbled:
-          stop_misbehaving(i, "sent a garbled frame (" + received.problem + ")");
-          return;
-        case host::Received::Kind::refused: {
-          stop_misbehaving(i, received.problem);
-          return;
-        }
+    switch (received.kind) {
+      case host::Received::Kind::message:
+        take_calls(i, received.message.calls);
+        if (!received.message.is_step) return;  // final calls: the link closes next
+        show_output(i, /*ended=*/false);
+        controller.step_length = world_.step_length(i, received.message.ms);
+        world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
+        return;
+      case host::Received::Kind::stopped:
+        return;  // the run ends at once; ending the controllers takes what it still sends
+      case host::Received::Kind::closed: {
+        host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
+        show_output(i, /*ended=*/true);
+        end_trace(i, end.signaled ? trace::TraceEnd::crashed : trace::TraceEnd::exited, end);
+        report_failure(i, end.signaled ? "crashed" : "exited",
+                       end.signaled ? "crashed with " + end.describe() : exit_report(i, end));
+        return;
       }
+      case host::Received::Kind::timed_out: {
+        host::ProcessEnd end =
+            controller.process->terminate(host::deadline_after(stop_allowance), console_taker(i));
+        show_output(i, /*ended=*/true);
+        end_trace(i, trace::TraceEnd::timeout, end);
+        report_failure(i, "hung",
+                       fmt::format("did not finish its step within {:g} s of wall time and "
+                                   "was killed",
+                                   options_.step_timeout));
+        return;
+      }
+      case host::Received::Kind::garbled:
+        stop_misbehaving(i, "sent a garbled frame (" + received.problem + ")");
+        return;
+      case host::Received::Kind::refused:
+        stop_misbehaving(i, received.problem);
+        return;
     }
   }
 
@@ -511,6 +556,7 @@ class Run {
                     world_.time(),
                     robot.body >= 0 ? "the robot stops, the others run on" : "the others run on"));
     controllers_[i].alive = false;
+    answers_.unwatch(controllers_[i].process->link_descriptor());
     controllers_[i].process.reset();
     world_.stop(i);
     world_.mark_failed(i, how);
@@ -571,6 +617,8 @@ class Run {
   std::unique_ptr<VideoRecorder> video_;
   bool video_failed_ = false;  // reported as it happened
   std::vector<RobotController> controllers_;
+  host::AnswerWait answers_;     // the controllers' links, for one wait on all that are due
+  std::vector<int> waiting_at_;  // per robot: its place among those due now; -1: not waited for
   std::vector<std::vector<std::string>> recorded_console_;  // per robot, until its next line
   bool failed_ = false;
   std::string failure_;         // the first problem reported

@@ -1,0 +1,274 @@
+#include "ray_index.h"
+
+// Debian's Boost 1.74 R-tree includes a header of its own that Boost has since deprecated, which
+// would print a note in every build.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+
+#include <algorithm>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace arena::world {
+namespace {
+
+namespace geometry = boost::geometry;
+namespace index = boost::geometry::index;
+
+using Point = geometry::model::point<double, 3, geometry::cs::cartesian>;
+using Box = geometry::model::box<Point>;
+using Entry = std::pair<Box, int>;  // a geom's bounds, the geom
+using Tree = index::rtree<Entry, index::rstar<16>>;
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Bounds are a little larger than the geom's bounding sphere, so that no rounding of MuJoCo's own
+// distance can put a hit before the point where the ray enters the bounds, nor outside them.
+double padded_radius(double radius) {
+  return radius * (1 + 1e-9) + 1e-9;
+}
+
+// A ray is searched stretch by stretch: the first this long (metres, along a unit direction), each
+// next twice as long as the last up to the longest, so that a short ray looks at little and a long
+// one in few steps, none of whose boxes takes in a crowd (a box around a long slanted stretch
+// covers an area that grows with the square of its length).
+constexpr double first_stretch = 0.25;
+constexpr double longest_stretch = 1;
+
+bool is_unbounded(const mjModel* model, int geom) {
+  int type = model->geom_type[geom];
+  return type == mjGEOM_PLANE || type == mjGEOM_HFIELD || !(model->geom_rbound[geom] > 0) ||
+         !std::isfinite(model->geom_rbound[geom]);
+}
+
+// A geom moves unless its body is welded to the world and no body on its way there is a mocap
+// body, which a supervisor or the user may move.
+bool is_static(const mjModel* model, int geom) {
+  int body = model->geom_bodyid[geom];
+  if (model->body_weldid[body] != 0) return false;
+  for (; body > 0; body = model->body_parentid[body])
+    if (model->body_mocapid[body] >= 0) return false;
+  return true;
+}
+
+Entry bounds_entry(const mjtNum* centre, double radius, int geom) {
+  double r = padded_radius(radius);
+  return {Box(Point(centre[0] - r, centre[1] - r, centre[2] - r),
+              Point(centre[0] + r, centre[1] + r, centre[2] + r)),
+          geom};
+}
+
+void grow(double low[3], double high[3], const Box& box) {
+  const Point& min = box.min_corner();
+  const Point& max = box.max_corner();
+  low[0] = std::min(low[0], geometry::get<0>(min));
+  low[1] = std::min(low[1], geometry::get<1>(min));
+  low[2] = std::min(low[2], geometry::get<2>(min));
+  high[0] = std::max(high[0], geometry::get<0>(max));
+  high[1] = std::max(high[1], geometry::get<1>(max));
+  high[2] = std::max(high[2], geometry::get<2>(max));
+}
+
+// Where the ray is inside the box low..high: from enter to leave (in direction lengths); false
+// when it never is.
+bool ray_in_box(const mjtNum origin[3], const mjtNum direction[3], const double low[3],
+                const double high[3], double& enter, double& leave) {
+  enter = 0;
+  leave = infinity;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (direction[axis] == 0) {
+      if (origin[axis] < low[axis] || origin[axis] > high[axis]) return false;
+      continue;
+    }
+    double first = (low[axis] - origin[axis]) / direction[axis];
+    double second = (high[axis] - origin[axis]) / direction[axis];
+    if (first > second) std::swap(first, second);
+    enter = std::max(enter, first);
+    leave = std::min(leave, second);
+  }
+  return enter <= leave;
+}
+
+// Where the ray enters the geom's padded bounding sphere (0 when it starts inside); false when it
+// misses the sphere, which then holds no hit.
+bool ray_enters_sphere(const mjtNum origin[3], const mjtNum direction[3], const mjtNum centre[3],
+                       double radius, double& enter) {
+  double r = padded_radius(radius);
+  double to_centre[3] = {centre[0] - origin[0], centre[1] - origin[1], centre[2] - origin[2]};
+  double outside = to_centre[0] * to_centre[0] + to_centre[1] * to_centre[1] +
+                   to_centre[2] * to_centre[2] - r * r;
+  if (outside <= 0) {
+    enter = 0;
+    return true;
+  }
+  double along =
+      to_centre[0] * direction[0] + to_centre[1] * direction[1] + to_centre[2] * direction[2];
+  if (along <= 0) return false;  // the sphere is behind the ray
+  double length =
+      direction[0] * direction[0] + direction[1] * direction[1] + direction[2] * direction[2];
+  double discriminant = along * along - length * outside;
+  if (discriminant < 0) return false;
+  enter = (along - std::sqrt(discriminant)) / length;
+  enter = std::max(0.0, enter - 1e-12 * (1 + enter));
+  return true;
+}
+
+// mj_ray's rule for the geoms a ray passes through: those of the excluded body, and those made
+// invisible by their colour's or their material's alpha.
+bool skipped(const mjModel* model, int geom, int exclude_body) {
+  if (model->geom_bodyid[geom] == exclude_body) return true;
+  int material = model->geom_matid[geom];
+  if (material < 0) return model->geom_rgba[4 * geom + 3] == 0;
+  return model->mat_rgba[4 * material + 3] == 0;
+}
+
+// The distance at which the ray meets the geom, by MuJoCo's own function for its type, as mj_ray
+// computes it; -1 when it does not.
+mjtNum ray_geom(const mjModel* model, const mjData* data, int geom, const mjtNum origin[3],
+                const mjtNum direction[3]) {
+  switch (model->geom_type[geom]) {
+    case mjGEOM_MESH:
+      return mj_rayMesh(model, data, geom, origin, direction);
+    case mjGEOM_HFIELD:
+      return mj_rayHfield(model, data, geom, origin, direction);
+    default:
+      return mju_rayGeom(data->geom_xpos + 3 * geom, data->geom_xmat + 9 * geom,
+                         model->geom_size + 3 * geom, origin, direction, model->geom_type[geom]);
+  }
+}
+
+// The nearest hit so far; of two at the same distance, the geom that comes first in the model,
+// as mj_ray keeps.
+struct Nearest {
+  mjtNum distance = -1;
+  int geom = -1;
+  void offer(mjtNum hit, int candidate) {
+    if (hit < 0) return;
+    if (distance < 0 || hit < distance || (hit == distance && candidate < geom)) {
+      distance = hit;
+      geom = candidate;
+    }
+  }
+};
+
+}  // namespace
+
+struct RayIndex::Trees {
+  Tree fixed;
+  Tree moving;
+  std::vector<Entry> moving_entries;  // kept between moments, so that no moment allocates them
+  std::vector<std::pair<double, int>> candidates;  // of a stretch of a ray: where it enters, geom
+};
+
+RayIndex::RayIndex(const mjModel* model)
+    : trees_(std::make_unique<Trees>()), tested_(static_cast<std::size_t>(model->ngeom), 0) {
+  for (int geom = 0; geom < model->ngeom; ++geom) {
+    if (is_unbounded(model, geom))
+      unbounded_.push_back(geom);
+    else if (is_static(model, geom))
+      static_.push_back(geom);
+    else
+      moving_.push_back(geom);
+  }
+}
+
+// A static geom stays where the kinematics first put it: indexed once, from the first state a
+// ray sees (a copy of the world's data only for this would cost as much memory as the world's).
+void RayIndex::index_static(const mjModel* model, const mjData* data) {
+  std::fill(std::begin(static_low_), std::end(static_low_), infinity);
+  std::fill(std::begin(static_high_), std::end(static_high_), -infinity);
+  std::vector<Entry> entries;
+  entries.reserve(static_.size());
+  for (int geom : static_) {
+    entries.push_back(bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
+    grow(static_low_, static_high_, entries.back().first);
+  }
+  trees_->fixed = Tree(entries.begin(), entries.end());
+  static_indexed_ = true;
+}
+
+RayIndex::~RayIndex() = default;
+
+void RayIndex::index_moving(const mjModel* model, const mjData* data) {
+  std::copy(std::begin(static_low_), std::end(static_low_), low_);
+  std::copy(std::begin(static_high_), std::end(static_high_), high_);
+  trees_->moving_entries.clear();
+  for (int geom : moving_) {
+    trees_->moving_entries.push_back(
+        bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
+    grow(low_, high_, trees_->moving_entries.back().first);
+  }
+  trees_->moving = Tree(trees_->moving_entries.begin(), trees_->moving_entries.end());
+  moving_current_ = true;
+}
+
+mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum origin[3],
+                      const mjtNum direction[3], double max_distance, int exclude_body, int* geom) {
+  if (!static_indexed_) index_static(model, data);
+  if (!moving_current_) index_moving(model, data);
+  ++ray_number_;
+  Nearest nearest;
+  for (int candidate : unbounded_)
+    if (!skipped(model, candidate, exclude_body))
+      nearest.offer(ray_geom(model, data, candidate, origin, direction), candidate);
+
+  double length = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
+                            direction[2] * direction[2]);
+  double enter = 0, leave = 0;
+  if (length > 0 && ray_in_box(origin, direction, low_, high_, enter, leave)) {
+    double reach = std::min(leave, max_distance);
+    // The ray is searched stretch by stretch: the geoms whose bounds the stretch's box touches are
+    // tested, nearest first, once each. Every geom that the ray enters before a stretch's end has
+    // then been tested, and a hit lies no nearer than where the ray enters its geom's bounds: once
+    // the nearest hit is before the stretch's end, no other can be nearer.
+    std::vector<std::pair<double, int>>& candidates = trees_->candidates;
+    double start = enter, stretch = first_stretch / length;
+    const double longest = longest_stretch / length;
+    while (start <= reach && !(nearest.distance >= 0 && nearest.distance <= start)) {
+      double end = std::min(start + stretch, reach);
+      stretch = std::min(2 * stretch, longest);
+      double low[3], high[3];
+      for (int axis = 0; axis < 3; ++axis) {
+        double from = origin[axis] + start * direction[axis];
+        double to = origin[axis] + end * direction[axis];
+        double pad = 1e-9 * (1 + std::fabs(from) + std::fabs(to));
+        low[axis] = std::min(from, to) - pad;
+        high[axis] = std::max(from, to) + pad;
+      }
+      Box box(Point(low[0], low[1], low[2]), Point(high[0], high[1], high[2]));
+      candidates.clear();
+      auto consider = [&](const Entry& entry) {
+        int candidate = entry.second;
+        if (tested_[candidate] == ray_number_) return;
+        double enters = 0;
+        if (skipped(model, candidate, exclude_body) ||
+            !ray_enters_sphere(origin, direction, data->geom_xpos + 3 * candidate,
+                               model->geom_rbound[candidate], enters)) {
+          tested_[candidate] = ray_number_;  // it holds no hit for this ray
+          return;
+        }
+        if (enters <= end) candidates.emplace_back(enters, candidate);
+      };
+      auto out = boost::iterators::make_function_output_iterator(consider);
+      if (!trees_->fixed.empty()) trees_->fixed.query(index::intersects(box), out);
+      if (!trees_->moving.empty()) trees_->moving.query(index::intersects(box), out);
+      std::sort(candidates.begin(), candidates.end());
+      for (const auto& [enters, candidate] : candidates) {
+        if (nearest.distance >= 0 && enters > nearest.distance) break;
+        tested_[candidate] = ray_number_;
+        nearest.offer(ray_geom(model, data, candidate, origin, direction), candidate);
+      }
+      if (end >= reach) break;
+      start = end;
+    }
+  }
+  if (nearest.distance > max_distance) nearest = {};
+  if (geom) *geom = nearest.geom;
+  return nearest.distance;
+}
+
+}  // namespace arena::world
