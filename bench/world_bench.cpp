@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "arena/world/loading/world_file.h"
 #include "arena/world/physics/supervisor_access.h"
-#include "arena/world/physics/world_file.h"
 #include "arena/world/run/world_run.h"
 #include "timed_run.h"
 #include "world_laser.h"

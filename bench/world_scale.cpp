@@ -26,8 +26,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "arena/world/loading/world_file.h"
 #include "arena/world/physics/drives.h"
-#include "arena/world/physics/world_file.h"
 #include "support/robot_grid.h"
 #include "timed_run.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/physics/world_file.h"
+#include "arena/world/loading/world_file.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "arena/world/physics/world_file.h"
-#include "arena/world/physics/world_source.h"
+#include "arena/world/loading/world_file.h"
+#include "arena/world/loading/world_source.h"
 #include "support/png_reading.h"
 #include "support/script_run.h"
 #include "support/world_run.h"

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <map>
 
-#include "arena/world/physics/drive_rewrites.h"
+#include "arena/world/loading/drive_rewrites.h"
+#include "arena/world/loading/world_file.h"
 #include "arena/world/physics/drives.h"
-#include "arena/world/physics/world_file.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"

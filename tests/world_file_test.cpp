@@ -1,11 +1,11 @@
 // World files with a mistake: arena names the file, the element and the problem, and exits 2
 // before any controller starts.
 
-#include "arena/world/physics/world_file.h"
+#include "arena/world/loading/world_file.h"
 
 #include <gtest/gtest.h>
 
-#include "arena/world/physics/world_source.h"
+#include "arena/world/loading/world_source.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 

@@ -16,7 +16,7 @@
 #include "arena/replay/recording_reader.h"
 #include "arena/replay/replay_recording.h"
 #include "arena/replay/replay_scene.h"
-#include "arena/world/physics/world_file.h"
+#include "arena/world/loading/world_file.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"

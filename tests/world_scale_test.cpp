@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "arena/world/physics/physics_buffers.h"
-#include "arena/world/physics/world_file.h"
+#include "arena/world/loading/physics_buffers.h"
+#include "arena/world/loading/world_file.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"

@@ -15,8 +15,8 @@
 #include <random>
 #include <sstream>
 
+#include "arena/world/loading/world_file.h"
 #include "arena/world/physics/ray_index.h"
-#include "arena/world/physics/world_file.h"
 #include "support/png_reading.h"
 #include "support/robot_grid.h"
 #include "support/script_run.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include "arena/world/loading/world_file.h"
 #include "arena/world/physics/supervisor_access.h"
-#include "arena/world/physics/world_file.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 #include "support/world_variant.h"

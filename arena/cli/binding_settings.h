@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/physics/world_parameters.h"
+#include "arena/world/loading/world_parameters.h"
 
 namespace arena::cli {
 

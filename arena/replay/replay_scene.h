@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "arena/world/physics/world_file.h"
+#include "arena/world/loading/world_file.h"
 
 namespace arena::replay {
 

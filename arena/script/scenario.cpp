@@ -227,9 +227,10 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
       check(readings, 0, std::string(field->field) + "." + device);
     }
   }
-  for (const auto& [device, steps] : scenario.ranges) {
+  for (const auto& entry : scenario.ranges) {
+    const std::string& device = entry.first;
     std::size_t most = 0;
-    for (const std::vector<float>& ranges : steps) most = std::max(most, ranges.size());
+    for (const std::vector<float>& ranges : entry.second) most = std::max(most, ranges.size());
     readings += bytes_added_to_state(
         [&](link::StepState& s) { s.ranges.emplace_back(device, std::vector<float>(most)); });
     check(readings, 0, "ranges." + device);

@@ -1,6 +1,6 @@
 #include "device.h"
 
-#include "arena/world/physics/plausible_scales.h"
+#include "arena/world/loading/plausible_scales.h"
 #include "arena/world/physics/world.h"
 
 namespace arena::world {

@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/physics/binding_keys.h"
+#include "arena/world/loading/binding_keys.h"
 #include "link/wire.h"
 #include "response_table.h"
 #include "sensor_noise.h"

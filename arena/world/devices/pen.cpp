@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "arena/text/shortest_decimal.h"
-#include "arena/world/physics/plausible_scales.h"
+#include "arena/world/loading/plausible_scales.h"
 #include "call_arguments.h"
 #include "device.h"
 

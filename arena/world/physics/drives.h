@@ -41,7 +41,7 @@
 #include <array>
 #include <vector>
 
-#include "world_file.h"
+#include "arena/world/loading/world_file.h"
 
 namespace arena::world {
 

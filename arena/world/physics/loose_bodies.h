@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "arena/world/loading/world_file.h"
 #include "body_parts.h"
-#include "world_file.h"
 
 namespace arena::world {
 

@@ -31,7 +31,7 @@
 #include <optional>
 #include <string>
 
-#include "binding_keys.h"
+#include "arena/world/loading/binding_keys.h"
 
 namespace arena::world {
 

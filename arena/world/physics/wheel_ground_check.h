@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "world_file.h"
+#include "arena/world/loading/world_file.h"
 
 namespace arena::world {
 

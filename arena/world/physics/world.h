@@ -1,7 +1,6 @@
-// arena/world/physics: the MuJoCo world of a run and its stepping; the world file, its robot
-// bindings and parameters; the rewrites of its document and the drives that the world applies
-// itself (drive_rewrites.h, drives.h); the engine's hooks, buffer sizes and the checks made at
-// load.
+// arena/world/physics: the MuJoCo world of a run and its stepping: the drives and motor laws the
+// world applies itself, the index of geoms that rays search, the engine's hooks and the run's
+// checks.
 //
 // The physics world as the run sees it: the MuJoCo model and data, each robot's devices and what
 // its controller has set, in phases called in a fixed order by the run loop:
@@ -31,13 +30,13 @@
 #include <vector>
 
 #include "arena/world/devices/device.h"
+#include "arena/world/loading/world_file.h"
 #include "arena/world/render/offscreen_context.h"
 #include "arena/world/run/scheduler.h"
 #include "link/wire.h"
 #include "ray_index.h"
 #include "supervisor_access.h"
 #include "wheel_ground_check.h"
-#include "world_file.h"
 
 namespace arena::world {
 

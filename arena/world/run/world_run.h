@@ -15,8 +15,8 @@
 #include "arena/host/exit_status.h"
 #include "arena/host/program_locations.h"
 #include "arena/host/run_status_file.h"
+#include "arena/world/loading/world_parameters.h"
 #include "arena/world/physics/world.h"
-#include "arena/world/physics/world_parameters.h"
 #include "arena/world/render/video.h"
 #include "run_watcher.h"
 

@@ -10,7 +10,7 @@
 
 #include "arena/host/program_locations.h"
 #include "arena/world/devices/device_kinds.h"
-#include "engine_hooks.h"
+#include "arena/world/physics/engine_hooks.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"
 #include "world_source.h"

@@ -1,3 +1,6 @@
+// arena/world/loading: a world file made into what a run starts from: its document and the rewrites
+// that expand it, MuJoCo's model, the robots' bindings and parameters, buffer sizes, load checks.
+//
 // A world file: an MJCF model that MuJoCo's own tools load as it is, plus the bindings that make
 // some of its bodies robots. The bindings are MJCF custom elements:
 //
@@ -25,9 +28,9 @@
 #include <vector>
 
 #include "arena/world/devices/device.h"
+#include "arena/world/physics/motor_law.h"
+#include "arena/world/physics/supervisor_access.h"
 #include "binding_keys.h"
-#include "motor_law.h"
-#include "supervisor_access.h"
 #include "world_parameters.h"
 
 namespace arena::world {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "arena/world/physics/motor_law.h"
 #include "binding_keys.h"
-#include "motor_law.h"
 
 namespace arena::world {
 namespace {
