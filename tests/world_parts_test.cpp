@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "arena/world/devices/response_table.h"
+#include "arena/world/physics/scheduler.h"
 #include "arena/world/physics/supervisor_access.h"
-#include "arena/world/run/scheduler.h"
 #include "link/pose_mask.h"
 
 namespace {

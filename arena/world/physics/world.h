@@ -31,8 +31,8 @@
 
 #include "arena/world/devices/device.h"
 #include "arena/world/loading/world_file.h"
+#include "arena/world/physics/scheduler.h"
 #include "arena/world/render/offscreen_context.h"
-#include "arena/world/run/scheduler.h"
 #include "link/wire.h"
 #include "ray_index.h"
 #include "supervisor_access.h"
