@@ -16,8 +16,10 @@
 
 #include <mujoco/mujoco.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace arena::world {
@@ -37,6 +39,23 @@ class RayIndex {
   // meets none. direction need not be of unit length: distances are in its lengths, as mj_ray's.
   mjtNum cast(const mjModel* model, const mjData* data, const mjtNum origin[3],
               const mjtNum direction[3], double max_distance, int exclude_body, int* geom);
+
+  // A fan of rays from origin in the x-y plane of frame (a rotation from the fan's frame to the
+  // world, row-major, as MuJoCo's xmat): ray i along fan_direction(frame, directions[i]), where
+  // directions[i] is a unit x, y in the fan's frame. Its distance and geom, in distances[i] and
+  // geoms[i], are cast's along that direction, bit for bit, found with one search of the trees
+  // for the whole fan rather than one per stretch of each ray.
+  void fan(const mjModel* model, const mjData* data, const mjtNum origin[3], const mjtNum frame[9],
+           std::span<const std::array<double, 2>> directions, double max_distance, int exclude_body,
+           std::span<mjtNum> distances, std::span<int> geoms);
+
+  // The world direction of a fan's ray that goes along x, y in the fan's frame.
+  static void fan_direction(const mjtNum frame[9], const std::array<double, 2>& xy,
+                            mjtNum direction[3]) {
+    direction[0] = frame[0] * xy[0] + frame[1] * xy[1];
+    direction[1] = frame[3] * xy[0] + frame[4] * xy[1];
+    direction[2] = frame[6] * xy[0] + frame[7] * xy[1];
+  }
 
  private:
   struct Trees;
