@@ -8,12 +8,15 @@
 #include <mujoco/mujoco.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "arena/world/loading/world_file.h"
 #include "arena/world/physics/ray_index.h"
@@ -562,6 +565,34 @@ struct Model {
   ~Model() { mj_deleteData(data); }
 };
 
+// A moment later: the world driven a while by random controls, and the index told it moved.
+void move_on(Model& world, RayIndex& index, std::mt19937& random) {
+  std::uniform_real_distribution<double> unit(-1, 1);
+  for (int step = 0; step < 25; ++step) {
+    for (int i = 0; i < world.model->nu; ++i) world.data->ctrl[i] = unit(random);
+    mj_step(world.model, world.data);
+  }
+  mj_forward(world.model, world.data);
+  index.moved();
+}
+
+// Where ray (or fan) number n starts: at a random point, or (every other one) at a site, whose
+// body it skips as a sensor's ray does; the body it skips, -1 for none.
+int pick_origin(const Model& world, std::mt19937& random, int n, mjtNum origin[3]) {
+  std::uniform_real_distribution<double> place(-3, 3), height(-0.1, 2);
+  origin[0] = place(random);
+  origin[1] = place(random);
+  origin[2] = height(random);
+  const mjModel* model = world.model;
+  if (model->nsite > 0 && n % 2 == 0) {
+    int site = static_cast<int>(random() % model->nsite);
+    mju_copy3(origin, world.data->site_xpos + 3 * site);
+    return model->site_bodyid[site];
+  }
+  if (n % 5 == 0) return static_cast<int>(random() % model->nbody);
+  return -1;
+}
+
 // Random rays, from anywhere in the world and from its sites (whose bodies they skip, as a
 // sensor's do), at moments while the world moves, each compared with mj_ray; then the same rays
 // with a reach, which keeps a hit within it and drops one beyond.
@@ -571,25 +602,13 @@ void expect_rays_as_mj_ray(const std::filesystem::path& file, int moments, int r
   mjData* data = world.data;
   RayIndex index(model);
   std::mt19937 random(11);
-  std::uniform_real_distribution<double> place(-3, 3), height(-0.1, 2), unit(-1, 1), reach(0, 2);
+  std::uniform_real_distribution<double> unit(-1, 1), reach(0, 2);
   int hits = 0;
   for (int moment = 0; moment < moments; ++moment) {
-    for (int step = 0; step < 25; ++step) {
-      for (int i = 0; i < model->nu; ++i) data->ctrl[i] = unit(random);
-      mj_step(world.model, data);
-    }
-    mj_forward(world.model, data);
-    index.moved();
+    move_on(world, index, random);
     for (int ray = 0; ray < rays; ++ray) {
-      mjtNum origin[3] = {place(random), place(random), height(random)};
-      int exclude = -1;
-      if (model->nsite > 0 && ray % 2 == 0) {
-        int site = static_cast<int>(random() % model->nsite);
-        mju_copy3(origin, data->site_xpos + 3 * site);
-        exclude = model->site_bodyid[site];
-      } else if (ray % 5 == 0) {
-        exclude = static_cast<int>(random() % model->nbody);
-      }
+      mjtNum origin[3];
+      int exclude = pick_origin(world, random, ray, origin);
       mjtNum direction[3] = {unit(random), unit(random), unit(random) * (ray % 3 ? 0.2 : 1)};
       if (ray % 7 == 0) direction[2] = 0;  // level, as most sensors look
       if (mju_normalize3(direction) < 1e-6) continue;
@@ -616,6 +635,69 @@ void expect_rays_as_mj_ray(const std::filesystem::path& file, int moments, int r
   EXPECT_GT(hits, moments * rays / 4) << file;
 }
 
+// Fans of rays, as a laser casts them, from random origins and from the sites, in planes level
+// and tilted every way, of a few rays to many, around the whole circle or part of it, reaching
+// a little way or far: each ray's answer compared with mj_ray's along the same direction, hits
+// within the reach kept, those beyond dropped.
+void expect_fans_as_mj_ray(const std::filesystem::path& file, int moments, int fans) {
+  Model world(file);
+  const mjModel* model = world.model;
+  mjData* data = world.data;
+  RayIndex index(model);
+  std::mt19937 random(13);
+  std::uniform_real_distribution<double> unit(-1, 1), reach(0.05, 4),
+      turn(-std::numbers::pi, std::numbers::pi);
+  const int ray_counts[] = {1, 7, 360, 1000};
+  int hits = 0, rays = 0;
+  for (int moment = 0; moment < moments; ++moment) {
+    move_on(world, index, random);
+    for (int fan = 0; fan < fans; ++fan) {
+      mjtNum origin[3];
+      int exclude = pick_origin(world, random, fan, origin);
+      // Level (turned about z only), a little tilted, or any way at all.
+      mjtNum quaternion[4] = {1, 0, 0, 0}, frame[9];
+      double tilt = fan % 3 == 0 ? 0 : fan % 3 == 1 ? 0.1 : 1;
+      mjtNum axis[3] = {unit(random) * tilt, unit(random) * tilt, 1};
+      mju_normalize3(axis);
+      mju_axisAngle2Quat(quaternion, axis, turn(random));
+      mju_quat2Mat(frame, quaternion);
+      int count = ray_counts[fan % 4];
+      double field =
+          fan % 8 < 4 ? 2 * std::numbers::pi : 2 * std::numbers::pi * (unit(random) + 1) / 2;
+      std::vector<std::array<double, 2>> directions;
+      for (int i = 0; i < count; ++i) {
+        double angle = count == 1 ? turn(random) : -field / 2 + field * i / count;
+        directions.push_back({std::cos(angle), std::sin(angle)});
+      }
+      double limit = fan % 6 == 5 ? std::numeric_limits<double>::infinity() : reach(random);
+      std::vector<mjtNum> distances(directions.size());
+      std::vector<int> geoms(directions.size());
+      index.fan(model, data, origin, frame, directions, limit, exclude, distances, geoms);
+      for (std::size_t i = 0; i < directions.size(); ++i) {
+        mjtNum direction[3];
+        RayIndex::fan_direction(frame, directions[i], direction);
+        int expected_geom = -2;
+        mjtNum expected =
+            mj_ray(model, data, origin, direction, nullptr, 1, exclude, &expected_geom);
+        ++rays;
+        if (expected >= 0 && expected <= limit) {
+          ++hits;
+          ASSERT_EQ(distances[i], expected) << file << " moment " << moment << " fan " << fan
+                                            << " ray " << i << " reach " << limit;
+          ASSERT_EQ(geoms[i], expected_geom)
+              << file << " moment " << moment << " fan " << fan << " ray " << i;
+        } else {
+          ASSERT_EQ(distances[i], -1) << file << " moment " << moment << " fan " << fan << " ray "
+                                      << i << " beyond reach " << limit << ": " << expected;
+          ASSERT_EQ(geoms[i], -1);
+        }
+      }
+    }
+  }
+  // Many rays meet something within reach: the comparison is of hits more than of misses.
+  EXPECT_GT(hits, rays / 5) << file;
+}
+
 TEST(RayIndex, CrowdedWorldOfEveryKindOfGeomAnswersAsMjRay) {
   expect_rays_as_mj_ray(write_temporary("crowded.xml", crowded_world()), 8, 2000);
 }
@@ -629,6 +711,18 @@ TEST(RayIndex, SixtyFourScoutsAnswerAsMjRay) {
       write_temporary("scouts.xml", arena::testing::robot_grid_world(
                                         source_directory() / "worlds/braitenberg_scout.xml", 64)),
       6, 2000);
+}
+
+TEST(RayIndex, FansInTheCrowdedWorldAnswerAsMjRay) {
+  expect_fans_as_mj_ray(write_temporary("crowded_fans.xml", crowded_world()), 6, 120);
+}
+
+TEST(RayIndex, FansAmongSixtyFourScoutsAnswerAsMjRay) {
+  expect_fans_as_mj_ray(
+      write_temporary("scout_fans.xml",
+                      arena::testing::robot_grid_world(
+                          source_directory() / "worlds/braitenberg_scout.xml", 64)),
+      4, 120);
 }
 
 }  // namespace ray_index

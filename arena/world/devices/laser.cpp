@@ -75,7 +75,9 @@ class Laser : public Device {
         binding_(binding),
         noise_(std::move(noise)),
         directions_(ray_directions(binding)),
-        ranges_(static_cast<std::size_t>(binding.rays), static_cast<float>(binding.max_range)) {}
+        ranges_(static_cast<std::size_t>(binding.rays), static_cast<float>(binding.max_range)),
+        distances_(ranges_.size()),
+        geoms_(ranges_.size()) {}
 
   // The controller knows the laser from the start: its first state holds a scan of nothing
   // seen (every ray at max_range) and the laser's shape.
@@ -112,14 +114,12 @@ class Laser : public Device {
   void scan(const DeviceContext& context) {
     const mjtNum* origin = context.data->site_xpos + 3 * binding_.site;
     const mjtNum* frame = context.data->site_xmat + 9 * binding_.site;  // row-major: site -> world
+    cast_fan(context, origin, frame, directions_, binding_.max_range, binding_.site_body,
+             distances_, geoms_);
     for (std::size_t i = 0; i < directions_.size(); ++i) {
-      auto [x, y] = directions_[i];
-      mjtNum direction[3] = {frame[0] * x + frame[1] * y, frame[3] * x + frame[4] * y,
-                             frame[6] * x + frame[7] * y};
-      RayHit hit = cast_ray(context, origin, direction, binding_.max_range, binding_.site_body);
-      double range = hit.distance < 0 ? binding_.max_range
-                                      : std::clamp(noise_.add(hit.distance), binding_.min_range,
-                                                   binding_.max_range);
+      double range = distances_[i] < 0 ? binding_.max_range
+                                       : std::clamp(noise_.add(distances_[i]), binding_.min_range,
+                                                    binding_.max_range);
       ranges_[i] = static_cast<float>(range);
     }
     scanned_ = true;
@@ -129,8 +129,10 @@ class Laser : public Device {
   SensorNoise noise_;
   SamplingPeriod sampling_;
   std::vector<std::array<double, 2>> directions_;
-  std::vector<float> ranges_;  // the last scan
-  bool scanned_ = false;       // a scan was taken
+  std::vector<float> ranges_;      // the last scan
+  std::vector<mjtNum> distances_;  // of each ray of the last scan to the geom it met, -1: none
+  std::vector<int> geoms_;
+  bool scanned_ = false;  // a scan was taken
 };
 
 }  // namespace

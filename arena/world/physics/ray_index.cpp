@@ -11,6 +11,7 @@
 #include <boost/iterator/function_output_iterator.hpp>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 namespace arena::world {
@@ -155,6 +156,46 @@ struct Nearest {
   }
 };
 
+// Where the ray may meet the geom: false when it never can (the ray skips it, or misses its
+// bounds), else where it enters the geom's bounds, before which it holds no hit.
+bool may_meet(const mjModel* model, const mjData* data, int geom, int exclude_body,
+              const mjtNum origin[3], const mjtNum direction[3], double& enters) {
+  return !skipped(model, geom, exclude_body) &&
+         ray_enters_sphere(origin, direction, data->geom_xpos + 3 * geom, model->geom_rbound[geom],
+                           enters);
+}
+
+void offer_unbounded(const mjModel* model, const mjData* data, const std::vector<int>& unbounded,
+                     int exclude_body, const mjtNum origin[3], const mjtNum direction[3],
+                     Nearest& nearest) {
+  for (int candidate : unbounded)
+    if (!skipped(model, candidate, exclude_body))
+      nearest.offer(ray_geom(model, data, candidate, origin, direction), candidate);
+}
+
+// The candidates (where the ray enters each one's bounds, the geom) tested nearest first, until
+// the next enters beyond the nearest hit so far, which no hit of it or of a later one can beat.
+void offer_nearest_first(const mjModel* model, const mjData* data,
+                         std::vector<std::pair<double, int>>& candidates, const mjtNum origin[3],
+                         const mjtNum direction[3], Nearest& nearest) {
+  std::sort(candidates.begin(), candidates.end());
+  for (const auto& [enters, candidate] : candidates) {
+    if (nearest.distance >= 0 && enters > nearest.distance) break;
+    nearest.offer(ray_geom(model, data, candidate, origin, direction), candidate);
+  }
+}
+
+// A fan's angles, -pi to pi, in this many equal sectors: each ray tests the geoms whose bounds
+// reach into its sector.
+constexpr int fan_sectors = 256;
+
+// The sector of an angle (radians, within a circle or two of 0), pi counting as -pi.
+int sector_of(double angle) {
+  int at = static_cast<int>(
+      std::floor((angle + std::numbers::pi) * (fan_sectors / (2 * std::numbers::pi))));
+  return (at % fan_sectors + fan_sectors) % fan_sectors;
+}
+
 }  // namespace
 
 struct RayIndex::Trees {
@@ -162,6 +203,12 @@ struct RayIndex::Trees {
   Tree moving;
   std::vector<Entry> moving_entries;  // kept between moments, so that no moment allocates them
   std::vector<std::pair<double, int>> candidates;  // of a stretch of a ray: where it enters, geom
+  // Of a fan: its geoms, and for each sector the geoms that may lie in it, sector s's from
+  // sector_start[s] to sector_start[s + 1] in sector_geoms; geoms around the origin are in all.
+  std::vector<int> fan_geoms;
+  std::vector<std::pair<int, int>> fan_spans;  // of each fan geom: its first and last sector
+  std::vector<int> sector_start;
+  std::vector<int> sector_geoms;
 };
 
 RayIndex::RayIndex(const mjModel* model)
@@ -212,9 +259,7 @@ mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum ori
   if (!moving_current_) index_moving(model, data);
   ++ray_number_;
   Nearest nearest;
-  for (int candidate : unbounded_)
-    if (!skipped(model, candidate, exclude_body))
-      nearest.offer(ray_geom(model, data, candidate, origin, direction), candidate);
+  offer_unbounded(model, data, unbounded_, exclude_body, origin, direction, nearest);
 
   double length = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
                             direction[2] * direction[2]);
@@ -245,23 +290,20 @@ mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum ori
         int candidate = entry.second;
         if (tested_[candidate] == ray_number_) return;
         double enters = 0;
-        if (skipped(model, candidate, exclude_body) ||
-            !ray_enters_sphere(origin, direction, data->geom_xpos + 3 * candidate,
-                               model->geom_rbound[candidate], enters)) {
+        if (!may_meet(model, data, candidate, exclude_body, origin, direction, enters)) {
           tested_[candidate] = ray_number_;  // it holds no hit for this ray
           return;
         }
-        if (enters <= end) candidates.emplace_back(enters, candidate);
+        if (enters <= end) {
+          // Tested now, or passed over when the nearest hit is nearer, which ends the search.
+          tested_[candidate] = ray_number_;
+          candidates.emplace_back(enters, candidate);
+        }
       };
       auto out = boost::iterators::make_function_output_iterator(consider);
       if (!trees_->fixed.empty()) trees_->fixed.query(index::intersects(box), out);
       if (!trees_->moving.empty()) trees_->moving.query(index::intersects(box), out);
-      std::sort(candidates.begin(), candidates.end());
-      for (const auto& [enters, candidate] : candidates) {
-        if (nearest.distance >= 0 && enters > nearest.distance) break;
-        tested_[candidate] = ray_number_;
-        nearest.offer(ray_geom(model, data, candidate, origin, direction), candidate);
-      }
+      offer_nearest_first(model, data, candidates, origin, direction, nearest);
       if (end >= reach) break;
       start = end;
     }
@@ -269,6 +311,99 @@ mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum ori
   if (nearest.distance > max_distance) nearest = {};
   if (geom) *geom = nearest.geom;
   return nearest.distance;
+}
+
+void RayIndex::fan(const mjModel* model, const mjData* data, const mjtNum origin[3],
+                   const mjtNum frame[9], std::span<const std::array<double, 2>> directions,
+                   double max_distance, int exclude_body, std::span<mjtNum> distances,
+                   std::span<int> geoms) {
+  if (!static_indexed_) index_static(model, data);
+  if (!moving_current_) index_moving(model, data);
+  Trees& trees = *trees_;
+  // The fan's geoms: those whose bounds come within its reach, as the trees find them in a box
+  // around the origin, less those that its rays skip.
+  trees.fan_geoms.clear();
+  auto consider = [&](int geom) {
+    if (!skipped(model, geom, exclude_body)) trees.fan_geoms.push_back(geom);
+  };
+  if (std::isfinite(max_distance)) {
+    double half = max_distance * (1 + 1e-9) + 1e-9;
+    Box box(Point(origin[0] - half, origin[1] - half, origin[2] - half),
+            Point(origin[0] + half, origin[1] + half, origin[2] + half));
+    auto out = boost::iterators::make_function_output_iterator(
+        [&](const Entry& entry) { consider(entry.second); });
+    if (!trees.fixed.empty()) trees.fixed.query(index::intersects(box), out);
+    if (!trees.moving.empty()) trees.moving.query(index::intersects(box), out);
+  } else {
+    for (int geom : static_) consider(geom);
+    for (int geom : moving_) consider(geom);
+  }
+
+  // Each geom's sectors: a bounding sphere of radius r whose centre lies h off the fan's plane
+  // meets the plane in a circle of radius sqrt(r^2 - h^2) (none when |h| > r), which a ray from
+  // the origin can meet only within asin(radius / distance) of the angle towards its centre, and
+  // at any angle when the circle holds the origin. Every bound is widened a little, and a sector
+  // more each way, so that no rounding leaves out a geom that a ray may meet.
+  const double x_axis[3] = {frame[0], frame[3], frame[6]};
+  const double y_axis[3] = {frame[1], frame[4], frame[7]};
+  const double z_axis[3] = {frame[2], frame[5], frame[8]};
+  std::vector<int>& start = trees.sector_start;
+  start.assign(fan_sectors + 1, 0);
+  trees.fan_spans.clear();
+  std::size_t kept = 0;
+  for (int geom : trees.fan_geoms) {
+    const mjtNum* centre = data->geom_xpos + 3 * geom;
+    double to_centre[3] = {centre[0] - origin[0], centre[1] - origin[1], centre[2] - origin[2]};
+    double r = padded_radius(padded_radius(model->geom_rbound[geom]));
+    double h = mju_dot3(to_centre, z_axis);
+    if (std::fabs(h) > r) continue;
+    double u = mju_dot3(to_centre, x_axis), v = mju_dot3(to_centre, y_axis);
+    double distance = std::sqrt(u * u + v * v);
+    double radius = padded_radius(std::sqrt(std::max(0.0, r * r - h * h)));
+    if (distance - radius > max_distance * (1 + 1e-9) + 1e-9) continue;  // out of reach
+    std::pair<int, int> span{0, fan_sectors - 1};
+    if (distance > radius) {
+      double half = std::asin(std::min(1.0, radius / distance)) + 1e-9;
+      double towards = std::atan2(v, u);
+      span = {sector_of(towards - half) - 1, sector_of(towards + half) + 1};
+      if (span.second < span.first) span.second += fan_sectors;  // across -pi
+      if (span.second - span.first >= fan_sectors) span = {0, fan_sectors - 1};
+    }
+    trees.fan_geoms[kept++] = geom;
+    trees.fan_spans.push_back(span);
+    for (int s = span.first; s <= span.second; ++s) ++start[(s + fan_sectors) % fan_sectors + 1];
+  }
+  trees.fan_geoms.resize(kept);
+  for (int s = 0; s < fan_sectors; ++s) start[s + 1] += start[s];
+  trees.sector_geoms.resize(static_cast<std::size_t>(start[fan_sectors]));
+  {
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < kept; ++i)
+      for (int s = trees.fan_spans[i].first; s <= trees.fan_spans[i].second; ++s)
+        trees.sector_geoms[next[(s + fan_sectors) % fan_sectors]++] = trees.fan_geoms[i];
+  }
+
+  // Each ray tests the unbounded geoms and its sector's, as cast does its stretches'.
+  std::vector<std::pair<double, int>>& candidates = trees.candidates;
+  for (std::size_t i = 0; i < directions.size(); ++i) {
+    mjtNum direction[3];
+    fan_direction(frame, directions[i], direction);
+    Nearest nearest;
+    offer_unbounded(model, data, unbounded_, exclude_body, origin, direction, nearest);
+    int sector = sector_of(std::atan2(directions[i][1], directions[i][0]));
+    candidates.clear();
+    for (int at = start[sector]; at < start[sector + 1]; ++at) {
+      int candidate = trees.sector_geoms[at];
+      double enters = 0;
+      if (may_meet(model, data, candidate, exclude_body, origin, direction, enters) &&
+          enters <= max_distance)
+        candidates.emplace_back(enters, candidate);
+    }
+    offer_nearest_first(model, data, candidates, origin, direction, nearest);
+    if (nearest.distance > max_distance) nearest = {};
+    distances[i] = nearest.distance;
+    geoms[i] = nearest.geom;
+  }
 }
 
 }  // namespace arena::world

@@ -7,17 +7,25 @@
 // at most once per moment of the physics, and only when some ray is cast at that moment. Planes
 // and height fields have no useful bound and are tested by every ray.
 //
+// A laser's fan of rays in one plane searches the trees once for the whole fan: the geoms whose
+// bounds come within its reach, each placed in the sectors of the fan's plane that its bounding
+// sphere's cut through that plane covers as seen from the origin; each ray then tests only its
+// sector's geoms. A single ray searches its path stretch by stretch.
+//
 // A ray's answer is exactly mj_ray's (the same distance, bit for bit, and the same geom) for every
-// hit within its reach: candidates are tested with MuJoCo's own per-geom ray functions, with
-// mj_ray's rules for the geoms it skips, nearest first, until no nearer hit is possible.
+// hit within its reach, whether cast alone or in a fan: candidates are tested with MuJoCo's own
+// per-geom ray functions, with mj_ray's rules for the geoms it skips, nearest first, until no
+// nearer hit is possible.
 
 #ifndef ARENA_WORLD_PHYSICS_RAY_INDEX_H
 #define ARENA_WORLD_PHYSICS_RAY_INDEX_H
 
 #include <mujoco/mujoco.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace arena::world {
@@ -37,6 +45,23 @@ class RayIndex {
   // meets none. direction need not be of unit length: distances are in its lengths, as mj_ray's.
   mjtNum cast(const mjModel* model, const mjData* data, const mjtNum origin[3],
               const mjtNum direction[3], double max_distance, int exclude_body, int* geom);
+
+  // A fan of rays from origin in the x-y plane of frame (a rotation from the fan's frame to the
+  // world, row-major, as MuJoCo's xmat): ray i along fan_direction(frame, directions[i]), where
+  // directions[i] is a unit x, y in the fan's frame. Its distance and geom, in distances[i] and
+  // geoms[i], are cast's along that direction, bit for bit, found with one search of the trees
+  // for the whole fan rather than one per stretch of each ray.
+  void fan(const mjModel* model, const mjData* data, const mjtNum origin[3], const mjtNum frame[9],
+           std::span<const std::array<double, 2>> directions, double max_distance, int exclude_body,
+           std::span<mjtNum> distances, std::span<int> geoms);
+
+  // The world direction of a fan's ray that goes along x, y in the fan's frame.
+  static void fan_direction(const mjtNum frame[9], const std::array<double, 2>& xy,
+                            mjtNum direction[3]) {
+    direction[0] = frame[0] * xy[0] + frame[1] * xy[1];
+    direction[1] = frame[3] * xy[0] + frame[4] * xy[1];
+    direction[2] = frame[6] * xy[0] + frame[7] * xy[1];
+  }
 
  private:
   struct Trees;
