@@ -8,6 +8,10 @@
 //   prepare    once, as the world file is loaded: what it changes in the model (a servo's force)
 //   greet      what its controller is told as it starts, beside the device names (a camera's size)
 //   start      once, before the first step (an LED shows itself off)
+//   sense      each control step of its robot, just before serve, for the devices that say they
+//              sense (senses): work that only reads the physics and the device's own state (a
+//              laser's scan), done for every robot due at that moment side by side on the
+//              world's worker threads; what it found goes out in serve
 //   serve      each control step of its robot: what the controller reads (readings, messages, GPS)
 //   apply      a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
 //   hear       a message that another robot's emitter sent; says whether the device tunes to
@@ -122,6 +126,8 @@ class Device {
   virtual void prepare(mjModel*) const {}
   virtual void greet(link::Hello&) const {}
   virtual void start(const DeviceContext&) {}
+  virtual bool senses() const { return false; }
+  virtual void sense(const DeviceContext&) {}
   virtual void serve(const DeviceContext&, link::StepState&) {}
   virtual void apply(const link::Call&, const DeviceContext&) {}
   virtual bool hear(const Transmission&, const DeviceContext&) { return false; }

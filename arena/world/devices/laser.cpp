@@ -90,11 +90,21 @@ class Laser : public Device {
     if (call.operation == link::Operation::laser_enable) sampling_.enable(call, context);
   }
 
+  // A scan reads only the physics and this laser: the world takes those of many robots side by
+  // side. A world that serves without sensing first gets its scan taken in serve.
+  bool senses() const override { return true; }
+
+  void sense(const DeviceContext& context) override {
+    sensed_at_ = context.physics_step;
+    fresh_ = sampling_.enabled() && sampling_.take_sample(context);
+    if (fresh_) scan(context);
+  }
+
   void serve(const DeviceContext& context, link::StepState& state) override {
-    if (sampling_.enabled() && sampling_.take_sample(context)) {
-      scan(context);
-      state.ranges.emplace_back(name(), ranges_);
-    }
+    if (sensed_at_ != context.physics_step) sense(context);
+    if (fresh_) state.ranges.emplace_back(name(), ranges_);
+    fresh_ = false;
+    sensed_at_ = -1;
     serve_shape(state);
   }
 
@@ -133,6 +143,10 @@ class Laser : public Device {
   std::vector<mjtNum> distances_;  // of each ray of the last scan to the geom it met, -1: none
   std::vector<int> geoms_;
   bool scanned_ = false;  // a scan was taken
+  // The physics step at which sense ran for the coming serve (-1: none since the last), and
+  // whether it took a new scan.
+  std::int64_t sensed_at_ = -1;
+  bool fresh_ = false;
 };
 
 }  // namespace

@@ -185,15 +185,48 @@ void offer_nearest_first(const mjModel* model, const mjData* data,
   }
 }
 
-// A fan's angles, -pi to pi, in this many equal sectors: each ray tests the geoms whose bounds
-// reach into its sector.
+// How far the geom reaches from its centre along the unit vector normal, at most (its bounding
+// radius for a shape without a closer bound here): a plane through the centre's point at a
+// distance beyond it along normal misses the geom, and so does every ray that lies in that plane.
+double reach_along(const mjModel* model, const mjData* data, int geom, const double normal[3]) {
+  const mjtNum* size = model->geom_size + 3 * geom;
+  const mjtNum* axes = data->geom_xmat + 9 * geom;  // row-major: column i is the geom's axis i
+  double along[3];                                  // the normal along each of the geom's axes
+  for (int i = 0; i < 3; ++i)
+    along[i] = normal[0] * axes[i] + normal[1] * axes[3 + i] + normal[2] * axes[6 + i];
+  double bound = model->geom_rbound[geom];
+  switch (model->geom_type[geom]) {
+    case mjGEOM_SPHERE:
+      return std::min(bound, size[0]);
+    case mjGEOM_CAPSULE:
+      return std::min(bound, size[0] + size[1] * std::fabs(along[2]));
+    case mjGEOM_CYLINDER:
+      return std::min(bound, size[0] * std::sqrt(std::max(0.0, 1 - along[2] * along[2])) +
+                                 size[1] * std::fabs(along[2]));
+    case mjGEOM_ELLIPSOID:
+      return std::min(bound, std::sqrt(size[0] * size[0] * along[0] * along[0] +
+                                       size[1] * size[1] * along[1] * along[1] +
+                                       size[2] * size[2] * along[2] * along[2]));
+    case mjGEOM_BOX:
+      return std::min(bound, size[0] * std::fabs(along[0]) + size[1] * std::fabs(along[1]) +
+                                 size[2] * std::fabs(along[2]));
+    default:
+      return bound;
+  }
+}
+
+// A fan's directions, around the circle from -pi, in this many sectors: each ray tests the geoms
+// whose bounds reach into its sector. The sectors are equal steps of a direction's diamond angle,
+// not of its angle: it goes round with the angle, from 0 at -pi to 4 at pi, one quarter per
+// quadrant, and takes a division where the angle takes an arc tangent, once per ray.
 constexpr int fan_sectors = 256;
 
-// The sector of an angle (radians, within a circle or two of 0), pi counting as -pi.
-int sector_of(double angle) {
-  int at = static_cast<int>(
-      std::floor((angle + std::numbers::pi) * (fan_sectors / (2 * std::numbers::pi))));
-  return (at % fan_sectors + fan_sectors) % fan_sectors;
+// The sector of the direction x, y (not both 0), pi counting as -pi.
+int sector_of(double x, double y) {
+  double diamond = y < 0 ? (x < 0 ? -y / (-x - y) : 1 + x / (x - y))
+                         : (x >= 0 ? 2 + y / (x + y) : 3 - x / (y - x));
+  int at = static_cast<int>(diamond * (fan_sectors / 4.0));
+  return std::clamp(at, 0, fan_sectors) % fan_sectors;
 }
 
 }  // namespace
@@ -203,13 +236,25 @@ struct RayIndex::Trees {
   Tree moving;
   std::vector<Entry> moving_entries;  // kept between moments, so that no moment allocates them
   std::vector<std::pair<double, int>> candidates;  // of a stretch of a ray: where it enters, geom
-  // Of a fan: its geoms, and for each sector the geoms that may lie in it, sector s's from
-  // sector_start[s] to sector_start[s + 1] in sector_geoms; geoms around the origin are in all.
+};
+
+namespace {
+
+// What a fan works with, one per thread, so that fans may be cast side by side: its geoms, and
+// for each sector the geoms that may lie in it, sector s's from sector_start[s] to
+// sector_start[s + 1] in sector_geoms (geoms around the origin are in all); a ray's candidates.
+struct FanScratch {
   std::vector<int> fan_geoms;
   std::vector<std::pair<int, int>> fan_spans;  // of each fan geom: its first and last sector
   std::vector<int> sector_start;
   std::vector<int> sector_geoms;
+  std::vector<int> next;
+  std::vector<std::pair<double, int>> candidates;  // where the ray enters each one's bounds, geom
 };
+
+thread_local FanScratch fan_scratch;
+
+}  // namespace
 
 RayIndex::RayIndex(const mjModel* model)
     : trees_(std::make_unique<Trees>()), tested_(static_cast<std::size_t>(model->ngeom), 0) {
@@ -255,8 +300,7 @@ void RayIndex::index_moving(const mjModel* model, const mjData* data) {
 
 mjtNum RayIndex::cast(const mjModel* model, const mjData* data, const mjtNum origin[3],
                       const mjtNum direction[3], double max_distance, int exclude_body, int* geom) {
-  if (!static_indexed_) index_static(model, data);
-  if (!moving_current_) index_moving(model, data);
+  ready(model, data);
   ++ray_number_;
   Nearest nearest;
   offer_unbounded(model, data, unbounded_, exclude_body, origin, direction, nearest);
@@ -317,19 +361,27 @@ void RayIndex::fan(const mjModel* model, const mjData* data, const mjtNum origin
                    const mjtNum frame[9], std::span<const std::array<double, 2>> directions,
                    double max_distance, int exclude_body, std::span<mjtNum> distances,
                    std::span<int> geoms) {
-  if (!static_indexed_) index_static(model, data);
-  if (!moving_current_) index_moving(model, data);
-  Trees& trees = *trees_;
+  ready(model, data);
+  const Trees& trees = *trees_;
+  FanScratch& scratch = fan_scratch;
   // The fan's geoms: those whose bounds come within its reach, as the trees find them in a box
-  // around the origin, less those that its rays skip.
-  trees.fan_geoms.clear();
+  // around the disc that its rays sweep, less those that its rays skip.
+  scratch.fan_geoms.clear();
   auto consider = [&](int geom) {
-    if (!skipped(model, geom, exclude_body)) trees.fan_geoms.push_back(geom);
+    if (!skipped(model, geom, exclude_body)) scratch.fan_geoms.push_back(geom);
   };
   if (std::isfinite(max_distance)) {
-    double half = max_distance * (1 + 1e-9) + 1e-9;
-    Box box(Point(origin[0] - half, origin[1] - half, origin[2] - half),
-            Point(origin[0] + half, origin[1] + half, origin[2] + half));
+    // The box around the fan's disc: along world axis k, a disc of radius R whose normal is n
+    // reaches R sqrt(1 - n_k^2) from its centre (nothing up or down for a level fan).
+    double low[3], high[3];
+    for (int k = 0; k < 3; ++k) {
+      double normal = frame[3 * k + 2];
+      double half = max_distance * std::sqrt(std::max(0.0, 1 - normal * normal));
+      half = half * (1 + 1e-9) + 1e-9 * (1 + max_distance + std::fabs(origin[k]));
+      low[k] = origin[k] - half;
+      high[k] = origin[k] + half;
+    }
+    Box box(Point(low[0], low[1], low[2]), Point(high[0], high[1], high[2]));
     auto out = boost::iterators::make_function_output_iterator(
         [&](const Entry& entry) { consider(entry.second); });
     if (!trees.fixed.empty()) trees.fixed.query(index::intersects(box), out);
@@ -347,55 +399,63 @@ void RayIndex::fan(const mjModel* model, const mjData* data, const mjtNum origin
   const double x_axis[3] = {frame[0], frame[3], frame[6]};
   const double y_axis[3] = {frame[1], frame[4], frame[7]};
   const double z_axis[3] = {frame[2], frame[5], frame[8]};
-  std::vector<int>& start = trees.sector_start;
+  std::vector<int>& start = scratch.sector_start;
   start.assign(fan_sectors + 1, 0);
-  trees.fan_spans.clear();
+  scratch.fan_spans.clear();
   std::size_t kept = 0;
-  for (int geom : trees.fan_geoms) {
+  for (int geom : scratch.fan_geoms) {
     const mjtNum* centre = data->geom_xpos + 3 * geom;
     double to_centre[3] = {centre[0] - origin[0], centre[1] - origin[1], centre[2] - origin[2]};
     double r = padded_radius(padded_radius(model->geom_rbound[geom]));
     double h = mju_dot3(to_centre, z_axis);
-    if (std::fabs(h) > r) continue;
+    // A geom that does not reach the fan's plane meets none of its rays: the shell below a
+    // scanner's head, say, whose bounding sphere would reach above it.
+    if (std::fabs(h) > padded_radius(padded_radius(reach_along(model, data, geom, z_axis))))
+      continue;
     double u = mju_dot3(to_centre, x_axis), v = mju_dot3(to_centre, y_axis);
     double distance = std::sqrt(u * u + v * v);
     double radius = padded_radius(std::sqrt(std::max(0.0, r * r - h * h)));
     if (distance - radius > max_distance * (1 + 1e-9) + 1e-9) continue;  // out of reach
     std::pair<int, int> span{0, fan_sectors - 1};
     if (distance > radius) {
-      double half = std::asin(std::min(1.0, radius / distance)) + 1e-9;
-      double towards = std::atan2(v, u);
-      span = {sector_of(towards - half) - 1, sector_of(towards + half) + 1};
+      // The two directions at asin(radius / distance) either side of the centre's.
+      double sine = std::min(1.0, radius / distance), cosine = std::sqrt(1 - sine * sine);
+      double x = u / distance, y = v / distance;
+      span = {sector_of(x * cosine + y * sine, y * cosine - x * sine) - 1,
+              sector_of(x * cosine - y * sine, y * cosine + x * sine) + 1};
       if (span.second < span.first) span.second += fan_sectors;  // across -pi
       if (span.second - span.first >= fan_sectors) span = {0, fan_sectors - 1};
     }
-    trees.fan_geoms[kept++] = geom;
-    trees.fan_spans.push_back(span);
+    scratch.fan_geoms[kept++] = geom;
+    scratch.fan_spans.push_back(span);
     for (int s = span.first; s <= span.second; ++s) ++start[(s + fan_sectors) % fan_sectors + 1];
   }
-  trees.fan_geoms.resize(kept);
+  scratch.fan_geoms.resize(kept);
   for (int s = 0; s < fan_sectors; ++s) start[s + 1] += start[s];
-  trees.sector_geoms.resize(static_cast<std::size_t>(start[fan_sectors]));
+  scratch.sector_geoms.resize(static_cast<std::size_t>(start[fan_sectors]));
   {
-    std::vector<int> next(start.begin(), start.end() - 1);
+    std::vector<int>& next = scratch.next;
+    next.assign(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < kept; ++i)
-      for (int s = trees.fan_spans[i].first; s <= trees.fan_spans[i].second; ++s)
-        trees.sector_geoms[next[(s + fan_sectors) % fan_sectors]++] = trees.fan_geoms[i];
+      for (int s = scratch.fan_spans[i].first; s <= scratch.fan_spans[i].second; ++s)
+        scratch.sector_geoms[next[(s + fan_sectors) % fan_sectors]++] = scratch.fan_geoms[i];
   }
 
   // Each ray tests the unbounded geoms and its sector's, as cast does its stretches'.
-  std::vector<std::pair<double, int>>& candidates = trees.candidates;
+  std::vector<std::pair<double, int>>& candidates = scratch.candidates;
   for (std::size_t i = 0; i < directions.size(); ++i) {
     mjtNum direction[3];
     fan_direction(frame, directions[i], direction);
     Nearest nearest;
     offer_unbounded(model, data, unbounded_, exclude_body, origin, direction, nearest);
-    int sector = sector_of(std::atan2(directions[i][1], directions[i][0]));
+    int sector = sector_of(directions[i][0], directions[i][1]);
     candidates.clear();
     for (int at = start[sector]; at < start[sector + 1]; ++at) {
-      int candidate = trees.sector_geoms[at];
+      // The fan's geoms are those its rays do not skip.
+      int candidate = scratch.sector_geoms[at];
       double enters = 0;
-      if (may_meet(model, data, candidate, exclude_body, origin, direction, enters) &&
+      if (ray_enters_sphere(origin, direction, data->geom_xpos + 3 * candidate,
+                            model->geom_rbound[candidate], enters) &&
           enters <= max_distance)
         candidates.emplace_back(enters, candidate);
     }

@@ -39,6 +39,12 @@ class RayIndex {
 
   // The moving geoms have moved (a new moment of the physics): the next ray indexes them again.
   void moved() { moving_current_ = false; }
+  // Indexes what the next ray would: after this, and until the geoms move, fans may be cast
+  // from several threads at once (cast may not: its bookkeeping is the index's own).
+  void ready(const mjModel* model, const mjData* data) {
+    if (!static_indexed_) index_static(model, data);
+    if (!moving_current_) index_moving(model, data);
+  }
 
   // The first geom that a ray from origin along direction meets within max_distance (infinity:
   // no limit), skipping the geoms of exclude_body, with the geom in geom (-1: none); -1 when it

@@ -63,8 +63,12 @@ World::World(WorldFile file, Notify notify)
     if (is_loose_body(model_, file_.robots, body)) loose_bodies_.push_back(body);
   contacts_by_robot_.resize(file_.robots.size());
   geom_touched_.assign(static_cast<std::size_t>(model_->ngeom), 0);
+  senses_.assign(file_.robots.size(), 0);
   for (int i = 0; i < robot_count(); ++i)
-    for (const auto& device : file_.robots[i].devices) device->start(device_context(i));
+    for (const auto& device : file_.robots[i].devices) {
+      device->start(device_context(i));
+      if (device->senses()) senses_[i] = 1;
+    }
 }
 
 World::~World() {
@@ -139,6 +143,27 @@ void World::apply_supervisor_moves() {
 
 DeviceContext World::device_context(int robot) {
   return {*this, robot, file_.robots[robot].body, model_, data_, physics_step_};
+}
+
+void World::sense(const std::vector<int>& due) {
+  sensing_.clear();
+  for (int robot : due)
+    if (senses_[robot]) sensing_.push_back(robot);
+  if (sensing_.empty()) return;
+  // What the threads read is made here, before they start: the index of the geoms as they
+  // are now.
+  ray_index_.ready(model_, data_);
+  auto sense_robot = [this](std::size_t k) {
+    DeviceContext context = device_context(sensing_[k]);
+    for (const auto& device : file_.robots[sensing_[k]].devices)
+      if (device->senses()) device->sense(context);
+  };
+  if (sensing_.size() > 1 && !workers_)
+    workers_ = std::make_unique<WorkerPool>(WorkerPool::spare_cores());
+  if (workers_)
+    workers_->run(sensing_.size(), sense_robot);
+  else
+    sense_robot(0);
 }
 
 link::StepState World::state_for(int index) {

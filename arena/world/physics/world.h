@@ -37,6 +37,7 @@
 #include "ray_index.h"
 #include "supervisor_access.h"
 #include "wheel_ground_check.h"
+#include "worker_pool.h"
 
 namespace arena::world {
 
@@ -106,6 +107,9 @@ class World {
 
   void begin_step();
   void end_step();
+  // Runs the sense hook of the devices of the robots due now (in due) that sense, side by side
+  // on worker threads when there are several; then state_for of each serves what they found.
+  void sense(const std::vector<int>& due);
   // What the robot's controller is served at this moment; counts one control step.
   link::StepState state_for(int robot);
   // Applies the calls that the robot's controller made during its step.
@@ -188,7 +192,10 @@ class World {
   PhysicsObserver* observer_ = nullptr;
   WheelGroundCheck wheel_ground_check_;
   RayIndex ray_index_;
-  std::vector<int> robot_of_body_;  // per body of the model
+  std::vector<char> senses_;             // per robot: whether a device of it senses
+  std::vector<int> sensing_;             // the robots due now that sense
+  std::unique_ptr<WorkerPool> workers_;  // made when several robots first sense at once
+  std::vector<int> robot_of_body_;       // per body of the model
   std::vector<int> loose_bodies_;
   // The moment's contacts, each robot's and each geom's, found once per moment: sorting them is
   // one pass over the contacts, where asking each robot of all of them grows with the square of

@@ -344,6 +344,7 @@ class Run {
   // Serves every controller due now: all states first, so that they compute side by side, then
   // their answers in robot order. No physics moves in between: none sees time pass as it thinks.
   void serve(const std::vector<int>& due) {
+    world_.sense(due);
     for (int i : due) {
       link::StepState state = world_.state_for(i);
       if (options_.watcher) options_.watcher->served(i, state);
