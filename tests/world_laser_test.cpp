@@ -4,14 +4,18 @@
 // (worlds/laser_wall_follower.xml) keeping its distance all the way round its room.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <sstream>
 
 #include "arena/script/trace_to_scenario.h"
+#include "support/robot_grid.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
@@ -25,6 +29,7 @@ using arena::testing::run_script;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::world_variant;
+using arena::testing::write_temporary;
 using nlohmann::json;
 constexpr double pi = std::numbers::pi;
 
@@ -333,6 +338,46 @@ TEST(LaserWallFollower, KeepsItsDistanceFromTheWallAllTheWayRound) {
   EXPECT_GT(farthest, 1.3);
   double end_x = robot.back()["x"], end_y = robot.back()["y"];
   EXPECT_LT(std::hypot(end_x - start_x, end_y - start_y), 0.3);
+}
+
+// Many lasers scan side by side on worker threads: a crowd of wall followers, each seeing the
+// others, reads and does the same on one core (no helper threads) as on all of them, trace for
+// trace and line for line of the recording.
+TEST(LaserCrowd, ScansTheSameOnOneCoreAsOnSeveral) {
+  auto world = write_temporary("laser_crowd.xml",
+                               arena::testing::robot_grid_world(
+                                   source_directory() / "worlds/laser_wall_follower.xml", 16, 0.4));
+  auto run_on = [&](const std::vector<int>& cores) {
+    cpu_set_t all, chosen;
+    sched_getaffinity(0, sizeof(all), &all);
+    CPU_ZERO(&chosen);
+    for (int core = 0, found = 0; core < CPU_SETSIZE && found < static_cast<int>(cores.size());
+         ++core)
+      if (CPU_ISSET(core, &all)) {
+        if (std::find(cores.begin(), cores.end(), found) != cores.end()) CPU_SET(core, &chosen);
+        ++found;
+      }
+    // arena, started by the test, keeps the test's cores.
+    sched_setaffinity(0, sizeof(chosen), &chosen);
+    auto traces = fresh_directory("arena-laser-crowd");
+    auto run = run_world(world, 1.5, false, "--trace '" + traces.string() + "'");
+    sched_setaffinity(0, sizeof(all), &all);
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(traces))
+      files[entry.path().filename().string()] = arena::testing::read_file(entry.path());
+    std::filesystem::remove_all(traces);
+    return std::make_pair(run, files);
+  };
+  auto [alone, alone_traces] = run_on({0});
+  auto [together, together_traces] = run_on({0, 1, 2, 3});
+  ASSERT_EQ(alone.exit_code, 0) << alone.errors;
+  ASSERT_EQ(together.exit_code, 0) << together.errors;
+  ASSERT_EQ(alone_traces.size(), 16u);
+  EXPECT_EQ(alone.recording, together.recording);
+  for (const auto& [name, trace] : alone_traces) {
+    EXPECT_EQ(trace, together_traces[name]) << name;
+    EXPECT_NE(trace.find("\"ranges\""), std::string::npos) << name << " read no ranges";
+  }
 }
 
 }  // namespace

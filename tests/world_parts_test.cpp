@@ -1,13 +1,18 @@
-// The parts of the physics world that need no physics: response tables, the lockstep scheduler
-// and supervisor poses.
+// The parts of the physics world that need no physics: response tables, the lockstep scheduler,
+// supervisor poses and the worker threads.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "arena/world/devices/response_table.h"
 #include "arena/world/physics/scheduler.h"
 #include "arena/world/physics/supervisor_access.h"
+#include "arena/world/physics/worker_pool.h"
 #include "link/pose_mask.h"
 
 namespace {
@@ -16,6 +21,7 @@ using arena::world::Pose;
 using arena::world::ResponseTable;
 using arena::world::Scheduler;
 using arena::world::table_problem;
+using arena::world::WorkerPool;
 
 struct ReadingCase {
   double distance;
@@ -135,6 +141,51 @@ TEST(SupervisorPose, TheMaskPicksWhichFieldsAreReplaced) {
   EXPECT_EQ(masked_pose(current, 0, {}), current);
   // Values beyond the selected fields are passed over.
   EXPECT_EQ(masked_pose(current, 0x01, {4, 5, 6}), (Pose{4, 2, 3, 0, 0, 1, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every task runs once, whatever the number of helpers and of tasks (fewer tasks than threads,
+// none at all), and the pool is used again and again, as the world uses it at every moment.
+TEST(WorkerPool, RunsEveryTaskOnceOnHelpersBesideTheCaller) {
+  for (unsigned helpers : {0u, 1u, 3u, 7u}) {
+    WorkerPool pool(helpers);
+    for (std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{500}}) {
+      for (int round = 0; round < 3; ++round) {
+        std::vector<std::atomic<int>> runs(count);
+        std::atomic<int> callers_tasks{0};
+        const auto caller = std::this_thread::get_id();
+        pool.run(count, [&](std::size_t i) {
+          ++runs[i];
+          if (std::this_thread::get_id() == caller) ++callers_tasks;
+        });
+        for (std::size_t i = 0; i < count; ++i)
+          ASSERT_EQ(runs[i], 1) << helpers << " helpers, task " << i << " of " << count;
+        if (helpers == 0) {
+          EXPECT_EQ(callers_tasks, static_cast<int>(count)) << "no helper: the caller runs all";
+        }
+      }
+    }
+  }
+}
+
+// A task's exception reaches the caller once the others have run: no task is left half done
+// behind it, and the pool still works after it.
+TEST(WorkerPool, AFailingTaskIsThrownToTheCallerAfterTheOthersRan) {
+  WorkerPool pool(3);
+  std::vector<std::atomic<int>> runs(100);
+  EXPECT_THROW(pool.run(runs.size(),
+                        [&](std::size_t i) {
+                          ++runs[i];
+                          if (i == 17) throw std::runtime_error("task 17 failed");
+                        }),
+               std::runtime_error);
+  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << "task " << i;
+  std::atomic<int> after{0};
+  pool.run(10, [&](std::size_t) { ++after; });
+  EXPECT_EQ(after, 10);
 }
 
 }  // namespace

@@ -725,6 +725,16 @@ TEST(RayIndex, FansAmongSixtyFourScoutsAnswerAsMjRay) {
       4, 120);
 }
 
+// The bench's crowd of laser robots: their scanners' heads lie in the fans' planes, just above
+// shells whose bounding spheres reach into them, and the fans come from the scanners' own sites.
+TEST(RayIndex, FansAmongSixtyFourLaserRobotsAnswerAsMjRay) {
+  expect_fans_as_mj_ray(
+      write_temporary("laser_fans.xml",
+                      arena::testing::robot_grid_world(
+                          source_directory() / "worlds/laser_wall_follower.xml", 64)),
+      4, 120);
+}
+
 }  // namespace ray_index
 
 }  // namespace

@@ -127,11 +127,73 @@ bool skipped(const mjModel* model, int geom, int exclude_body) {
   return model->mat_rgba[4 * material + 3] == 0;
 }
 
-// The distance at which the ray meets the geom, by MuJoCo's own function for its type, as mj_ray
-// computes it; -1 when it does not.
+// Where a ray given in a box's frame (from start along way) meets the box of half sizes size,
+// nearest first (from inside: where it leaves); -1 when it does not: each face's plane where the
+// ray crosses it, if the crossing lies on the face.
+double ray_box(const mjtNum size[3], const double start[3], const double way[3]) {
+  double nearest = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (way[i] == 0) continue;
+    int j = (i + 1) % 3, k = (i + 2) % 3;
+    for (double side : {-1.0, 1.0}) {
+      double t = (side * size[i] - start[i]) / way[i];
+      if (t < 0) continue;
+      if (std::fabs(start[j] + t * way[j]) <= size[j] &&
+          std::fabs(start[k] + t * way[k]) <= size[k] && (nearest < 0 || t < nearest))
+        nearest = t;
+    }
+  }
+  return nearest;
+}
+
+// Likewise for a cylinder of radius size[0] and half height size[1] along its z axis: its side
+// where the ray crosses it between the ends, and its two ends where the crossing lies within
+// the radius.
+double ray_cylinder(const mjtNum size[3], const double start[3], const double way[3]) {
+  double radius = size[0], half = size[1], nearest = -1;
+  auto offer = [&](double t) {
+    if (t >= 0 && (nearest < 0 || t < nearest)) nearest = t;
+  };
+  double a = way[0] * way[0] + way[1] * way[1];
+  if (a > 0) {
+    double b = start[0] * way[0] + start[1] * way[1];
+    double c = start[0] * start[0] + start[1] * start[1] - radius * radius;
+    double discriminant = b * b - a * c;
+    if (discriminant >= 0) {
+      double root = std::sqrt(discriminant);
+      for (double t : {(-b - root) / a, (-b + root) / a})
+        if (t >= 0 && std::fabs(start[2] + t * way[2]) <= half) offer(t);
+    }
+  }
+  if (way[2] != 0)
+    for (double side : {-1.0, 1.0}) {
+      double t = (side * half - start[2]) / way[2];
+      double x = start[0] + t * way[0], y = start[1] + t * way[1];
+      if (t >= 0 && x * x + y * y <= radius * radius) offer(t);
+    }
+  return nearest;
+}
+
+// The distance at which the ray meets the geom, as mj_ray computes it; -1 when it does not. A box
+// or a cylinder is tested here, with the arithmetic of MuJoCo's own test in the geom's frame and
+// so its answer bit for bit (a call into the engine per ray and geom was most of what a laser's
+// scan cost); every other type by MuJoCo's own function for it.
 mjtNum ray_geom(const mjModel* model, const mjData* data, int geom, const mjtNum origin[3],
                 const mjtNum direction[3]) {
-  switch (model->geom_type[geom]) {
+  int type = model->geom_type[geom];
+  if (type == mjGEOM_BOX || type == mjGEOM_CYLINDER) {
+    const mjtNum* centre = data->geom_xpos + 3 * geom;
+    const mjtNum* axes = data->geom_xmat + 9 * geom;  // row-major: column i is the geom's axis i
+    double offset[3] = {origin[0] - centre[0], origin[1] - centre[1], origin[2] - centre[2]};
+    double start[3], way[3];
+    for (int i = 0; i < 3; ++i) {
+      start[i] = axes[i] * offset[0] + axes[3 + i] * offset[1] + axes[6 + i] * offset[2];
+      way[i] = axes[i] * direction[0] + axes[3 + i] * direction[1] + axes[6 + i] * direction[2];
+    }
+    const mjtNum* size = model->geom_size + 3 * geom;
+    return type == mjGEOM_BOX ? ray_box(size, start, way) : ray_cylinder(size, start, way);
+  }
+  switch (type) {
     case mjGEOM_MESH:
       return mj_rayMesh(model, data, geom, origin, direction);
     case mjGEOM_HFIELD:
@@ -215,6 +277,45 @@ double reach_along(const mjModel* model, const mjData* data, int geom, const dou
   }
 }
 
+// A point given in the world, in the geom's own frame.
+void to_geom_frame(const mjData* data, int geom, const mjtNum point[3], double local[3]) {
+  const mjtNum* centre = data->geom_xpos + 3 * geom;
+  const mjtNum* axes = data->geom_xmat + 9 * geom;
+  double offset[3] = {point[0] - centre[0], point[1] - centre[1], point[2] - centre[2]};
+  for (int i = 0; i < 3; ++i)
+    local[i] = axes[i] * offset[0] + axes[3 + i] * offset[1] + axes[6 + i] * offset[2];
+}
+
+// How far from point the geom lies, at least (0 when the point is inside it, and a little less
+// than the exact distance, for rounding): no ray from the point meets it nearer.
+double distance_to_geom(const mjModel* model, const mjData* data, int geom, const mjtNum point[3]) {
+  double p[3];
+  to_geom_frame(data, geom, point, p);
+  const mjtNum* size = model->geom_size + 3 * geom;
+  auto beyond = [](double at, double half) { return std::max(0.0, std::fabs(at) - half); };
+  // Lengths of world-sized vectors, whose squares cannot overflow (std::hypot guards against
+  // that, at several times the cost).
+  auto length = [](double x, double y, double z = 0) { return std::sqrt(x * x + y * y + z * z); };
+  double distance;
+  switch (model->geom_type[geom]) {
+    case mjGEOM_BOX:
+      distance = length(beyond(p[0], size[0]), beyond(p[1], size[1]), beyond(p[2], size[2]));
+      break;
+    case mjGEOM_CYLINDER:
+      distance = length(beyond(length(p[0], p[1]), size[0]), beyond(p[2], size[1]));
+      break;
+    case mjGEOM_CAPSULE:
+      distance = beyond(length(p[0], p[1], beyond(p[2], size[1])), size[0]);
+      break;
+    case mjGEOM_SPHERE:
+      distance = beyond(length(p[0], p[1], p[2]), size[0]);
+      break;
+    default:
+      distance = beyond(length(p[0], p[1], p[2]), model->geom_rbound[geom]);
+  }
+  return std::max(0.0, distance * (1 - 1e-9) - 1e-9);
+}
+
 // A fan's directions, around the circle from -pi, in this many sectors: each ray tests the geoms
 // whose bounds reach into its sector. The sectors are equal steps of a direction's diamond angle,
 // not of its angle: it goes round with the angle, from 0 at -pi to 4 at pi, one quarter per
@@ -240,16 +341,45 @@ struct RayIndex::Trees {
 
 namespace {
 
-// What a fan works with, one per thread, so that fans may be cast side by side: its geoms, and
-// for each sector the geoms that may lie in it, sector s's from sector_start[s] to
-// sector_start[s + 1] in sector_geoms (geoms around the origin are in all); a ray's candidates.
+// A geom within a fan's reach: how near the origin it lies, at least, and the sectors of the
+// fan's plane its bounds reach into (first to last, counting on past the last sector
+// into the first again).
+struct FanGeom {
+  double nearest;
+  int geom;
+  int first_sector, last_sector;
+  // The directions in the fan's frame between which its bounds lie, counter-clockwise from low
+  // to high, widened a little (both 0 when the bounds lie all around the origin).
+  std::array<double, 2> low{}, high{};
+  bool around = true;
+};
+
+// Whether the direction x, y lies between the geom's two, within rounding.
+bool within(const FanGeom& geom, const std::array<double, 2>& direction) {
+  constexpr double rounding = 1e-9;
+  return geom.around || (geom.low[0] * direction[1] - geom.low[1] * direction[0] >= -rounding &&
+                         direction[0] * geom.high[1] - direction[1] * geom.high[0] >= -rounding);
+}
+
+// A ray of a fan: its number, its direction in the fan's frame and in the world, and its nearest
+// hit so far.
+struct FanRay {
+  std::size_t index;
+  std::array<double, 2> in_fan;
+  mjtNum direction[3];
+  Nearest nearest;
+};
+
+// What a fan works with, one per thread, so that fans may be cast side by side: its geoms and its
+// rays.
 struct FanScratch {
   std::vector<int> fan_geoms;
-  std::vector<std::pair<int, int>> fan_spans;  // of each fan geom: its first and last sector
-  std::vector<int> sector_start;
-  std::vector<int> sector_geoms;
+  std::vector<int> unbounded;
+  std::vector<FanGeom> reached;
+  std::vector<int> ray_start;
+  std::vector<int> ray_sectors;  // of each ray
+  std::vector<FanRay> rays;
   std::vector<int> next;
-  std::vector<std::pair<double, int>> candidates;  // where the ray enters each one's bounds, geom
 };
 
 thread_local FanScratch fan_scratch;
@@ -399,70 +529,125 @@ void RayIndex::fan(const mjModel* model, const mjData* data, const mjtNum origin
   const double x_axis[3] = {frame[0], frame[3], frame[6]};
   const double y_axis[3] = {frame[1], frame[4], frame[7]};
   const double z_axis[3] = {frame[2], frame[5], frame[8]};
-  std::vector<int>& start = scratch.sector_start;
-  start.assign(fan_sectors + 1, 0);
-  scratch.fan_spans.clear();
-  std::size_t kept = 0;
+  std::vector<FanGeom>& reached = scratch.reached;
+  reached.clear();
   for (int geom : scratch.fan_geoms) {
     const mjtNum* centre = data->geom_xpos + 3 * geom;
     double to_centre[3] = {centre[0] - origin[0], centre[1] - origin[1], centre[2] - origin[2]};
     double r = padded_radius(padded_radius(model->geom_rbound[geom]));
     double h = mju_dot3(to_centre, z_axis);
-    // A geom that does not reach the fan's plane meets none of its rays: the shell below a
-    // scanner's head, say, whose bounding sphere would reach above it.
-    if (std::fabs(h) > padded_radius(padded_radius(reach_along(model, data, geom, z_axis))))
+    // A geom that does not reach the fan's plane meets none of its rays: one whose bounding
+    // sphere does not, and the shell below a scanner's head, say, whose sphere would reach
+    // above it.
+    if (std::fabs(h) > r ||
+        std::fabs(h) > padded_radius(padded_radius(reach_along(model, data, geom, z_axis))))
       continue;
     double u = mju_dot3(to_centre, x_axis), v = mju_dot3(to_centre, y_axis);
     double distance = std::sqrt(u * u + v * v);
     double radius = padded_radius(std::sqrt(std::max(0.0, r * r - h * h)));
     if (distance - radius > max_distance * (1 + 1e-9) + 1e-9) continue;  // out of reach
-    std::pair<int, int> span{0, fan_sectors - 1};
+    FanGeom entry{distance_to_geom(model, data, geom, origin), geom, 0, fan_sectors - 1};
+    if (entry.nearest > max_distance) continue;
     if (distance > radius) {
       // The two directions at asin(radius / distance) either side of the centre's.
       double sine = std::min(1.0, radius / distance), cosine = std::sqrt(1 - sine * sine);
       double x = u / distance, y = v / distance;
-      span = {sector_of(x * cosine + y * sine, y * cosine - x * sine) - 1,
-              sector_of(x * cosine - y * sine, y * cosine + x * sine) + 1};
-      if (span.second < span.first) span.second += fan_sectors;  // across -pi
-      if (span.second - span.first >= fan_sectors) span = {0, fan_sectors - 1};
+      entry.low = {x * cosine + y * sine, y * cosine - x * sine};
+      entry.high = {x * cosine - y * sine, y * cosine + x * sine};
+      entry.around = false;
+      entry.first_sector = sector_of(entry.low[0], entry.low[1]) - 1;
+      entry.last_sector = sector_of(entry.high[0], entry.high[1]) + 1;
+      if (entry.last_sector < entry.first_sector) entry.last_sector += fan_sectors;  // across -pi
+      if (entry.last_sector - entry.first_sector >= fan_sectors) {
+        entry.first_sector = 0;
+        entry.last_sector = fan_sectors - 1;
+      }
     }
-    scratch.fan_geoms[kept++] = geom;
-    scratch.fan_spans.push_back(span);
-    for (int s = span.first; s <= span.second; ++s) ++start[(s + fan_sectors) % fan_sectors + 1];
+    reached.push_back(entry);
   }
-  scratch.fan_geoms.resize(kept);
-  for (int s = 0; s < fan_sectors; ++s) start[s + 1] += start[s];
-  scratch.sector_geoms.resize(static_cast<std::size_t>(start[fan_sectors]));
-  {
-    std::vector<int>& next = scratch.next;
-    next.assign(start.begin(), start.end() - 1);
-    for (std::size_t i = 0; i < kept; ++i)
-      for (int s = scratch.fan_spans[i].first; s <= scratch.fan_spans[i].second; ++s)
-        scratch.sector_geoms[next[(s + fan_sectors) % fan_sectors]++] = scratch.fan_geoms[i];
+  // Nearest first: a ray whose hit so far is nearer than where a geom's bounds begin skips it.
+  std::sort(reached.begin(), reached.end(), [](const FanGeom& a, const FanGeom& b) {
+    return a.nearest < b.nearest || (a.nearest == b.nearest && a.geom < b.geom);
+  });
+
+  // The unbounded geoms that a ray may meet within reach: a plane lying h from the origin, whose
+  // normal makes an angle a with the fan's, is met only by rays of the fan at h / sin(a) or
+  // farther (a level fan above the floor meets it nowhere).
+  std::vector<int>& unbounded = scratch.unbounded;
+  unbounded.clear();
+  for (int geom : unbounded_) {
+    if (skipped(model, geom, exclude_body)) continue;
+    if (model->geom_type[geom] == mjGEOM_PLANE && std::isfinite(max_distance)) {
+      const mjtNum* axes = data->geom_xmat + 9 * geom;
+      const mjtNum* at = data->geom_xpos + 3 * geom;
+      double normal[3] = {axes[2], axes[5], axes[8]};
+      double offset[3] = {origin[0] - at[0], origin[1] - at[1], origin[2] - at[2]};
+      double height = std::fabs(mju_dot3(offset, normal));
+      double cosine = mju_dot3(normal, z_axis);
+      double sine = std::sqrt(std::max(0.0, 1 - cosine * cosine));
+      if (height > (sine * max_distance) * (1 + 1e-9) + 1e-9) continue;
+    }
+    unbounded.push_back(geom);
   }
 
-  // Each ray tests the unbounded geoms and its sector's, as cast does its stretches'.
-  std::vector<std::pair<double, int>>& candidates = scratch.candidates;
-  for (std::size_t i = 0; i < directions.size(); ++i) {
-    mjtNum direction[3];
-    fan_direction(frame, directions[i], direction);
-    Nearest nearest;
-    offer_unbounded(model, data, unbounded_, exclude_body, origin, direction, nearest);
-    int sector = sector_of(directions[i][0], directions[i][1]);
-    candidates.clear();
-    for (int at = start[sector]; at < start[sector + 1]; ++at) {
-      // The fan's geoms are those its rays do not skip.
-      int candidate = scratch.sector_geoms[at];
-      double enters = 0;
-      if (ray_enters_sphere(origin, direction, data->geom_xpos + 3 * candidate,
-                            model->geom_rbound[candidate], enters) &&
-          enters <= max_distance)
-        candidates.emplace_back(enters, candidate);
+  // The rays in order of their sectors, sector s's from ray_start[s] to ray_start[s + 1] in
+  // rays, each with its direction in the world and its nearest hit so far, of the unbounded
+  // geoms first.
+  const std::size_t count = directions.size();
+  std::vector<int>& start = scratch.ray_start;
+  start.assign(fan_sectors + 1, 0);
+  std::vector<int>& sectors = scratch.ray_sectors;
+  sectors.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    sectors[i] = sector_of(directions[i][0], directions[i][1]);
+    ++start[sectors[i] + 1];
+  }
+  for (int s = 0; s < fan_sectors; ++s) start[s + 1] += start[s];
+  std::vector<FanRay>& rays = scratch.rays;
+  rays.resize(count);
+  std::vector<int>& next = scratch.next;
+  next.assign(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    FanRay& ray = rays[static_cast<std::size_t>(next[sectors[i]]++)];
+    ray.index = i;
+    ray.in_fan = directions[i];
+    fan_direction(frame, directions[i], ray.direction);
+    ray.nearest = {};
+    for (int geom : unbounded)
+      ray.nearest.offer(ray_geom(model, data, geom, origin, ray.direction), geom);
+  }
+
+  // Each geom, nearest first, tests the rays of its sectors that it may still beat: those that
+  // enter its bounds no farther than their hit so far (a hit at the same distance may still win,
+  // by coming first in the model), within reach.
+  const int* first_ray = start.data();
+  FanRay* all_rays = rays.data();
+  for (const FanGeom& entry : reached) {
+    const mjtNum* centre = data->geom_xpos + 3 * entry.geom;
+    double bound = model->geom_rbound[entry.geom];
+    // A box is tested at once: a long wall's bounding sphere holds much more than the wall, and
+    // MuJoCo's test of a box costs little more than one of its bounds would.
+    bool box = model->geom_type[entry.geom] == mjGEOM_BOX;
+    for (int s = entry.first_sector; s <= entry.last_sector; ++s) {
+      int sector = (s + fan_sectors) % fan_sectors;
+      for (FanRay *ray = all_rays + first_ray[sector], *end = all_rays + first_ray[sector + 1];
+           ray != end; ++ray) {
+        Nearest& nearest = ray->nearest;
+        if ((nearest.distance >= 0 && entry.nearest > nearest.distance) ||
+            !within(entry, ray->in_fan))
+          continue;
+        double enters = entry.nearest;
+        if (!box && !ray_enters_sphere(origin, ray->direction, centre, bound, enters)) continue;
+        if (enters > max_distance || (nearest.distance >= 0 && enters > nearest.distance)) continue;
+        nearest.offer(ray_geom(model, data, entry.geom, origin, ray->direction), entry.geom);
+      }
     }
-    offer_nearest_first(model, data, candidates, origin, direction, nearest);
+  }
+  for (const FanRay& ray : rays) {
+    Nearest nearest = ray.nearest;
     if (nearest.distance > max_distance) nearest = {};
-    distances[i] = nearest.distance;
-    geoms[i] = nearest.geom;
+    distances[ray.index] = nearest.distance;
+    geoms[ray.index] = nearest.geom;
   }
 }
 

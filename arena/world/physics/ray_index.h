@@ -7,15 +7,19 @@
 // at most once per moment of the physics, and only when some ray is cast at that moment. Planes
 // and height fields have no useful bound and are tested by every ray.
 //
-// A laser's fan of rays in one plane searches the trees once for the whole fan: the geoms whose
-// bounds come within its reach, each placed in the sectors of the fan's plane that its bounding
-// sphere's cut through that plane covers as seen from the origin; each ray then tests only its
-// sector's geoms. A single ray searches its path stretch by stretch.
+// A laser's fan of rays in one plane searches the trees once for the whole fan, in a box around
+// the disc its rays sweep: of the geoms found, those that reach into the fan's plane, each with
+// the sectors of the plane that its bounding sphere's cut through it covers as seen from the
+// origin, and how near the origin it lies at the least. The geoms then go nearest first, each
+// testing the rays of its sectors that it may still beat (none whose hit so far is nearer than
+// the geom). A single ray searches its path stretch by stretch.
 //
 // A ray's answer is exactly mj_ray's (the same distance, bit for bit, and the same geom) for every
 // hit within its reach, whether cast alone or in a fan: candidates are tested with MuJoCo's own
-// per-geom ray functions, with mj_ray's rules for the geoms it skips, nearest first, until no
-// nearer hit is possible.
+// per-geom ray functions (boxes and cylinders with the same arithmetic, here), with mj_ray's
+// rules for the geoms it skips, until no nearer hit is possible.
+//
+// Fans may be cast from several threads at once once ready() has indexed the geoms' moment.
 
 #ifndef ARENA_WORLD_PHYSICS_RAY_INDEX_H
 #define ARENA_WORLD_PHYSICS_RAY_INDEX_H
