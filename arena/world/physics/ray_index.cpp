@@ -27,8 +27,8 @@ using Tree = index::rtree<Entry, index::rstar<16>>;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Bounds are a little larger than the geom's bounding sphere, so that no rounding of MuJoCo's own
-// distance can put a hit before the point where the ray enters the bounds, nor outside them.
+// Bounds are a little larger than the geom, so that no rounding of MuJoCo's own distance can put
+// a hit before the point where the ray enters the bounds, nor outside them.
 double padded_radius(double radius) {
   return radius * (1 + 1e-9) + 1e-9;
 }
@@ -54,13 +54,6 @@ bool is_static(const mjModel* model, int geom) {
   for (; body > 0; body = model->body_parentid[body])
     if (model->body_mocapid[body] >= 0) return false;
   return true;
-}
-
-Entry bounds_entry(const mjtNum* centre, double radius, int geom) {
-  double r = padded_radius(radius);
-  return {Box(Point(centre[0] - r, centre[1] - r, centre[2] - r),
-              Point(centre[0] + r, centre[1] + r, centre[2] + r)),
-          geom};
 }
 
 void grow(double low[3], double high[3], const Box& box) {
@@ -316,6 +309,22 @@ double distance_to_geom(const mjModel* model, const mjData* data, int geom, cons
   return std::max(0.0, distance * (1 - 1e-9) - 1e-9);
 }
 
+// The geom's bounds in the world: along each axis as far as its shape reaches (a level wheel's
+// box is flat, a standing cylinder's as tall as the cylinder), padded as a radius is, so that a
+// thin search around a laser's plane finds only the geoms that come near it.
+Entry bounds_entry(const mjModel* model, const mjData* data, int geom) {
+  const mjtNum* centre = data->geom_xpos + 3 * geom;
+  double reach[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    double along[3] = {0, 0, 0};
+    along[axis] = 1;
+    reach[axis] = padded_radius(reach_along(model, data, geom, along));
+  }
+  return {Box(Point(centre[0] - reach[0], centre[1] - reach[1], centre[2] - reach[2]),
+              Point(centre[0] + reach[0], centre[1] + reach[1], centre[2] + reach[2])),
+          geom};
+}
+
 // A fan's directions, around the circle from -pi, in this many sectors: each ray tests the geoms
 // whose bounds reach into its sector. The sectors are equal steps of a direction's diamond angle,
 // not of its angle: it goes round with the angle, from 0 at -pi to 4 at pi, one quarter per
@@ -406,7 +415,7 @@ void RayIndex::index_static(const mjModel* model, const mjData* data) {
   std::vector<Entry> entries;
   entries.reserve(static_.size());
   for (int geom : static_) {
-    entries.push_back(bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
+    entries.push_back(bounds_entry(model, data, geom));
     grow(static_low_, static_high_, entries.back().first);
   }
   trees_->fixed = Tree(entries.begin(), entries.end());
@@ -420,8 +429,7 @@ void RayIndex::index_moving(const mjModel* model, const mjData* data) {
   std::copy(std::begin(static_high_), std::end(static_high_), high_);
   trees_->moving_entries.clear();
   for (int geom : moving_) {
-    trees_->moving_entries.push_back(
-        bounds_entry(data->geom_xpos + 3 * geom, model->geom_rbound[geom], geom));
+    trees_->moving_entries.push_back(bounds_entry(model, data, geom));
     grow(low_, high_, trees_->moving_entries.back().first);
   }
   trees_->moving = Tree(trees_->moving_entries.begin(), trees_->moving_entries.end());
