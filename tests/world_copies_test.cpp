@@ -12,6 +12,7 @@
 
 #include "arena/world/loading/world_file.h"
 #include "arena/world/loading/world_source.h"
+#include "support/load_error.h"
 #include "support/png_reading.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
@@ -287,20 +288,13 @@ class BadCopiesWorlds : public ::testing::TestWithParam<BadCopies> {};
 TEST_P(BadCopiesWorlds, NameTheFileTheLineTheElementAndTheProblem) {
   const BadCopies& c = GetParam();
   auto file = variant(c.name, c.from, c.to);
-  try {
-    arena::world::load_world(file);
-    FAIL() << "the world loaded";
-  } catch (const arena::world::WorldFileError& error) {
-    std::string message = error.what();
-    EXPECT_EQ(message.rfind(file.string() + ":", 0), 0u) << message;
-    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
-    // The line of the copies text (the variants keep the first one first).
-    std::string text = file_text(file);
-    auto at = text.find("\"copies:");
-    ASSERT_NE(at, std::string::npos);
-    auto line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
-    EXPECT_NE(message.find(":" + std::to_string(line) + ":"), std::string::npos) << message;
-  }
+  std::string message = arena::testing::expect_load_error(file, c.expected);
+  // The line of the copies text (the variants keep the first one first).
+  std::string text = file_text(file);
+  auto at = text.find("\"copies:");
+  ASSERT_NE(at, std::string::npos);
+  auto line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
+  EXPECT_NE(message.find(":" + std::to_string(line) + ":"), std::string::npos) << message;
   auto run = run_world(file, 0.1, true);
   EXPECT_EQ(run.exit_code, 2) << run.errors;
   EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;

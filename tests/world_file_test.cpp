@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "arena/world/loading/world_source.h"
+#include "support/load_error.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 
@@ -85,15 +86,7 @@ TEST_P(BadWorlds, NameTheFileTheElementAndTheProblem) {
   auto file =
       write_temporary(std::string(c.name) + ".xml", world_with(c.custom, c.option, c.body_x));
   // Loading alone says it...
-  try {
-    arena::world::load_world(file);
-    FAIL() << "the world loaded";
-  } catch (const arena::world::WorldFileError& error) {
-    std::string message = error.what();
-    // "FILE: ..." or, from a rewrite of the document, "FILE:LINE: ...".
-    EXPECT_EQ(message.rfind(file.string() + ":", 0), 0u) << message;
-    EXPECT_NE(message.find(c.expected), std::string::npos) << message;
-  }
+  arena::testing::expect_load_error(file, c.expected);
   // ...and arena run stops there with status 2, no controller started, nothing recorded.
   auto run = run_world(file, 1, true);
   EXPECT_EQ(run.exit_code, 2) << run.errors;
