@@ -12,12 +12,10 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(link_frames_fuzz scenario_fuzz world_bindings_fuzz motion_file_fuzz trace_fuzz
                                    recording_fuzz)
 
-if ! command -v clang++ >/dev/null; then
-  echo "arena fuzz: installing clang"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends clang >/dev/null
-fi
+# clang, and its runtime libraries with libFuzzer and the sanitizers (which clang only recommends,
+# so that a machine without them gets a compiler that cannot link a fuzz target).
+source scripts/common.sh
+arena_install_packages clang libclang-rt-dev
 
 build=build-fuzz
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
