@@ -2,8 +2,11 @@
 // supervisor poses and the worker threads.
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -186,6 +189,31 @@ TEST(WorkerPool, AFailingTaskIsThrownToTheCallerAfterTheOthersRan) {
   std::atomic<int> after{0};
   pool.run(10, [&](std::size_t) { ++after; });
   EXPECT_EQ(after, 10);
+}
+
+// Signals (a stop, a controller's end) go to the run's own thread, whose wait they interrupt:
+// the helpers block them all, and the caller's mask is left as it was.
+TEST(WorkerPool, HelpersTakeNoSignalAndTheCallersMaskStays) {
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  ASSERT_FALSE(sigismember(&before, SIGINT)) << "the test starts with SIGINT unblocked";
+  WorkerPool pool(3);
+  const auto caller = std::this_thread::get_id();
+  std::atomic<int> helper_tasks{0}, unblocked{0};
+  pool.run(200, [&](std::size_t) {
+    if (std::this_thread::get_id() == caller) return;
+    ++helper_tasks;
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    if (!sigismember(&mask, SIGINT) || !sigismember(&mask, SIGCHLD) || !sigismember(&mask, SIGTERM))
+      ++unblocked;
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+  });
+  EXPECT_GT(helper_tasks, 0) << "no task ran on a helper";
+  EXPECT_EQ(unblocked, 0);
+  sigset_t after;
+  pthread_sigmask(SIG_BLOCK, nullptr, &after);
+  EXPECT_FALSE(sigismember(&after, SIGINT));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "worker_pool.h"
 
+#include <pthread.h>
 #include <sched.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,9 +14,28 @@
 
 namespace arena::world {
 
-WorkerPool::WorkerPool(unsigned helpers)
-    : helpers_(helpers),
-      pool_(helpers > 0 ? std::make_unique<boost::asio::thread_pool>(helpers) : nullptr) {}
+namespace {
+
+// A pool of helper threads that take no signal: a stop (Ctrl-C) or a controller's end is for the
+// run's own thread, which waits on the controllers and sees a signal interrupt that wait. The
+// threads keep the mask of the thread that starts them.
+std::unique_ptr<boost::asio::thread_pool> start_helpers(unsigned helpers) {
+  if (helpers == 0) return nullptr;
+  struct BlockedSignals {
+    sigset_t before;
+    BlockedSignals() {
+      sigset_t all;
+      sigfillset(&all);
+      pthread_sigmask(SIG_BLOCK, &all, &before);
+    }
+    ~BlockedSignals() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+  } blocked;
+  return std::make_unique<boost::asio::thread_pool>(helpers);
+}
+
+}  // namespace
+
+WorkerPool::WorkerPool(unsigned helpers) : helpers_(helpers), pool_(start_helpers(helpers)) {}
 
 WorkerPool::~WorkerPool() {
   if (pool_) pool_->join();
