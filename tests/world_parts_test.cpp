@@ -200,14 +200,19 @@ TEST(WorkerPool, HelpersTakeNoSignalAndTheCallersMaskStays) {
   WorkerPool pool(3);
   const auto caller = std::this_thread::get_id();
   std::atomic<int> helper_tasks{0}, unblocked{0};
-  pool.run(200, [&](std::size_t) {
-    if (std::this_thread::get_id() == caller) return;
-    ++helper_tasks;
+  pool.run(8, [&](std::size_t) {
+    if (std::this_thread::get_id() == caller) {
+      // The caller holds on to its task until a helper has run one, so that helpers run some.
+      auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (helper_tasks == 0 && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return;
+    }
     sigset_t mask;
     pthread_sigmask(SIG_BLOCK, nullptr, &mask);
     if (!sigismember(&mask, SIGINT) || !sigismember(&mask, SIGCHLD) || !sigismember(&mask, SIGTERM))
       ++unblocked;
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    ++helper_tasks;
   });
   EXPECT_GT(helper_tasks, 0) << "no task ran on a helper";
   EXPECT_EQ(unblocked, 0);
