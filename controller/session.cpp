@@ -80,6 +80,9 @@ int link_fd_from_environment() {
 // The host has closed the link without ending the controller: it died. What the program started
 // goes too.
 [[noreturn]] void host_gone() {
+  // Standard error went to the host too, which may no longer read it: writing there must not end
+  // this process (by SIGPIPE) before what it started has been ended.
+  ::signal(SIGPIPE, SIG_IGN);
   std::fprintf(stderr, "%s: the arena host has gone away; ending\n", program_invocation_short_name);
   std::fflush(stderr);
   end_group_on_host_death(SIGHUP);

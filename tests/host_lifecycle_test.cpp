@@ -3,19 +3,26 @@
 // children inherit and how they end, broken links, oversized steps, crashes without a stack,
 // programs that cannot start, and outputs that cannot be written.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "arena/host/controller_process.h"
 #include "arena/host/spin_allowance.h"
+#include "link/frame_channel.h"
+#include "link/wire.h"
 #include "support/processes.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -257,6 +264,72 @@ TEST(ControllerChildren, EndWithTheirControllerWhenArenaIsKilled) {
   arena.wait_for_exit();
   EXPECT_TRUE(eventually([&] { return process_gone(child); }))
       << "process " << child << " that the controller started outlived arena";
+}
+
+// The processes whose parent is pid and whose name is name.
+std::vector<pid_t> children_named(pid_t pid, const std::string& name) {
+  std::vector<pid_t> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string number = entry.path().filename().string();
+    if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string field, command, state;
+    pid_t parent = 0;
+    if (stat >> field >> command >> state >> parent && parent == pid && command == "(" + name + ")")
+      found.push_back(std::stoi(number));
+  }
+  return found;
+}
+
+// When arena is killed, its controller may find the link closed before the kernel's signal of
+// its parent's death comes, and its standard error, read by arena, has no reader either: the
+// controller still ends what it started (its word on standard error does not end it first, by
+// SIGPIPE). Here a stand-in host greets the probe, closes the reading end of its standard error
+// and then the link, and stays alive (so no death signal comes at all).
+TEST(ControllerChildren, EndWhenTheLinkClosesAndNobodyReadsTheControllersErrors) {
+  int link_ends[2], error_pipe[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link_ends), 0);
+  ASSERT_EQ(::pipe2(error_pipe, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, link_ends[1], 3);
+  posix_spawn_file_actions_adddup2(&actions, error_pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, error_pipe[1], STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  std::string program = std::string(ARENA_PROGRAMS_BUILD_DIR) + "/lifecycle_probe/lifecycle_probe";
+  std::string link_variable = std::string(arena::link::link_fd_variable) + "=3";
+  char* argv[] = {program.data(), nullptr};
+  char* environment[] = {link_variable.data(), nullptr};
+  pid_t controller = -1;
+  ASSERT_EQ(::posix_spawn(&controller, program.c_str(), &actions, &attributes, argv, environment),
+            0);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  ::close(link_ends[1]);
+  ::close(error_pipe[1]);
+
+  arena::link::FrameChannel host(link_ends[0]);
+  arena::link::Hello hello;
+  hello.robot_name = "spawn";
+  ASSERT_TRUE(host.send(arena::link::FrameType::hello, arena::link::encode_hello(hello)));
+  // Its first step comes once it has started its sleep.
+  std::optional<arena::link::Frame> step = host.receive();
+  ASSERT_TRUE(step.has_value());
+  std::vector<pid_t> sleeps = children_named(controller, "sleep");
+  ASSERT_EQ(sleeps.size(), 1u);
+  ::close(error_pipe[0]);
+  host.close();
+
+  EXPECT_TRUE(eventually([&] { return process_gone(sleeps[0]); }))
+      << "process " << sleeps[0] << " that the controller started outlived its link";
+  int status = 0;
+  ASSERT_EQ(::waitpid(controller, &status, 0), controller);
+  // It ended its own process group, itself with it; SIGPIPE would have been the broken pipe.
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+  if (!process_gone(sleeps[0])) ::kill(sleeps[0], SIGKILL);
 }
 
 TEST(ControllerChildren, EndWithTheRun) {
