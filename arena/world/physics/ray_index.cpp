@@ -120,6 +120,21 @@ bool skipped(const mjModel* model, int geom, int exclude_body) {
   return model->mat_rgba[4 * material + 3] == 0;
 }
 
+// A vector given in the world, along the geom's own axes (row-major, as MuJoCo's xmat: column i
+// is the geom's axis i).
+void to_geom_axes(const mjData* data, int geom, const double vector[3], double local[3]) {
+  const mjtNum* axes = data->geom_xmat + 9 * geom;
+  for (int i = 0; i < 3; ++i)
+    local[i] = axes[i] * vector[0] + axes[3 + i] * vector[1] + axes[6 + i] * vector[2];
+}
+
+// A point given in the world, in the geom's own frame.
+void to_geom_frame(const mjData* data, int geom, const mjtNum point[3], double local[3]) {
+  const mjtNum* centre = data->geom_xpos + 3 * geom;
+  double offset[3] = {point[0] - centre[0], point[1] - centre[1], point[2] - centre[2]};
+  to_geom_axes(data, geom, offset, local);
+}
+
 // Where a ray given in a box's frame (from start along way) meets the box of half sizes size,
 // nearest first (from inside: where it leaves); -1 when it does not: each face's plane where the
 // ray crosses it, if the crossing lies on the face.
@@ -175,14 +190,9 @@ mjtNum ray_geom(const mjModel* model, const mjData* data, int geom, const mjtNum
                 const mjtNum direction[3]) {
   int type = model->geom_type[geom];
   if (type == mjGEOM_BOX || type == mjGEOM_CYLINDER) {
-    const mjtNum* centre = data->geom_xpos + 3 * geom;
-    const mjtNum* axes = data->geom_xmat + 9 * geom;  // row-major: column i is the geom's axis i
-    double offset[3] = {origin[0] - centre[0], origin[1] - centre[1], origin[2] - centre[2]};
     double start[3], way[3];
-    for (int i = 0; i < 3; ++i) {
-      start[i] = axes[i] * offset[0] + axes[3 + i] * offset[1] + axes[6 + i] * offset[2];
-      way[i] = axes[i] * direction[0] + axes[3 + i] * direction[1] + axes[6 + i] * direction[2];
-    }
+    to_geom_frame(data, geom, origin, start);
+    to_geom_axes(data, geom, direction, way);
     const mjtNum* size = model->geom_size + 3 * geom;
     return type == mjGEOM_BOX ? ray_box(size, start, way) : ray_cylinder(size, start, way);
   }
@@ -245,10 +255,8 @@ void offer_nearest_first(const mjModel* model, const mjData* data,
 // distance beyond it along normal misses the geom, and so does every ray that lies in that plane.
 double reach_along(const mjModel* model, const mjData* data, int geom, const double normal[3]) {
   const mjtNum* size = model->geom_size + 3 * geom;
-  const mjtNum* axes = data->geom_xmat + 9 * geom;  // row-major: column i is the geom's axis i
-  double along[3];                                  // the normal along each of the geom's axes
-  for (int i = 0; i < 3; ++i)
-    along[i] = normal[0] * axes[i] + normal[1] * axes[3 + i] + normal[2] * axes[6 + i];
+  double along[3];  // the normal along each of the geom's axes
+  to_geom_axes(data, geom, normal, along);
   double bound = model->geom_rbound[geom];
   switch (model->geom_type[geom]) {
     case mjGEOM_SPHERE:
@@ -268,15 +276,6 @@ double reach_along(const mjModel* model, const mjData* data, int geom, const dou
     default:
       return bound;
   }
-}
-
-// A point given in the world, in the geom's own frame.
-void to_geom_frame(const mjData* data, int geom, const mjtNum point[3], double local[3]) {
-  const mjtNum* centre = data->geom_xpos + 3 * geom;
-  const mjtNum* axes = data->geom_xmat + 9 * geom;
-  double offset[3] = {point[0] - centre[0], point[1] - centre[1], point[2] - centre[2]};
-  for (int i = 0; i < 3; ++i)
-    local[i] = axes[i] * offset[0] + axes[3 + i] * offset[1] + axes[6 + i] * offset[2];
 }
 
 // How far from point the geom lies, at least (0 when the point is inside it, and a little less

@@ -158,12 +158,9 @@ void World::sense(const std::vector<int>& due) {
     for (const auto& device : file_.robots[sensing_[k]].devices)
       if (device->senses()) device->sense(context);
   };
-  if (sensing_.size() > 1 && !workers_)
-    workers_ = std::make_unique<WorkerPool>(WorkerPool::spare_cores());
-  if (workers_)
-    workers_->run(sensing_.size(), sense_robot);
-  else
-    sense_robot(0);
+  if (sensing_.size() == 1) return sense_robot(0);
+  if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::spare_cores());
+  workers_->run(sensing_.size(), sense_robot);
 }
 
 link::StepState World::state_for(int index) {
