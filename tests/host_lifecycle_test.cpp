@@ -318,7 +318,17 @@ TEST(ControllerChildren, EndWhenTheLinkClosesAndNobodyReadsTheControllersErrors)
   // Its first step comes once it has started its sleep.
   std::optional<arena::link::Frame> step = host.receive();
   ASSERT_TRUE(step.has_value());
-  std::vector<pid_t> sleeps = children_named(controller, "sleep");
+  // Whatever happens, nothing of it outlives the test.
+  struct EndsTheGroup {
+    pid_t group;
+    ~EndsTheGroup() { ::kill(-group, SIGKILL); }
+  } ends_the_group{controller};
+  // The step can come before the child has become the sleep program.
+  std::vector<pid_t> sleeps;
+  ASSERT_TRUE(eventually([&] {
+    sleeps = children_named(controller, "sleep");
+    return !sleeps.empty();
+  }));
   ASSERT_EQ(sleeps.size(), 1u);
   ::close(error_pipe[0]);
   host.close();
@@ -329,7 +339,6 @@ TEST(ControllerChildren, EndWhenTheLinkClosesAndNobodyReadsTheControllersErrors)
   ASSERT_EQ(::waitpid(controller, &status, 0), controller);
   // It ended its own process group, itself with it; SIGPIPE would have been the broken pipe.
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-  if (!process_gone(sleeps[0])) ::kill(sleeps[0], SIGKILL);
 }
 
 TEST(ControllerChildren, EndWithTheRun) {
