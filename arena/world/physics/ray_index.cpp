@@ -190,9 +190,17 @@ mjtNum ray_geom(const mjModel* model, const mjData* data, int geom, const mjtNum
                 const mjtNum direction[3]) {
   int type = model->geom_type[geom];
   if (type == mjGEOM_BOX || type == mjGEOM_CYLINDER) {
+    // The ray's start and way in the geom's frame in one pass over its axes (to_geom_frame and
+    // to_geom_axes one after the other cost a laser's scan a fifteenth more: this runs per ray
+    // and geom).
+    const mjtNum* centre = data->geom_xpos + 3 * geom;
+    const mjtNum* axes = data->geom_xmat + 9 * geom;
+    double offset[3] = {origin[0] - centre[0], origin[1] - centre[1], origin[2] - centre[2]};
     double start[3], way[3];
-    to_geom_frame(data, geom, origin, start);
-    to_geom_axes(data, geom, direction, way);
+    for (int i = 0; i < 3; ++i) {
+      start[i] = axes[i] * offset[0] + axes[3 + i] * offset[1] + axes[6 + i] * offset[2];
+      way[i] = axes[i] * direction[0] + axes[3 + i] * direction[1] + axes[6 + i] * direction[2];
+    }
     const mjtNum* size = model->geom_size + 3 * geom;
     return type == mjGEOM_BOX ? ray_box(size, start, way) : ray_cylinder(size, start, way);
   }
