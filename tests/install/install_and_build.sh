@@ -191,6 +191,18 @@ done
 "$arena" run "$work/hello_c/hello_c.xml" --duration 0.1 >"$work/console.txt" 2>"$work/errors.txt" ||
   fail "hello_c does not run: $(cat "$work/errors.txt")"
 grep -q "\[robot\] bearing 0" "$work/console.txt" || fail "hello_c's bearing: $(cat "$work/console.txt")"
+# A pointer of the wrong type stops its build: the GPS's floats read through a double pointer.
+(cd "$work" && "$arena" new controller wrong_pointer >/dev/null) || fail "arena new failed"
+sed -i 's|^  int reading = distance_sensor_get_value(front);$|&\n  const double* pose = gps_get_matrix(front);\n  reading += (int)pose[3];|' \
+  "$work/wrong_pointer/wrong_pointer.c"
+grep -q 'const double\* pose = gps_get_matrix' "$work/wrong_pointer/wrong_pointer.c" ||
+  fail "wrong_pointer.c is not as arena new writes it: $(cat "$work/wrong_pointer/wrong_pointer.c")"
+if cmake -S "$work/wrong_pointer" -B "$work/wrong_pointer/build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS="$extra_flags" >/dev/null && cmake --build "$work/wrong_pointer/build" >"$work/build.txt" 2>&1; then
+  fail "a program that reads gps_get_matrix through a double pointer built"
+fi
+grep -q "incompatible-pointer-types" "$work/build.txt" ||
+  fail "wrong_pointer failed otherwise: $(cat "$work/build.txt")"
 # A Python controller: what `arena new --lang python` writes runs at once with the installed package,
 # which also loads the installed library outside arena. A sanitizer build's library cannot be
 # loaded into an uninstrumented python3, so that build leaves Python out.
