@@ -6,6 +6,15 @@
 //
 // The operations are implemented by the Controller library, which talks to the `arena` host over a
 // local link; a program links that one library. The header is plain C (C99 or later) and C++ alike.
+//
+// Every value below says its C type, its unit and its frame. Lengths are metres, angles radians,
+// times milliseconds of simulated time. The world's frame is z up (x, y on the floor). A device's
+// own frame is that of the site (or body) its binding in the world file names: x, y, z are the
+// site's axes, placed as the world file places them (a site whose x axis looks ahead makes x
+// ahead). The GPS's matrix, the laser's ranges, positions and poses are floats; only the sensors
+// of three numbers (inertial unit, accelerometer, gyro, compass) give doubles. C only warns when
+// a pointer is given the other type, and then reads garbage: build with
+// -Werror=incompatible-pointer-types.
 
 #ifndef ARENA_FRAMEWORK_CONTROLLER_H
 #define ARENA_FRAMEWORK_CONTROLLER_H
@@ -64,6 +73,10 @@ void robot_console_printf(const char* format, ...) __attribute__((format(printf,
 
 // ---- Sensors -----------------------------------------------------------------------------------
 
+// Each enable takes ms, the sampling period in milliseconds: the sensor takes its first sample at
+// the robot's first control step after the call, then one at the first control step at least ms
+// after the last; between samples a getter gives the last sample. 0 (or less) disables. A GPS and
+// a receiver are served at every control step once ms > 0, whatever its value.
 void distance_sensor_enable(DeviceTag tag, int ms);
 void light_sensor_enable(DeviceTag tag, int ms);
 void touch_sensor_enable(DeviceTag tag, int ms);
@@ -74,83 +87,115 @@ void servo_enable_position(DeviceTag tag, int ms);
 void gripper_enable_position(DeviceTag tag, int ms);
 void gripper_enable_resistivity(DeviceTag tag, int ms);
 
+// A distance sensor's reading, a whole number 0 to 65535 in the units of the world's response
+// table: the distance in metres from its site along the site's z axis to the first thing outside
+// the site's body (no further than its rangefinder's cutoff), through that table (the table's far
+// value when the ray meets nothing). The table says what the numbers mean: 1000 at contact
+// falling to 0 far away, say, or millimetres.
 uint16_t distance_sensor_get_value(DeviceTag tag);
+// A light sensor's reading, 0 to 65535 in its response table's units: the distance in metres
+// from its site to the nearest light that nothing hides, through the table (its far value when
+// no light is seen).
 uint16_t light_sensor_get_value(DeviceTag tag);
-uint16_t touch_sensor_get_value(DeviceTag tag);  // nonzero while touched
-// The servo's measured position (radians, or metres for a linear servo), sampled at the period
-// servo_enable_position set; 0 before the first sample.
+// 1 while any contact involves the sensor's geom, else 0.
+uint16_t touch_sensor_get_value(DeviceTag tag);
+// The servo's measured position, a float: radians about its hinge (metres along its slide) from
+// the model's reference pose, sampled at the period servo_enable_position set; 0 before the
+// first sample.
 float servo_get_position(DeviceTag tag);
-// The gripper's measured opening: metres between the fingers (0.058 fully open, 0 closed),
-// sampled at the period gripper_enable_position set; 0 before the first sample.
+// The gripper's measured opening, a float: metres between the fingers' inner faces (0.058 fully
+// open, 0 closed), sampled at the period gripper_enable_position set; 0 before the first sample.
 float gripper_get_position(DeviceTag tag);
-// The resistivity (ohm metres) of what the gripper holds: the value the held body declares while
-// both fingers touch it, 0 while nothing that declares one is held; sampled at the period
-// gripper_enable_resistivity set; 0 before the first sample.
+// The resistivity of what the gripper holds, a float in ohm metres: the value the held body
+// declares while both fingers touch it, 0 while nothing that declares one is held; sampled at the
+// period gripper_enable_resistivity set; 0 before the first sample.
 float gripper_get_resistivity(DeviceTag tag);
 
 // The camera's latest image, sampled at the period camera_enable set: camera_get_width(tag) x
-// camera_get_height(tag) pixels of 3 bytes (red, green, blue), row by row from the top row down,
-// each row from left to right. Black before the first sample. The bytes stay valid and unchanged
+// camera_get_height(tag) pixels of 3 unsigned bytes (red, green, blue, 0 to 255), row by row from
+// the top row down, each row from left to right: pixel (column, row) starts at byte
+// 3 * (row * width + column). Black before the first sample. The bytes stay valid and unchanged
 // until the next robot_step. For tag 0 (or a device that is no camera) the size is 0 x 0 and the
 // pointer is to a small black picture that may be read but shows nothing.
 const unsigned char* camera_get_image(DeviceTag tag);
 // The camera's image size in pixels, known from the start; 0 for tag 0.
 int camera_get_width(DeviceTag tag);
 int camera_get_height(DeviceTag tag);
-// The GPS pose as a 4 x 4 row-major homogeneous matrix (16 floats).
+// The GPS's pose: 16 FLOATS (not doubles), the 4 x 4 matrix [R t; 0 0 0 1] row by row, so that
+// element (row, column) is m[4 * row + column]. It takes a point from the frame of the GPS's site
+// to the world's: t = (m[3], m[7], m[11]) is the site's position in the world, metres; the
+// columns of R are the site's x, y and z axes in the world (its x axis (m[0], m[4], m[8])), so a
+// robot whose site has x ahead heads atan2(m[4], m[0]) radians from the world's x. Served at
+// every control step once enabled; the identity before the first and for tag 0. The floats stay
+// valid and unchanged until the next robot_step.
 const float* gps_get_matrix(DeviceTag tag);
 
-// A laser scanner: a planar fan of laser_get_ray_count(tag) rays, sampled at the period
-// laser_enable sets (0 disables). Ray i of n points at the angle (radians, counter-clockwise
-// about the laser's up axis from straight ahead) -fov/2 + fov*i/(n-1), where fov is
+// A laser scanner: a planar fan of laser_get_ray_count(tag) rays in the x-y plane of its site,
+// sampled at the period laser_enable sets (0 disables). Ray i of n points at the angle (radians,
+// counter-clockwise about the site's z axis from its x axis) -fov/2 + fov*i/(n-1), where fov is
 // laser_get_field_of_view(tag); for a full circle (fov = 2 pi) at -pi + 2 pi*i/n.
 void laser_enable(DeviceTag tag, int ms);
-// The ranges of the latest scan, one float per ray in metres: the distance to the first thing
-// the ray meets, from laser_get_min_range(tag) up; laser_get_max_range(tag) where it meets
-// nothing within that range (and for every ray before the first scan). The floats are the
-// library's own, not a copy; they stay valid and unchanged until the next robot_step. For tag 0
-// (or a device that is no laser) the count is 0 and the pointer is to a float that may be read.
+// The ranges of the latest scan, one FLOAT per ray in metres: the distance from the site to the
+// first thing the ray meets outside the site's body, from laser_get_min_range(tag) up;
+// laser_get_max_range(tag) where it meets nothing within that range (and for every ray before the
+// first scan). The floats are the library's own, not a copy; they stay valid and unchanged until
+// the next robot_step. For tag 0 (or a device that is no laser) the count is 0 and the pointer is
+// to a float that may be read.
 const float* laser_get_ranges(DeviceTag tag);
-// The number of rays, the field of view (radians) and the range limits (metres), known from
-// the start; 0 for tag 0.
+// The number of rays, the field of view (float, radians) and the range limits (floats, metres),
+// known from the start; 0 for tag 0.
 int laser_get_ray_count(DeviceTag tag);
 float laser_get_field_of_view(DeviceTag tag);
 float laser_get_min_range(DeviceTag tag);
 float laser_get_max_range(DeviceTag tag);
-// A position sensor (an encoder) on a wheel's or servo's joint: the joint's position in radians
-// (metres for a slide) from the model's reference pose, where a wheel starts, accumulated over
-// whole turns (two turns forward read 4 pi), in steps of the sensor's resolution; sampled at the
-// period position_sensor_enable set; 0 before the first sample and for tag 0.
+// A position sensor (an encoder) on a wheel's or servo's joint, a float: the joint's position in
+// radians about its hinge (metres along its slide) from the model's reference pose, where a wheel
+// starts, accumulated over whole turns (two turns forward read 4 pi), in steps of the sensor's
+// resolution; sampled at the period position_sensor_enable set; 0 before the first sample and for
+// tag 0.
 void position_sensor_enable(DeviceTag tag, int ms);
 float position_sensor_get_value(DeviceTag tag);
 
 // Sensors of three numbers, each sampled at the period its enable set. A getter's pointer is to 3
-// doubles that stay valid and unchanged until the next robot_step; they are 0, 0, 0 before the
-// first sample and for tag 0.
+// DOUBLES (not floats) that stay valid and unchanged until the next robot_step; they are 0, 0, 0
+// before the first sample and for tag 0.
 //
-// Inertial unit: the roll, pitch and yaw of its body in the world, radians; the body's rotation is
-// yaw about the world's z, then pitch about the new y, then roll about the newest x. Roll and yaw
-// are in [-pi, pi], pitch in [-pi/2, pi/2].
+// Inertial unit: the roll, pitch and yaw of its site (or body) in the world's frame, radians; the
+// rotation is yaw about the world's z, then pitch about the new y, then roll about the newest x.
+// Roll and yaw are in [-pi, pi], pitch in [-pi/2, pi/2].
 void inertial_unit_enable(DeviceTag tag, int ms);
 const double* inertial_unit_get_roll_pitch_yaw(DeviceTag tag);
-// Accelerometer: the acceleration of its point in its own frame (x, y, z), m/s^2, with gravity as
-// a real one reads it: at rest, level, (0, 0, +9.81).
+// Accelerometer: the acceleration of its site along the site's own x, y and z axes, m/s^2, with
+// gravity as a real one reads it: at rest, level, (0, 0, +9.81); in free fall (0, 0, 0).
 void accelerometer_enable(DeviceTag tag, int ms);
 const double* accelerometer_get_values(DeviceTag tag);
-// Gyro: the angular velocity of its body about its own x, y and z axes, rad/s.
+// Gyro: the angular velocity of its body about its site's own x, y and z axes, rad/s,
+// right-handed (turning left on a level floor, z up: +z).
 void gyro_enable(DeviceTag tag, int ms);
 const double* gyro_get_values(DeviceTag tag);
-// Compass: the direction of the world's north in its own frame (x, y, z), a unit vector: a robot
-// heading north reads (1, 0, 0) on a compass whose x axis looks ahead.
+// Compass: the direction of the world's north in its site's own frame (x, y, z), a unit vector,
+// no unit: a robot heading north reads (1, 0, 0) on a compass whose x axis looks ahead, and its
+// heading from north, turning left positive, is atan2(-y, x) radians. North is the world's +y
+// unless the world file says otherwise.
 void compass_enable(DeviceTag tag, int ms);
 const double* compass_get_values(DeviceTag tag);
 
 // ---- Actuators ---------------------------------------------------------------------------------
 
+// Wheel speeds in the program's speed units, left first, -32768 to 32767: one unit is the robot's
+// speed_unit (radians per second of wheel rotation, from the world file) asked of each wheel's
+// velocity motor (or of the law that stands in for the motors under the planar drive); positive
+// turns the wheel right-handed about its joint's axis. Held until the next call.
 void differential_wheels_set_speed(int16_t left, int16_t right);
 void led_set(DeviceTag tag, int state);  // 0 off, 1 on
+// The servo's target, a float: radians about its hinge (metres along its slide) from the model's
+// reference pose, held within the servo's range; the servo moves there at no more than its
+// max_velocity.
 void servo_set_position(DeviceTag tag, float position);
+// The gripper's target opening, a float: metres between the fingers (0 closes them).
 void gripper_set_position(DeviceTag tag, float position);
+// The pen's ink: red, green, blue and level (opacity), floats from 0 to 1 (others are held to that
+// range); level 0 leaves no trail.
 void pen_set_ink_color(DeviceTag tag, float red, float green, float blue, float level);
 
 // ---- Messages ----------------------------------------------------------------------------------
@@ -166,12 +211,19 @@ const void* receiver_get_buffer(DeviceTag tag);
 
 // ---- Supervisor --------------------------------------------------------------------------------
 
+// A node's pose is 7 FLOATS (not doubles): translation x, y, z in metres, then rotation as a unit
+// axis x, y, z and an angle in radians, in [0, pi], about it. A robot's node (a top-level body)
+// has its pose in the world's frame; a servo's node (a body that one hinge or slide moves) has it
+// relative to its parent body. A supervisor whose binding says frame=y_up sees both y up: the
+// world's (x, y, z) as (x, z, -y), axes alike. Mask bit i selects float i (0x7F: all seven, in
+// that order).
 NodeRef supervisor_node_get_from_def(const char* name);
 // After the next step: nonzero when the DEF name matched a node.
 int supervisor_node_was_found(NodeRef node);
-// With mask 0x7F: by the next step, dest holds the node's 7 pose floats.
+// By the next step, dest (float[7] for mask 0x7F) holds the selected floats of the node's pose,
+// in order; ms is kept in the trace only.
 void supervisor_field_get(NodeRef node, int mask, void* dest, int ms);
-// With mask 0x7F: sets the node's pose from 7 floats.
+// Sets the selected floats of the node's pose from source (float[7] for mask 0x7F), in order.
 void supervisor_field_set(NodeRef node, int mask, const void* source);
 
 // ---- Motions -----------------------------------------------------------------------------------

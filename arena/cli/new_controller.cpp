@@ -117,7 +117,12 @@ project(@NAME@ LANGUAGES @LANGUAGES@)
 find_package(Arena REQUIRED)
 
 add_executable(@NAME@ @SOURCE@)
+# Arena::Controller brings the maths library too (math.h: atan2, lround, ...).
 target_link_libraries(@NAME@ PRIVATE Arena::Controller)
+# In C a pointer of the wrong type is an error, as in C++, not a warning: the 16 floats of
+# gps_get_matrix read through a double pointer are garbage (controller.h gives each value's type).
+target_compile_options(@NAME@ PRIVATE
+                       $<$<COMPILE_LANG_AND_ID:C,GNU,Clang>:-Werror=incompatible-pointer-types>)
 )";
 
 constexpr const char* world =

@@ -34,9 +34,11 @@ export PKG_CONFIG_PATH
 unset ARENA_PROGRAMS
 
 # The two controllers: each drives forward while its sensor sees nothing near, and backs one wheel
-# while something is near, printing a line a step.
+# while something is near, printing a line a step. The C one prints the bearing of its reading
+# through math.h, which links with the library alone, however it is built.
 mkdir -p "$work/project"
 cat >"$work/project/tiny_c.c" <<'SOURCE'
+#include <math.h>
 #include <stdbool.h>
 
 #include "controller.h"
@@ -52,9 +54,10 @@ static void reset(void) {
 }
 
 static int run(void) {
-  bool near = distance_sensor_get_value(sensor) > 100;
+  int reading = distance_sensor_get_value(sensor);
+  bool near = reading > 100;
   differential_wheels_set_speed(near ? -7 : 7, 7);
-  robot_console_printf("c step %d\n", steps++);
+  robot_console_printf("c step %d bearing %ld\n", steps++, lround(1000 * atan2(reading, 100.0)));
   return 16;
 }
 
@@ -132,7 +135,7 @@ SCENARIO
     "$arena" script "$work/project/$program.json" -o "$work/$program.jsonl" 2>"$work/errors.txt" ||
       fail "arena script $program ($built): $(cat "$work/errors.txt")"
   done
-  expect_trace "$work/tiny_c.jsonl" "tiny_c ($built)" "7,7" "-7,7" "c step 2"
+  expect_trace "$work/tiny_c.jsonl" "tiny_c ($built)" "7,7" "-7,7" "c step 2 bearing 1373"
   expect_trace "$work/tiny_cpp.jsonl" "tiny_cpp ($built)" "9,9" "3,9" "cpp sees near"
 done
 
@@ -172,12 +175,34 @@ run_new_project() {  # name: its world prints, its scenario traces what its code
     fail "$name's scenario: $(cat "$work/errors.txt")"
   expect_trace "$work/$name.jsonl" "$name" "20,20" "-20,20" "step 0: front 0"
 }
+# A C program of it that calls math.h on what it reads links as it is written: the project links
+# the maths library.
+sed -i -e 's|^#include "controller.h"$|#include <math.h>\n\n#include "controller.h"|' \
+  -e 's|^  int reading = distance_sensor_get_value(front);$|&\n  if (steps == 1) robot_console_printf("bearing %ld\\n", lround(1000 * atan2(reading, 1.0)));|' \
+  "$work/hello_c/hello_c.c"
+grep -q 'lround(1000 \* atan2(reading' "$work/hello_c/hello_c.c" ||
+  fail "hello_c.c is not as arena new writes it: $(cat "$work/hello_c/hello_c.c")"
 for name in hello_c hello_cpp; do
   cmake -S "$work/$name" -B "$work/$name/build" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_C_FLAGS="$extra_flags" -DCMAKE_CXX_FLAGS="$extra_flags" >/dev/null &&
     cmake --build "$work/$name/build" >/dev/null || fail "$name does not build"
   run_new_project "$name"
 done
+"$arena" run "$work/hello_c/hello_c.xml" --duration 0.1 >"$work/console.txt" 2>"$work/errors.txt" ||
+  fail "hello_c does not run: $(cat "$work/errors.txt")"
+grep -q "\[robot\] bearing 0" "$work/console.txt" || fail "hello_c's bearing: $(cat "$work/console.txt")"
+# A pointer of the wrong type stops its build: the GPS's floats read through a double pointer.
+(cd "$work" && "$arena" new controller wrong_pointer >/dev/null) || fail "arena new failed"
+sed -i 's|^  int reading = distance_sensor_get_value(front);$|&\n  const double* pose = gps_get_matrix(front);\n  reading += (int)pose[3];|' \
+  "$work/wrong_pointer/wrong_pointer.c"
+grep -q 'const double\* pose = gps_get_matrix' "$work/wrong_pointer/wrong_pointer.c" ||
+  fail "wrong_pointer.c is not as arena new writes it: $(cat "$work/wrong_pointer/wrong_pointer.c")"
+if cmake -S "$work/wrong_pointer" -B "$work/wrong_pointer/build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS="$extra_flags" >/dev/null && cmake --build "$work/wrong_pointer/build" >"$work/build.txt" 2>&1; then
+  fail "a program that reads gps_get_matrix through a double pointer built"
+fi
+grep -q "incompatible-pointer-types" "$work/build.txt" ||
+  fail "wrong_pointer failed otherwise: $(cat "$work/build.txt")"
 # A Python controller: what `arena new --lang python` writes runs at once with the installed package,
 # which also loads the installed library outside arena. A sanitizer build's library cannot be
 # loaded into an uninstrumented python3, so that build leaves Python out.
