@@ -4,10 +4,11 @@
 // as a child process for the simulated duration, every robot its own bumper_escape controller,
 // beside the same model stepped alone in this process for as long with every robot driving
 // straight ahead (the physics alone). Per N: the run's wall
-// time, its speed factor (simulated / wall), the wall time per robot per physics step, the child's
-// peak memory (getrusage), its start-up time (a run of a single physics step: loading, sizing,
-// starting every controller and ending them) and the same for the physics alone; and, since the
-// machine may be shared, the processor time per robot-step of each (arena's with its controllers').
+// time, its speed factor (simulated / wall), the wall time per robot per physics step (its steps
+// and the controllers' end, as arena reports them), the child's peak memory (getrusage), its
+// start-up time (the rest of its wall time: loading, sizing and starting every controller), whole
+// and per robot, and the same for the physics alone; and, since the machine may be shared, the
+// processor time per robot-step of each (arena's with its controllers' and its start-up).
 
 #include "world_scale.h"
 
@@ -16,10 +17,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +72,18 @@ ChildRun run_arena(const std::filesystem::path& world, double duration,
   return run;
 }
 
+// The wall time that arena reports for its steps and the controllers' end ("... s simulated in
+// W s of wall time"), which leaves out its loading and the controllers' start; NAN if it says none.
+double reported_wall(const std::filesystem::path& errors) {
+  std::ifstream in(errors);
+  const std::string before = " s simulated in ";
+  for (std::string line; std::getline(in, line);) {
+    std::size_t at = line.find(before);
+    if (at != std::string::npos) return std::strtod(line.c_str() + at + before.size(), nullptr);
+  }
+  return NAN;
+}
+
 double thread_seconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -110,9 +125,12 @@ int run_drive_model(const std::filesystem::path& folder, const std::vector<int>&
                     double duration, const char* title, const std::string& robot_keys) {
   std::printf("\n%s: bumper_escape robots on a 0.3 m grid, %.0f s simulated\n", title, duration);
   // Processor time per robot-step beside the wall time: the machine may be busy with other work.
-  std::printf("%6s %9s %8s %11s %9s %9s %9s | %12s %8s %11s %9s\n", "robots", "wall (s)", "speed",
-              "us/robot-st", "cpu us/rs", "peak (MB)", "start (s)", "physics (s)", "speed",
-              "us/robot-st", "cpu us/rs");
+  // The run's wall time per robot-step leaves its start-up out (loading the world and starting
+  // every controller, given whole and per robot): what many robots cost to start and to run are
+  // told apart. Its processor time, which arena cannot split, has both.
+  std::printf("%6s %9s %8s %11s %9s %9s %9s %11s | %12s %8s %11s %9s\n", "robots", "wall (s)",
+              "speed", "us/robot-st", "cpu us/rs", "peak (MB)", "start (s)", "start ms/rb",
+              "physics (s)", "speed", "us/robot-st", "cpu us/rs");
   int status = 0;
   for (int robots : robot_counts) {
     std::filesystem::path world = folder / ("grid_" + std::to_string(robots) + ".xml");
@@ -130,9 +148,9 @@ int run_drive_model(const std::filesystem::path& folder, const std::vector<int>&
       continue;
     }
     std::filesystem::path errors = folder / "errors.txt";
-    ChildRun start = run_arena(world, timestep, errors);
-    ChildRun run = start.succeeded ? run_arena(world, duration, errors) : start;
-    if (!run.succeeded) {
+    ChildRun run = run_arena(world, duration, errors);
+    double stepping = run.succeeded ? reported_wall(errors) : NAN;
+    if (!run.succeeded || std::isnan(stepping)) {
       std::ifstream in(errors);
       std::string first_line;
       std::getline(in, first_line);
@@ -141,9 +159,10 @@ int run_drive_model(const std::filesystem::path& folder, const std::vector<int>&
       continue;
     }
     double robot_steps = robots * std::round(duration / timestep);
-    std::printf("%6d %9.2f %7.1fx %11.1f %9.1f %9.0f %9.2f | %12.2f %7.1fx %11.1f %9.1f\n", robots,
-                run.wall, duration / run.wall, run.wall / robot_steps * 1e6,
-                run.cpu / robot_steps * 1e6, run.peak_mb, start.wall, alone.wall,
+    double start = run.wall - stepping;
+    std::printf("%6d %9.2f %7.1fx %11.1f %9.1f %9.0f %9.2f %11.2f | %12.2f %7.1fx %11.1f %9.1f\n",
+                robots, run.wall, duration / run.wall, stepping / robot_steps * 1e6,
+                run.cpu / robot_steps * 1e6, run.peak_mb, start, start / robots * 1e3, alone.wall,
                 duration / alone.wall, alone.wall / robot_steps * 1e6,
                 alone.cpu / robot_steps * 1e6);
     std::fflush(stdout);

@@ -3,13 +3,15 @@
 // A spinning wait answers within a few microseconds where a woken one takes tens (the other CPU
 // has to be woken first), but it holds a core while it spins. So spinning is allowed only while
 // the host and every controller can each have a core of their own that nothing else wants: with
-// more controllers than that, or other work on the machine (another arena, a build), everyone
-// blocks, and the cores go to whoever has work.
+// more controllers than that, or other work that wants the same cores (another arena held to
+// them, a build that fills the machine), everyone blocks, and the cores go to whoever has work.
 
 #ifndef ARENA_HOST_SPIN_ALLOWANCE_H
 #define ARENA_HOST_SPIN_ALLOWANCE_H
 
 #include <cstdint>
+
+#include "cpu_load.h"
 
 namespace arena::host {
 
@@ -18,8 +20,11 @@ namespace arena::host {
 // own); 0 when it may not spin at all.
 std::uint32_t spin_allowance(int controllers, int cpus, double load);
 
-// The same for this process now: the CPUs it may use, and the other work that the system's
-// runnable count and load average show.
+// The same for a run on the processors of `load`, with the other work that shares them
+// (cpu_load.h).
+std::uint32_t spin_allowance(int controllers, const CpuLoad& load);
+
+// The same for this process now: the processors it may use, and the other work on them.
 std::uint32_t spin_allowance(int controllers);
 
 }  // namespace arena::host
