@@ -187,6 +187,184 @@ TEST(PlanarDrive, AStalledRobotPushesWithItsMotorsOrItsGrip) {
   }
 }
 
+// A wheel motor as the world file writes it, and the way its joint turns: the planar drive pushes
+// as the same motor turning a rolling wheel would, whatever the signs, ranges and gains.
+struct PlanarMotor {
+  const char* name;
+  const char* axis;   // the wheel joints' axis in the chassis' frame
+  const char* motor;  // the actuator element of each wheel, JOINT for its joint's name
+  int left, right;    // wheel_probe's speeds
+  int ahead;  // which way wheel physics drives the robot along its heading: 1, -1, 0 (it stands
+              // or turns on the spot)
+  friend void PrintTo(const PlanarMotor& c, std::ostream* out) { *out << c.name; }
+};
+
+// tests/worlds/wheels.xml with the case's motors and axis, an encoder on each wheel (with a
+// resolution, so that the readings are rounded on both drives alike), and its binding's keys.
+std::filesystem::path planar_motor_world(const PlanarMotor& c, const std::string& keys) {
+  std::string name = "wheels_" + std::to_string(c.left) + "_" + std::to_string(c.right);
+  std::string world =
+      replace_all(read_file(source_directory() / "tests/worlds/wheels.xml"), "NAME", name);
+  world = replace_all(world, "axis=\"0 1 0\" armature=\"0.0001\"",
+                      "axis=\"" + std::string(c.axis) + "\" armature=\"0.0001\"");
+  std::size_t from = world.find("<actuator>"), to = world.find("</actuator>");
+  std::string motors;
+  for (std::string side : {"left", "right"})
+    motors += replace_all(c.motor, "joint=\"JOINT\"",
+                          "name=\"" + side + "_motor\" joint=\"" + side + "\"");
+  world.replace(from, to - from, "<actuator>" + motors);
+  world = replace_all(world, "speed_unit=0.08\"", "speed_unit=0.08 " + keys + "\"");
+  world = replace_all(world, "</custom>",
+                      "<text name=\"device:" + name +
+                          ":left_encoder\" data=\"kind=position joint=left resolution=0.001\"/>"
+                          "<text name=\"device:" +
+                          name +
+                          ":right_encoder\" data=\"kind=position joint=right "
+                          "resolution=0.001\"/></custom>");
+  return write_temporary(std::string(c.name) + "_" + keys.substr(keys.find('=') + 1) + ".xml",
+                         world);
+}
+
+class PlanarMotors : public ::testing::TestWithParam<PlanarMotor> {};
+
+// How far a recording drives along its own heading (backwards counts less than nothing), and
+// how far it goes and turns in all, from its first line to each line.
+struct Driven {
+  std::vector<double> along, path, turned;
+};
+
+Driven driven(const std::vector<json>& records) {
+  Driven out{{0}, {0}, {0}};
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    double dx = records[i]["x"].get<double>() - records[i - 1]["x"].get<double>();
+    double dy = records[i]["y"].get<double>() - records[i - 1]["y"].get<double>();
+    double yaw = records[i - 1]["yaw"].get<double>();
+    double turn = std::remainder(records[i]["yaw"].get<double>() - yaw, 2 * M_PI);
+    out.along.push_back(out.along.back() + dx * std::cos(yaw) + dy * std::sin(yaw));
+    out.path.push_back(out.path.back() + std::hypot(dx, dy));
+    out.turned.push_back(out.turned.back() + std::abs(turn));
+  }
+  return out;
+}
+
+// Wheel physics and the planar drive take the robot the same way, at every control step of four
+// seconds, to within what the planar drive leaves out: the wheels' own inertia (their armature),
+// which spins wheel physics' wheels up later and so leaves it a little behind in place, heading
+// and the encoders' angles, and the tyres' sinking a little into the floor, on which they roll a
+// radius 0.8% smaller. Place within 2 cm plus 5% of the way so far, heading within 0.08 rad plus
+// 1.5% of the turns so far, each encoder within 1 rad plus 1.5% of its angle.
+TEST_P(PlanarMotors, PushAsTheSameMotorsOnRollingWheels) {
+  const PlanarMotor& c = GetParam();
+  auto wheels = run_world(planar_motor_world(c, "drive=wheels"), 4);
+  auto planar = run_world(planar_motor_world(c, "drive=planar"), 4);
+  ASSERT_EQ(wheels.exit_code, 0) << wheels.errors;
+  ASSERT_EQ(planar.exit_code, 0) << planar.errors;
+  ASSERT_EQ(wheels.records.size(), 62u);
+  ASSERT_EQ(planar.records.size(), 62u);
+  Driven way = driven(wheels.records);
+  // Which way wheel physics drove it: the case says what the motors mean.
+  if (c.ahead == 0)
+    EXPECT_LT(std::abs(way.along.back()), 0.002);
+  else
+    EXPECT_GT(c.ahead * way.along.back(), 0.01);
+  for (std::size_t i = 0; i < wheels.records.size(); ++i) {
+    const json& by_wheels = wheels.records[i];
+    const json& by_planar = planar.records[i];
+    SCOPED_TRACE(by_wheels.dump() + "\n" + by_planar.dump());
+    EXPECT_LT(std::hypot(by_wheels["x"].get<double>() - by_planar["x"].get<double>(),
+                         by_wheels["y"].get<double>() - by_planar["y"].get<double>()),
+              0.02 + 0.05 * way.path[i]);
+    EXPECT_LT(std::abs(std::remainder(
+                  by_wheels["yaw"].get<double>() - by_planar["yaw"].get<double>(), 2 * M_PI)),
+              0.08 + 0.015 * way.turned[i]);
+    for (const char* encoder : {"left_encoder", "right_encoder"}) {
+      double angle = by_wheels["position_sensors"][encoder].get<double>();
+      EXPECT_LT(std::abs(angle - by_planar["position_sensors"][encoder].get<double>()),
+                1 + 0.015 * std::abs(angle))
+          << encoder;
+    }
+  }
+}
+
+// wheels.xml's motors are <velocity> of kv 0.01 within 0.02 N m; speed 100 is 8 rad/s.
+const char* const wheels_motor =
+    R"(<velocity joint="JOINT" kv="0.01" forcelimited="true" forcerange="-0.02 0.02"/>)";
+const char* const backward_motor =
+    R"(<velocity joint="JOINT" kv="0.01" gear="-1" forcelimited="true" forcerange="-0.02 0.02"/>)";
+
+INSTANTIATE_TEST_SUITE_P(
+    GearsAndAxes, PlanarMotors,
+    ::testing::Values(
+        PlanarMotor{"forward", "0 1 0", wheels_motor, 100, 100, 1},
+        PlanarMotor{"negative_gear_told_to_stop", "0 1 0", backward_motor, 0, 0, 0},
+        PlanarMotor{"negative_gear_ahead", "0 1 0", backward_motor, 100, 100, -1},
+        PlanarMotor{"negative_gear_curve", "0 1 0", backward_motor, -100, -60, 1},
+        PlanarMotor{"negative_gear_spin", "0 1 0", backward_motor, -80, 80, 0},
+        PlanarMotor{"axle_about_minus_y", "0 -1 0", wheels_motor, 100, 60, -1},
+        PlanarMotor{"axle_about_minus_y_negative_gear", "0 -1 0", backward_motor, 100, 100, 1},
+        PlanarMotor{"axle_about_minus_y_told_to_stop", "0 -1 0", backward_motor, 0, 0, 0},
+        PlanarMotor{"gear_two", "0 1 0",
+                    R"(<velocity joint="JOINT" kv="0.005" gear="2" forcelimited="true"
+                                 forcerange="-0.01 0.01"/>)",
+                    100, 80, 1},
+        PlanarMotor{"gear_minus_a_half", "0 1 0",
+                    R"(<velocity joint="JOINT" kv="0.04" gear="-0.5" forcelimited="true"
+                                 forcerange="-0.04 0.04"/>)",
+                    -80, -100, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The motor's other keys, each as MuJoCo reads it: the control clamped to ctrlrange before the
+// gain, the force to forcerange before the gear (so that a negative gear swaps which end holds
+// which way), a constant bias that drives a robot told to stop, a stiffer gain.
+INSTANTIATE_TEST_SUITE_P(
+    MotorKeys, PlanarMotors,
+    ::testing::Values(
+        PlanarMotor{"control_range", "0 1 0",
+                    R"(<velocity joint="JOINT" kv="0.01" gear="-1" ctrllimited="true"
+                                 ctrlrange="-2 5" forcelimited="true" forcerange="-0.02 0.02"/>)",
+                    -100, 100, -1},
+        PlanarMotor{"uneven_force_range_ahead", "0 1 0",
+                    R"(<velocity joint="JOINT" kv="0.01" gear="-1" forcelimited="true"
+                                 forcerange="-0.004 0.02"/>)",
+                    -100, -100, 1},
+        PlanarMotor{"uneven_force_range_astern", "0 1 0",
+                    R"(<velocity joint="JOINT" kv="0.01" gear="-1" forcelimited="true"
+                                 forcerange="-0.004 0.02"/>)",
+                    100, 100, -1},
+        PlanarMotor{"unlimited_force", "0 1 0", R"(<velocity joint="JOINT" kv="0.003" gear="-1"/>)",
+                    60, 100, -1},
+        PlanarMotor{"constant_bias", "0 1 0",
+                    R"(<general joint="JOINT" gaintype="fixed" biastype="affine" gainprm="0.01"
+                                biasprm="0.002 0 -0.01" gear="-1" forcelimited="true"
+                                forcerange="-0.02 0.02"/>)",
+                    0, 0, -1},
+        PlanarMotor{"stiff_gain", "0 1 0",
+                    R"(<velocity joint="JOINT" kv="0.05" forcelimited="true"
+                                 forcerange="-0.02 0.02"/>)",
+                    100, -20, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A wheel whose joint turns about another axis than the chassis' y would not roll along the
+// heading that the planar drive pushes along: refused, with the joint and its axis named.
+TEST(PlanarDrive, RefusesAWheelThatDoesNotTurnAboutTheChassisYAxis) {
+  for (const char* axis : {"1 0 0", "0 0 1", "0 1 0.2"}) {
+    SCOPED_TRACE(axis);
+    PlanarMotor skewed{"skewed", axis, wheels_motor, 100, 100, 1};
+    EXPECT_NO_THROW(load_world(planar_motor_world(skewed, "drive=wheels")));
+    try {
+      load_world(planar_motor_world(skewed, "drive=planar"));
+      ADD_FAILURE() << "loaded";
+    } catch (const arena::world::WorldFileError& error) {
+      EXPECT_NE(std::string(error.what())
+                    .find("drive=planar: the left wheel's joint 'left' turns "
+                          "about ("),
+                std::string::npos)
+          << error.what();
+      EXPECT_NE(std::string(error.what()).find("expected its y axis"), std::string::npos);
+    }
+  }
+}
+
 struct Path {
   std::vector<json> records;
   double x(std::size_t i) const { return records[i]["x"].get<double>(); }

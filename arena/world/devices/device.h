@@ -175,6 +175,17 @@ class DeviceBindingReader {
   // own unit (default 0: none), with the device's own stream.
   SensorNoise noise();
 
+  // A planar robot's wheel joints, left and right, which its drive took out of the model.
+  void set_planar_wheel_joints(std::array<std::string, 2> joints) {
+    planar_wheel_joints_ = std::move(joints);
+  }
+  // The side (0 left, 1 right) of the planar wheel whose joint this was; -1 for none.
+  int planar_wheel(const std::string& joint) const {
+    for (int side = 0; side < 2; ++side)
+      if (!joint.empty() && planar_wheel_joints_[side] == joint) return side;
+    return -1;
+  }
+
  private:
   // Key key: an element of the robot's body (element_body: the model's element -> body).
   int robot_element(mjtObj type, const char* key, const int* element_body);
@@ -187,6 +198,7 @@ class DeviceBindingReader {
   std::string name_;
   std::string robot_;
   std::uint64_t seed_;
+  std::array<std::string, 2> planar_wheel_joints_;
 };
 
 // A MuJoCo <position> actuator: force = kp (control - position), so its bias pulls on the position.

@@ -8,6 +8,10 @@
 //
 // as an encoder of 2 pi / resolution ticks a turn counts them.
 //
+// On a planar robot (drives.h) a wheel's joint is gone from the model; its encoder reads the angle
+// the wheel would have turned rolling without slip from its joint's start as the chassis moved
+// (the world keeps it), with the same period, noise and resolution.
+//
 // The recording shows the joint's position rounded to the resolution (without noise) at each
 // control step of its robot, whether or not the controller enabled the sensor.
 //
@@ -18,6 +22,7 @@
 #include <cmath>
 
 #include "arena/text/shortest_decimal.h"
+#include "arena/world/physics/world.h"
 #include "periodic_sensor.h"
 
 namespace arena::world {
@@ -25,15 +30,21 @@ namespace {
 
 class PositionSensor : public Device {
  public:
-  PositionSensor(std::string name, int joint, double resolution, SensorNoise noise)
-      : Device(std::move(name)), joint_(joint), resolution_(resolution), noise_(std::move(noise)) {}
+  // joint: the model's; or -1, and planar_side the planar wheel (0 left, 1 right) it was.
+  PositionSensor(std::string name, int joint, int planar_side, double resolution, SensorNoise noise)
+      : Device(std::move(name)),
+        joint_(joint),
+        planar_side_(planar_side),
+        resolution_(resolution),
+        noise_(std::move(noise)) {}
 
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation == link::Operation::position_sensor_enable) sampling_.enable(call, context);
   }
 
   void serve(const DeviceContext& context, link::StepState& state) override {
-    double position = context.data->qpos[context.model->jnt_qposadr[joint_]];
+    double position = joint_ >= 0 ? context.data->qpos[context.model->jnt_qposadr[joint_]]
+                                  : context.world.runtime(context.robot).wheel_angles[planar_side_];
     now_ = static_cast<float>(in_steps(position));
     if (!sampling_.enabled()) return;
     if (sampling_.take_sample(context))
@@ -51,6 +62,7 @@ class PositionSensor : public Device {
   }
 
   int joint_;
+  int planar_side_;
   double resolution_;
   SensorNoise noise_;
   SamplingPeriod sampling_;
@@ -64,15 +76,22 @@ std::unique_ptr<Device> make_position_sensor(DeviceBindingReader& reader) {
   reader.require_body();
   const mjModel* model = reader.model();
   std::string name = reader.keys().text("joint");
-  int joint = reader.element(mjOBJ_JOINT, "joint", name);
-  if (model->jnt_type[joint] != mjJNT_HINGE && model->jnt_type[joint] != mjJNT_SLIDE)
-    reader.keys().fail("joint '" + name + "' is neither a hinge nor a slide");
-  if (model->body_rootid[model->jnt_bodyid[joint]] != reader.robot_body())
-    reader.keys().fail("joint '" + name + "' is not on the robot's body");
+  // A planar robot's wheel joint is gone from the model; its encoder reads the rolling wheel.
+  int planar_side =
+      mj_name2id(model, mjOBJ_JOINT, name.c_str()) < 0 ? reader.planar_wheel(name) : -1;
+  int joint = -1;
+  if (planar_side < 0) {
+    joint = reader.element(mjOBJ_JOINT, "joint", name);
+    if (model->jnt_type[joint] != mjJNT_HINGE && model->jnt_type[joint] != mjJNT_SLIDE)
+      reader.keys().fail("joint '" + name + "' is neither a hinge nor a slide");
+    if (model->body_rootid[model->jnt_bodyid[joint]] != reader.robot_body())
+      reader.keys().fail("joint '" + name + "' is not on the robot's body");
+  }
   double resolution = reader.keys().non_negative("resolution", 0);
   SensorNoise noise = reader.noise();
   reader.keys().check_all_used("kind, joint, resolution, noise");
-  return std::make_unique<PositionSensor>(reader.name(), joint, resolution, std::move(noise));
+  return std::make_unique<PositionSensor>(reader.name(), joint, planar_side, resolution,
+                                          std::move(noise));
 }
 
 }  // namespace arena::world

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -217,6 +218,17 @@ std::array<double, 3> anchor_in_chassis(const mjModel& model, int joint, int cha
   return {point[0], point[1], point[2]};
 }
 
+// The joint's axis in the frame of the robot's top-level body.
+std::array<double, 3> axis_in_chassis(const mjModel& model, int joint, int chassis) {
+  mjtNum axis[3], turned[3];
+  mju_copy3(axis, model.jnt_axis + 3 * joint);
+  for (int body = model.jnt_bodyid[joint]; body != chassis; body = model.body_parentid[body]) {
+    mju_rotVecQuat(turned, axis, model.body_quat + 4 * body);
+    mju_copy3(axis, turned);
+  }
+  return {axis[0], axis[1], axis[2]};
+}
+
 // The wheel body's first geom that collides (its tyre), or its first geom.
 int tyre_of(const mjModel& model, int body) {
   int first = model.body_geomadr[body];
@@ -263,10 +275,27 @@ void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& r
                                                 "radius can be read (a sphere, capsule, "
                                                 "ellipsoid or cylinder)",
                                                 wheel_sides[side]));
-    std::array<double, 3> anchor = anchor_in_chassis(model, wheels[side].joint, body);
-    texts[side] = fmt::format("{} position={:.17g},{:.17g} radius={:.17g} friction={:.17g}",
-                              motor_law_keys(wheels[side].law), anchor[0], anchor[1],
-                              model.geom_size[3 * tyre], model.geom_friction[3 * tyre]);
+    int joint = wheels[side].joint;
+    // A wheel that rolls along the chassis' heading turns about the chassis' y axis: about +y
+    // a positive turn rolls it forward, about -y backward.
+    std::array<double, 3> axis = axis_in_chassis(model, joint, body);
+    if (std::abs(std::abs(axis[1]) - 1) > 1e-9)
+      document.fail(*robot.element,
+                    fmt::format("drive=planar: the {} wheel's joint '{}' turns about ({:.6g}, "
+                                "{:.6g}, {:.6g}) in the frame of body '{}', expected its y axis "
+                                "(0 1 0 or 0 -1 0): a planar wheel rolls along the chassis' "
+                                "heading",
+                                wheel_sides[side], mj_id2name(&model, mjOBJ_JOINT, joint), axis[0],
+                                axis[1], axis[2], body_name));
+    // Named: the motor names it.
+    const char* joint_name = mj_id2name(&model, mjOBJ_JOINT, joint);
+    std::array<double, 3> anchor = anchor_in_chassis(model, joint, body);
+    texts[side] = fmt::format(
+        "{} position={:.17g},{:.17g} radius={:.17g} friction={:.17g} joint={} roll={} "
+        "angle={:.17g}",
+        motor_law_keys(wheels[side].law), anchor[0], anchor[1], model.geom_size[3 * tyre],
+        model.geom_friction[3 * tyre], joint_name, axis[1] > 0 ? 1 : -1,
+        model.qpos0[model.jnt_qposadr[joint]]);
   }
   PlanarBody(document, model, *robot.element, wheels).rewrite(*element, body);
 

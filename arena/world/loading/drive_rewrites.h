@@ -8,7 +8,11 @@
 // floor touch nothing (they are drawn, not simulated). Each wheel's text adds its contact point
 // in the chassis' frame (the wheel joint's anchor), its radius (the first size of the wheel
 // body's first geom that collides: a sphere's, cylinder's or capsule's radius, the first semi-axis
-// of an ellipsoid) and its friction (that geom's sliding friction).
+// of an ellipsoid), its friction (that geom's sliding friction), the removed joint's name, which
+// way it turns as the wheel rolls forward (roll=1 about the chassis' +y axis, roll=-1 about -y;
+// no other axis rolls along the heading) and its angle at the start (the joint's reference
+// position), from which the planar drive keeps the angle the rolling wheel has turned for the
+// robot's encoders (drives.h).
 //
 // Wheeled robots in a large world: where the world as written (with its free joints) has more than
 // dense_actuator_entries actuator moments (actuators x degrees of freedom), the wheels of every

@@ -231,7 +231,13 @@ class Loader {
         wheel.position = {position[0], position[1]};
         wheel.radius = keys.positive("radius", 1);
         wheel.friction = keys.non_negative("friction", 0);
-        keys.check_all_used("gain, bias, gear, ctrlrange, forcerange, position, radius, friction");
+        wheel.joint_name = keys.text("joint");
+        wheel.roll = keys.integer("roll", 1);
+        if (wheel.roll != 1 && wheel.roll != -1) keys.fail("roll: expected 1 or -1");
+        wheel.angle = keys.number("angle", 0);
+        keys.check_all_used(
+            "gain, bias, gear, ctrlrange, forcerange, position, radius, friction, joint, roll, "
+            "angle");
       } else {
         std::string joint = keys.text("joint");
         wheel.joint = element(keys, mjOBJ_JOINT, "joint", joint);
@@ -281,6 +287,9 @@ class Loader {
     if (!factory) keys.fail("unknown kind '" + kind + "' (expected " + device_kind_names() + ")");
     DeviceBindingReader reader(keys, model_, robot.body, robot.supervisor, kind, name, robot.name,
                                parameters_.seed);
+    if (robot.drive == Drive::planar && robot.world_wheels.size() == 2)
+      reader.set_planar_wheel_joints(
+          {robot.world_wheels[0].joint_name, robot.world_wheels[1].joint_name});
     return factory(reader);
   }
 

@@ -47,6 +47,9 @@ struct WorldWheel {
   std::array<double, 2> position{0, 0};  // planar: the contact point in the chassis' frame
   double radius = 0;                     // planar: metres
   double friction = 0;                   // planar: the tyre's sliding friction
+  std::string joint_name;                // planar: the wheel's joint, taken out of the model
+  int roll = 1;      // planar: the joint's turn as the wheel rolls forward, +1 or -1
+  double angle = 0;  // planar: the joint's angle at the start, radians
 };
 
 struct RobotBinding {

@@ -40,19 +40,24 @@ void jacobian_row(const mjModel* model, const mjData* data, const RobotBinding& 
   row[2] = dot3(direction, turning);
 }
 
+// The wheel's contact point in the world, and the chassis' heading and side there.
+void wheel_frame(const mjData* data, const RobotBinding& robot, int side, mjtNum point[3],
+                 mjtNum heading[3], mjtNum beside[3]) {
+  const WorldWheel& wheel = robot.world_wheels[side];
+  const mjtNum* frame = data->xmat + 9 * robot.body;
+  const mjtNum* origin = data->xpos + 3 * robot.body;
+  for (int i = 0; i < 3; ++i) {
+    point[i] = origin[i] + frame[3 * i] * wheel.position[0] + frame[3 * i + 1] * wheel.position[1];
+    heading[i] = frame[3 * i];
+    beside[i] = frame[3 * i + 1];
+  }
+}
+
 PlanarState planar_state(const mjModel* model, const mjData* data, const RobotBinding& robot) {
   PlanarState state{};
-  const mjtNum* frame = data->xmat + 9 * robot.body;
-  for (int side = 0; side < 2; ++side) {
-    const WorldWheel& wheel = robot.world_wheels[side];
-    const mjtNum* origin = data->xpos + 3 * robot.body;
-    for (int i = 0; i < 3; ++i) {
-      state.position[side][i] =
-          origin[i] + frame[3 * i] * wheel.position[0] + frame[3 * i + 1] * wheel.position[1];
-      state.direction[side][i] = frame[3 * i];
-      state.direction[2 + side][i] = frame[3 * i + 1];
-    }
-  }
+  for (int side = 0; side < 2; ++side)
+    wheel_frame(data, robot, side, state.position[side], state.direction[side],
+                state.direction[2 + side]);
   for (int row = 0; row < planar_rows; ++row) {
     jacobian_row(model, data, robot, state.position[row % 2], state.direction[row],
                  state.jacobian[row]);
@@ -105,6 +110,14 @@ void solve(mjtNum matrix[planar_rows][planar_rows], mjtNum right[planar_rows]) {
   }
 }
 
+// How a planar wheel's motor reaches the ground: the wheel's joint turns at roll w / r as the
+// wheel rolls at w, so the motor's velocity is gear roll w / r, and its force f turns the wheel
+// with torque gear f, which pushes the chassis ahead with roll gear f / r. Both signs count: a
+// negative gear or a joint about -y turns the motor's forward into the robot's backward.
+double reach(const WorldWheel& wheel) {
+  return wheel.roll * wheel.law.gear;
+}
+
 void apply_planar(const mjModel* model, mjData* data, const RobotBinding& robot,
                   const std::array<double, 2>& controls) {
   PlanarState state = planar_state(model, data, robot);
@@ -119,10 +132,10 @@ void apply_planar(const mjModel* model, mjData* data, const RobotBinding& robot,
     double control = controls[side];
     if (wheel.law.control_range)
       control = std::clamp(control, (*wheel.law.control_range)[0], (*wheel.law.control_range)[1]);
-    // A planar wheel has no angle: the law's position term is left out.
-    still[side] = wheel.law.gear * (wheel.law.gain * control + wheel.law.bias[0]) / wheel.radius;
-    slope[side] =
-        -wheel.law.gear * wheel.law.gear * wheel.law.bias[2] / (wheel.radius * wheel.radius);
+    // The law's position term is left out (a velocity motor has none).
+    double axle = reach(wheel);
+    still[side] = axle * (wheel.law.gain * control + wheel.law.bias[0]) / wheel.radius;
+    slope[side] = -axle * axle * wheel.law.bias[2] / (wheel.radius * wheel.radius);
     slope[2 + side] = share / dt;
   }
   // (I + dt G J M^-1 J') f = f0 - G J qvel
@@ -143,9 +156,14 @@ void apply_planar(const mjModel* model, mjData* data, const RobotBinding& robot,
     const WorldWheel& wheel = robot.world_wheels[side];
     mjtNum& drive = force[side];
     mjtNum& slide = force[2 + side];
-    if (wheel.law.force_range)
-      drive = std::clamp(drive, wheel.law.gear * (*wheel.law.force_range)[0] / wheel.radius,
-                         wheel.law.gear * (*wheel.law.force_range)[1] / wheel.radius);
+    if (wheel.law.force_range) {
+      // The motor's force within its range pushes within the range times the reach / r, whose
+      // ends swap where the reach is negative.
+      double axle = reach(wheel);
+      double one = axle * (*wheel.law.force_range)[0] / wheel.radius;
+      double other = axle * (*wheel.law.force_range)[1] / wheel.radius;
+      drive = std::clamp(drive, std::min(one, other), std::max(one, other));
+    }
     double grip = wheel.friction * share * gravity;
     double total = std::sqrt(drive * drive + slide * slide);
     if (total > grip) {
@@ -163,6 +181,20 @@ void apply_planar(const mjModel* model, mjData* data, const RobotBinding& robot,
 }
 
 }  // namespace
+
+void advance_planar_wheels(const mjModel* model, const mjData* data, const RobotBinding& robot,
+                           std::array<double, 2>& angles) {
+  if (robot.drive != Drive::planar || robot.world_wheels.size() != 2) return;
+  for (int side = 0; side < 2; ++side) {
+    const WorldWheel& wheel = robot.world_wheels[side];
+    mjtNum point[3], heading[3], beside[3], row[3];
+    wheel_frame(data, robot, side, point, heading, beside);
+    jacobian_row(model, data, robot, point, heading, row);
+    mjtNum rolling = 0;
+    for (int dof = 0; dof < 3; ++dof) rolling += row[dof] * data->qvel[robot.planar_dofs[dof]];
+    angles[side] += wheel.roll * rolling * model->opt.timestep / wheel.radius;
+  }
+}
 
 void apply_world_wheels(const mjModel* model, mjData* data, const RobotBinding& robot,
                         const std::array<double, 2>& controls) {

@@ -9,9 +9,11 @@
 // (the chassis' x and y axes), with w the point's velocity along h, r the radius, mu the friction,
 // m the robot's mass, g gravity and dt the time step:
 //
-//   rolling    the wheel turns at w / r: it rolls without slip while it grips
-//   drive      F = law torque (control, wheel speed w / r) / r along h; a velocity motor's law is
-//              F = F0 - c w, with c = kv gear^2 / r^2
+//   rolling    the wheel's joint turns at roll w / r (roll +1 for a joint about the chassis' +y
+//              axis, -1 about -y): it rolls without slip while it grips
+//   drive      F = roll law torque (control, joint speed roll w / r) / r along h; a velocity
+//              motor's law is F = F0 - c w, with c = kv gear^2 / r^2; the motor's force range
+//              holds F within roll gear forcerange / r, whichever way round its ends come
 //   side       S = -k (v . s), k = (m / 2) / dt: sliding sideways is resisted as firmly as the
 //              time step allows
 //   traction   |(F, S)| <= mu (m / 2) g: each wheel carries half the weight (casters none), and
@@ -49,6 +51,14 @@ namespace arena::world {
 // units: radians per second for velocity motors) to data->qfrc_passive.
 void apply_world_wheels(const mjModel* model, mjData* data, const RobotBinding& robot,
                         const std::array<double, 2>& controls);
+
+// A planar robot's wheels have no joints, yet its encoders read their angles: the angle a wheel
+// that rolls without slip would have turned, as MuJoCo moves a joint. Called after mj_step2 (the
+// step's new velocities, its poses still those it started from): each wheel's angle moves on by
+// roll w dt / r, w the velocity of its contact point along the chassis' heading. Sliding sideways
+// turns no wheel; a robot pushed backwards turns them backwards. Nothing for other robots.
+void advance_planar_wheels(const mjModel* model, const mjData* data, const RobotBinding& robot,
+                           std::array<double, 2>& angles);
 
 }  // namespace arena::world
 

@@ -55,6 +55,10 @@ World::World(WorldFile file, Notify notify)
   // from there.
   mj_kinematics(model_, data_);
   runtime_.resize(file_.robots.size());
+  for (int i = 0; i < robot_count(); ++i)
+    if (file_.robots[i].drive == Drive::planar && file_.robots[i].world_wheels.size() == 2)
+      for (int side = 0; side < 2; ++side)
+        runtime_[i].wheel_angles[side] = file_.robots[i].world_wheels[side].angle;
   robot_of_body_.assign(static_cast<std::size_t>(model_->nbody), -1);
   // The world file binds each body to one robot at most.
   for (int i = 0; i < robot_count(); ++i)
@@ -124,6 +128,8 @@ void World::end_step() {
   }
   mj_step2(model_, data_);
   check_physics();
+  for (int i = 0; i < robot_count(); ++i)
+    advance_planar_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_angles);
   apply_supervisor_moves();
   ++physics_step_;
 }

@@ -60,6 +60,7 @@ struct RobotRuntime {
   std::set<std::uint32_t> nodes_to_serve;
   int left_speed = 0, right_speed = 0;         // program units
   std::array<double, 2> wheel_controls{0, 0};  // what the world's own wheel motors are set to
+  std::array<double, 2> wheel_angles{0, 0};    // planar: what its wheels turned (drives.h)
   std::int64_t steps = 0;                      // control steps served; no more once it has ended
   bool controller_ended = false;
   bool controller_failed = false;  // it crashed, hung, exited by itself or broke the link
