@@ -61,28 +61,25 @@ struct ReplayCase {
   friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.world; }
 };
 
-class Replays : public ::testing::TestWithParam<ReplayCase> {};
-
-TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
-  const ReplayCase& c = GetParam();
+// Runs the world with --trace, turns the trace of each of the robots into a scenario and runs it
+// under `arena script`: the scripted run makes the calls of the world's, line for line.
+void expect_traces_replay(const std::filesystem::path& world, double duration,
+                          const std::vector<std::string>& robots,
+                          const std::string& run_options = "") {
   auto directory = fresh_directory("arena-trace-test");
   auto traces = directory / "traces";
-  auto world = source_directory() / c.folder / (std::string(c.world) + ".xml");
-  if (!c.replacements.empty())
-    world =
-        arena::testing::world_variant(world, std::string(c.world) + "_variant.xml", c.replacements);
-  Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(c.duration) +
-                      " --trace " + quoted(traces) + " " + c.run_options);
+  Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(duration) +
+                      " --trace " + quoted(traces) + " " + run_options);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
 
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(traces))
     files.insert(entry.path().filename().string());
   std::set<std::string> expected;
-  for (const std::string& robot : c.robots) expected.insert(robot + ".jsonl");
+  for (const std::string& robot : robots) expected.insert(robot + ".jsonl");
   ASSERT_EQ(files, expected);
 
-  for (const std::string& robot : c.robots) {
+  for (const std::string& robot : robots) {
     SCOPED_TRACE(robot);
     auto trace = traces / (robot + ".jsonl");
     auto scenario = directory / (robot + ".json");
@@ -102,6 +99,17 @@ TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
       ASSERT_EQ(original[i], replay[i]) << "line " << i + 1;
   }
   std::filesystem::remove_all(directory);
+}
+
+class Replays : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
+  const ReplayCase& c = GetParam();
+  auto world = source_directory() / c.folder / (std::string(c.world) + ".xml");
+  if (!c.replacements.empty())
+    world =
+        arena::testing::world_variant(world, std::string(c.world) + "_variant.xml", c.replacements);
+  expect_traces_replay(world, c.duration, c.robots, c.run_options);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,6 +156,76 @@ INSTANTIATE_TEST_SUITE_P(
       if (!info.param.run_options.empty()) return world + "_with_args";
       return world + (info.param.replacements.empty() ? "" : "_probe");
     });
+
+// A binding's numbers at the very limits of what a world takes: every value a run serves stays
+// within the type the program reads it in, so every trace the run writes turns into a scenario,
+// which replays it (just beyond them a world does not load: world_laser_test, world_sensors_test,
+// world_gripper_routine_test).
+struct LimitCase {
+  const char* name;
+  const char* world;  // of the source tree
+  arena::testing::Replacements replacements;
+  std::vector<std::string> robots;
+  double duration = 0.5;
+  friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BindingsAtTheirLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(BindingsAtTheirLimits, RunAndTheirTracesReplayAsScenarios) {
+  const LimitCase& c = GetParam();
+  auto world = arena::testing::world_variant(source_directory() / c.world,
+                                             std::string(c.name) + ".xml", c.replacements);
+  expect_traces_replay(world, c.duration, c.robots);
+}
+
+const arena::testing::Replacements laser_keys(const std::string& keys) {
+  return {{"rays=36 min_range=0.05 max_range=5", "rays=36 " + keys}};
+}
+
+const arena::testing::Replacements encoder_keys(const std::string& keys) {
+  return {{"joint=spin noise=0.01", "joint=spin " + keys}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BindingsAtTheirLimits,
+    ::testing::Values(LimitCase{"largest_laser_range",
+                                "tests/worlds/laser_room.xml",
+                                laser_keys("min_range=3.4e38 max_range=3.4028234e38"),
+                                {"laser"}},
+                      LimitCase{"largest_laser_noise",
+                                "tests/worlds/laser_room.xml",
+                                laser_keys("max_range=3.4028234e38 noise=1e37"),
+                                {"laser"}},
+                      LimitCase{"nearest_laser_ranges",
+                                "tests/worlds/laser_room.xml",
+                                laser_keys("min_range=0 max_range=1.5e-45"),
+                                {"laser"}},
+                      LimitCase{"finest_encoder",
+                                "tests/worlds/motion_sensors.xml",
+                                encoder_keys("resolution=1.1754944e-38"),
+                                {"turner", "tilted", "resting"}},
+                      LimitCase{"coarsest_encoder",
+                                "tests/worlds/motion_sensors.xml",
+                                encoder_keys("resolution=3.4028234e38 noise=1e37"),
+                                {"turner", "tilted", "resting"}},
+                      LimitCase{"largest_encoder_noise",
+                                "tests/worlds/motion_sensors.xml",
+                                encoder_keys("noise=1e37"),
+                                {"turner", "tilted", "resting"}},
+                      // The probe reads the resistivity of what the gripper holds.
+                      LimitCase{"largest_resistivity",
+                                "worlds/gripper_routine.xml",
+                                {{"program=gripper_routine", "program=gripper_probe"},
+                                 {R"(data="1e14")", R"(data="3.4028234e38")"}},
+                                {"robot"},
+                                6.4},
+                      LimitCase{"largest_vector_noise",
+                                "tests/worlds/motion_sensors.xml",
+                                {{"kind=gyro sensor=rotor_gyro",
+                                  "kind=gyro sensor=rotor_gyro noise=1e37"}},
+                                {"turner", "tilted", "resting"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
 // poses that arrived for a supervisor.
