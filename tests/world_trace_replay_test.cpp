@@ -247,6 +247,62 @@ TEST(ScenarioDevices, EachDescriptionNamesAKindAndACallThatExist) {
   }
 }
 
+// A world that gives its program by a path from its own folder: the scenario made from a robot's
+// trace, written into another folder, runs that program from wherever `arena script` is started
+// and whatever path it is given the scenario by, and its trace is the world's.
+TEST(TraceScenarios, RunTheWorldsProgramWhereverTheyAreWrittenAndRun) {
+  namespace fs = std::filesystem;
+  auto base = fresh_directory("arena-trace-paths");
+  fs::create_directories(base / "world/build");
+  fs::copy_file(fs::path(ARENA_PROGRAMS_BUILD_DIR) / "world_probe/world_probe",
+                base / "world/build/world_probe");
+  std::ifstream in(source_directory() / "tests/worlds/laser_room.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string world_text = text.str();
+  const std::string program = "program=world_probe";
+  ASSERT_NE(world_text.find(program), std::string::npos);
+  world_text.replace(world_text.find(program), program.size(), "program=./build/world_probe");
+  std::ofstream(base / "world/laser_room.xml") << world_text;
+
+  Command run = arena("run " + quoted(base / "world/laser_room.xml") +
+                      " --quiet --duration 0.3 --trace " + quoted(base / "traces"));
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto scenario = base / "elsewhere/deep/laser.json";
+  fs::create_directories(scenario.parent_path());
+  Command convert =
+      arena("trace-to-scenario " + quoted(base / "traces/laser.jsonl") + " -o " + quoted(scenario));
+  ASSERT_EQ(convert.exit_code, 0) << convert.errors;
+  EXPECT_EQ(json::parse(read_file(scenario))["program"], "./../../world/build/world_probe");
+  std::vector<json> original = read_json_lines(base / "traces/laser.jsonl");
+  ASSERT_GT(original.size(), 3u);
+
+  struct Place {
+    fs::path cwd;
+    std::string scenario;  // as arena script is given it
+  };
+  const std::vector<Place> places = {{scenario.parent_path(), "laser.json"},
+                                     {base / "world", "../elsewhere/deep/laser.json"},
+                                     {base, "elsewhere/deep/laser.json"},
+                                     {"/", scenario.string()}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.cwd.string() + ": " + place.scenario);
+    auto replayed = base / "replayed.jsonl";
+    std::string command = "cd " + quoted(place.cwd) + " && '" + std::string(ARENA_BINARY) +
+                          "' script '" + place.scenario + "' -o " + quoted(replayed) + " 2> " +
+                          quoted(base / "err.txt");
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_file(base / "err.txt");
+    std::vector<json> replay = read_json_lines(replayed);
+    ASSERT_EQ(original.size(), replay.size());
+    for (std::size_t i = 0; i < original.size(); ++i)
+      ASSERT_EQ(original[i], replay[i]) << "line " << i + 1;
+  }
+  // The trace names the program by the absolute path that both runs took it from.
+  EXPECT_EQ(original.back()["program"], (base / "world/build/world_probe").string());
+  fs::remove_all(base);
+}
+
 TEST(WorldTraces, ShowWhatTheProgramRead) {
   auto directory = fresh_directory("arena-trace-test");
   Command run = arena("run " + quoted(source_directory() / "worlds/infrared_avoider.xml") +
