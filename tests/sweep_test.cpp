@@ -99,6 +99,11 @@ TEST(SweepFile, MistakesAreNamed) {
        "--picture is not allowed"},
       {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "seed": [1]})",
        "unknown field \"seed\""},
+      // JSON would keep the last value of a key given twice, and the first would be lost unsaid.
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "durations": [2]})",
+       "s.json: key 'durations' is given twice in one object"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "set": {"a.b": [1], "a.b": [2]}})",
+       "s.json: key 'a.b' is given twice in one object"},
   };
   for (const Case& each : cases) {
     try {

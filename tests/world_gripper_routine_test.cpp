@@ -270,7 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "custom numeric 'resistivity:ghost': the world has no body named 'ghost'"},
         BadGripper{"resistivity_not_positive",
                    {{R"(data="1e14")", R"(data="0")"}},
-                   "custom numeric 'resistivity:block': expected one positive number"}),
+                   "custom numeric 'resistivity:block': expected one positive number"},
+        // The program reads it as a 32-bit float.
+        BadGripper{"resistivity_beyond_a_float",
+                   {{R"(data="1e14")", R"(data="1e39")"}},
+                   "custom numeric 'resistivity:block': expected one positive number (ohm "
+                   "metres) up to 3.4028235e+38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -230,7 +230,23 @@ INSTANTIATE_TEST_SUITE_P(
                                "key 'field_of_view': 7 radians; expected more than 0 up to 2 pi"},
                       BadLaser{"ranges_crossed", "min_range=2 max_range=1",
                                "min_range 2 m is not below max_range 1 m"},
-                      BadLaser{"unknown_key", "range=3", "range"}),
+                      BadLaser{"unknown_key", "range=3", "range"},
+                      // What the program reads as a 32-bit float must be one.
+                      BadLaser{"range_of_1e300", "max_range=1e300",
+                               "key 'max_range': '1e300' is beyond the largest 32-bit float "
+                               "(3.4028235e+38)"},
+                      BadLaser{"range_just_beyond_a_float", "max_range=3.4028236e38",
+                               "key 'max_range': '3.4028236e38' is beyond the largest 32-bit "
+                               "float"},
+                      BadLaser{"minimum_beyond_a_float", "min_range=1e39 max_range=1e40",
+                               "key 'min_range': '1e39' is beyond the largest 32-bit float"},
+                      BadLaser{"ranges_one_as_floats", "min_range=1.00000001 max_range=1.00000002",
+                               "min_range 1.00000001 m is not below max_range 1.00000002 m as "
+                               "32-bit floats"},
+                      BadLaser{"range_that_is_zero_as_a_float", "min_range=0 max_range=1e-46",
+                               "min_range 0 m is not below max_range 1e-46 m as 32-bit floats"},
+                      BadLaser{"noise_of_1e300", "max_range=5 noise=1e300",
+                               "key 'noise': '1e300' is more than 1e+37"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scenario serves a laser as the world does: the ranges of each step (the last holding on),

@@ -170,15 +170,16 @@ TEST(ReplayRecording, ReadsWhatThereIsAndSaysWhatIsMissing) {
 
 // The one reader of recordings, which the replay and the sweep's summary share: each line with
 // its number in the file (blank lines counted), its JSON and what is wrong with it, leaving the
-// reader to refuse or skip it. A line nested too deep is a problem of that line, so that a reader
-// that skips bad lines can go on after it.
+// reader to refuse or skip it. A line nested too deep, or one that gives a key twice, is a problem
+// of that line, so that a reader that skips bad lines can go on after it.
 TEST(RecordingReader, GivesEachLineItsNumberAndProblem) {
   const std::string deep = std::string(40, '[') + std::string(40, ']');
-  const std::string text = first_line + "\n\n{\"time\n" + deep + "\n" +
-                           with_field(first_line, R"("wheels":[1])") + "\n" + R"({"robot":"r"})";
+  const std::string text =
+      first_line + "\n\n{\"time\n" + deep + "\n" + with_field(first_line, R"("wheels":[1])") +
+      "\n" + R"({"robot":"twice",)" + first_line.substr(1) + "\n" + R"({"robot":"r"})";
   struct Expected {
     bool blank;
-    bool too_deep;
+    bool refused;
     std::string problem;
     bool ends_with_newline;
   };
@@ -188,6 +189,7 @@ TEST(RecordingReader, GivesEachLineItsNumberAndProblem) {
       {false, false, "is not JSON", true},
       {false, true, "lists and objects nested more than 32 deep", true},
       {false, false, "field \"wheels\": expected a list of two numbers, found a list of 1", true},
+      {false, true, "key 'robot' is given twice in one object (JSON keeps only the last)", true},
       {false, false, "has no field \"time\"", false},
   };
   std::istringstream input(text);
@@ -198,10 +200,10 @@ TEST(RecordingReader, GivesEachLineItsNumberAndProblem) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->number, static_cast<int>(i + 1));
     EXPECT_EQ(line->blank, lines[i].blank);
-    EXPECT_EQ(line->too_deep, lines[i].too_deep);
+    EXPECT_EQ(line->refused, lines[i].refused);
     EXPECT_EQ(line->problem, lines[i].problem);
     EXPECT_EQ(line->ends_with_newline, lines[i].ends_with_newline);
-    EXPECT_EQ(line->json.is_discarded(), lines[i].blank || lines[i].too_deep || i == 2);
+    EXPECT_EQ(line->json.is_discarded(), lines[i].blank || lines[i].refused || i == 2);
   }
   EXPECT_FALSE(reader.next());
   // Every line is counted with its line end, also the last that has none.

@@ -382,6 +382,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "kind=position joint=wheel", "no joint named"},
         BadBinding{"negative_resolution", "resolution=0.0628318530718", "resolution=-1",
                    "resolution"},
+        // What the program reads as a 32-bit float must stay one.
+        BadBinding{"encoder_noise_of_1e300", "joint=spin noise=0.01", "joint=spin noise=1e300",
+                   "'device:turner:noisy': key 'noise': '1e300' is more than 1e+37"},
+        BadBinding{"encoder_noise_just_beyond", "joint=spin noise=0.01",
+                   "joint=spin noise=1.0000001e37", "key 'noise': '1.0000001e37'"},
+        BadBinding{"denormal_resolution", "resolution=0.0628318530718", "resolution=1e-320",
+                   "key 'resolution': '1e-320' is finer than 1.1754944e-38, the smallest normal "
+                   "32-bit float"},
+        BadBinding{"resolution_beyond_a_float", "resolution=0.0628318530718", "resolution=1e39",
+                   "key 'resolution': '1e39' is beyond the largest 32-bit float"},
+        BadBinding{"gyro_noise_of_1e300", "kind=gyro sensor=rotor_gyro",
+                   "kind=gyro sensor=rotor_gyro noise=1e300",
+                   "'device:turner:gyro': key 'noise': '1e300' is more than 1e+37"},
         BadBinding{"north_of_no_length", "<custom>",
                    R"(<custom><numeric name="north" data="0 0 0"/>)", "north"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -61,28 +61,25 @@ struct ReplayCase {
   friend void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.world; }
 };
 
-class Replays : public ::testing::TestWithParam<ReplayCase> {};
-
-TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
-  const ReplayCase& c = GetParam();
+// Runs the world with --trace, turns the trace of each of the robots into a scenario and runs it
+// under `arena script`: the scripted run makes the calls of the world's, line for line.
+void expect_traces_replay(const std::filesystem::path& world, double duration,
+                          const std::vector<std::string>& robots,
+                          const std::string& run_options = "") {
   auto directory = fresh_directory("arena-trace-test");
   auto traces = directory / "traces";
-  auto world = source_directory() / c.folder / (std::string(c.world) + ".xml");
-  if (!c.replacements.empty())
-    world =
-        arena::testing::world_variant(world, std::string(c.world) + "_variant.xml", c.replacements);
-  Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(c.duration) +
-                      " --trace " + quoted(traces) + " " + c.run_options);
+  Command run = arena("run " + quoted(world) + " --quiet --duration " + std::to_string(duration) +
+                      " --trace " + quoted(traces) + " " + run_options);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
 
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(traces))
     files.insert(entry.path().filename().string());
   std::set<std::string> expected;
-  for (const std::string& robot : c.robots) expected.insert(robot + ".jsonl");
+  for (const std::string& robot : robots) expected.insert(robot + ".jsonl");
   ASSERT_EQ(files, expected);
 
-  for (const std::string& robot : c.robots) {
+  for (const std::string& robot : robots) {
     SCOPED_TRACE(robot);
     auto trace = traces / (robot + ".jsonl");
     auto scenario = directory / (robot + ".json");
@@ -102,6 +99,17 @@ TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
       ASSERT_EQ(original[i], replay[i]) << "line " << i + 1;
   }
   std::filesystem::remove_all(directory);
+}
+
+class Replays : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(Replays, EveryControllersScenarioReplaysItsTraceCallForCall) {
+  const ReplayCase& c = GetParam();
+  auto world = source_directory() / c.folder / (std::string(c.world) + ".xml");
+  if (!c.replacements.empty())
+    world =
+        arena::testing::world_variant(world, std::string(c.world) + "_variant.xml", c.replacements);
+  expect_traces_replay(world, c.duration, c.robots, c.run_options);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,6 +157,76 @@ INSTANTIATE_TEST_SUITE_P(
       return world + (info.param.replacements.empty() ? "" : "_probe");
     });
 
+// A binding's numbers at the very limits of what a world takes: every value a run serves stays
+// within the type the program reads it in, so every trace the run writes turns into a scenario,
+// which replays it (just beyond them a world does not load: world_laser_test, world_sensors_test,
+// world_gripper_routine_test).
+struct LimitCase {
+  const char* name;
+  const char* world;  // of the source tree
+  arena::testing::Replacements replacements;
+  std::vector<std::string> robots;
+  double duration = 0.5;
+  friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BindingsAtTheirLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(BindingsAtTheirLimits, RunAndTheirTracesReplayAsScenarios) {
+  const LimitCase& c = GetParam();
+  auto world = arena::testing::world_variant(source_directory() / c.world,
+                                             std::string(c.name) + ".xml", c.replacements);
+  expect_traces_replay(world, c.duration, c.robots);
+}
+
+const arena::testing::Replacements laser_keys(const std::string& keys) {
+  return {{"rays=36 min_range=0.05 max_range=5", "rays=36 " + keys}};
+}
+
+const arena::testing::Replacements encoder_keys(const std::string& keys) {
+  return {{"joint=spin noise=0.01", "joint=spin " + keys}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BindingsAtTheirLimits,
+    ::testing::Values(LimitCase{"largest_laser_range",
+                                "tests/worlds/laser_room.xml",
+                                laser_keys("min_range=3.4e38 max_range=3.4028234e38"),
+                                {"laser"}},
+                      LimitCase{"largest_laser_noise",
+                                "tests/worlds/laser_room.xml",
+                                laser_keys("max_range=3.4028234e38 noise=1e37"),
+                                {"laser"}},
+                      LimitCase{"nearest_laser_ranges",
+                                "tests/worlds/laser_room.xml",
+                                laser_keys("min_range=0 max_range=1.5e-45"),
+                                {"laser"}},
+                      LimitCase{"finest_encoder",
+                                "tests/worlds/motion_sensors.xml",
+                                encoder_keys("resolution=1.1754944e-38"),
+                                {"turner", "tilted", "resting"}},
+                      LimitCase{"coarsest_encoder",
+                                "tests/worlds/motion_sensors.xml",
+                                encoder_keys("resolution=3.4028234e38 noise=1e37"),
+                                {"turner", "tilted", "resting"}},
+                      LimitCase{"largest_encoder_noise",
+                                "tests/worlds/motion_sensors.xml",
+                                encoder_keys("noise=1e37"),
+                                {"turner", "tilted", "resting"}},
+                      // The probe reads the resistivity of what the gripper holds.
+                      LimitCase{"largest_resistivity",
+                                "worlds/gripper_routine.xml",
+                                {{"program=gripper_routine", "program=gripper_probe"},
+                                 {R"(data="1e14")", R"(data="3.4028234e38")"}},
+                                {"robot"},
+                                6.4},
+                      LimitCase{"largest_vector_noise",
+                                "tests/worlds/motion_sensors.xml",
+                                {{"kind=gyro sensor=rotor_gyro",
+                                  "kind=gyro sensor=rotor_gyro noise=1e37"}},
+                                {"turner", "tilted", "resting"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
 // poses that arrived for a supervisor.
 // The scenario's description of each kind names a kind that worlds bind, a call of the link whose
@@ -167,6 +245,62 @@ TEST(ScenarioDevices, EachDescriptionNamesAKindAndACallThatExist) {
     EXPECT_TRUE(is_operation) << each.trace_call;
     EXPECT_EQ(each.served_as != nullptr, each.shape == ScenarioValueShape::number);
   }
+}
+
+// A world that gives its program by a path from its own folder: the scenario made from a robot's
+// trace, written into another folder, runs that program from wherever `arena script` is started
+// and whatever path it is given the scenario by, and its trace is the world's.
+TEST(TraceScenarios, RunTheWorldsProgramWhereverTheyAreWrittenAndRun) {
+  namespace fs = std::filesystem;
+  auto base = fresh_directory("arena-trace-paths");
+  fs::create_directories(base / "world/build");
+  fs::copy_file(fs::path(ARENA_PROGRAMS_BUILD_DIR) / "world_probe/world_probe",
+                base / "world/build/world_probe");
+  std::ifstream in(source_directory() / "tests/worlds/laser_room.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string world_text = text.str();
+  const std::string program = "program=world_probe";
+  ASSERT_NE(world_text.find(program), std::string::npos);
+  world_text.replace(world_text.find(program), program.size(), "program=./build/world_probe");
+  std::ofstream(base / "world/laser_room.xml") << world_text;
+
+  Command run = arena("run " + quoted(base / "world/laser_room.xml") +
+                      " --quiet --duration 0.3 --trace " + quoted(base / "traces"));
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto scenario = base / "elsewhere/deep/laser.json";
+  fs::create_directories(scenario.parent_path());
+  Command convert =
+      arena("trace-to-scenario " + quoted(base / "traces/laser.jsonl") + " -o " + quoted(scenario));
+  ASSERT_EQ(convert.exit_code, 0) << convert.errors;
+  EXPECT_EQ(json::parse(read_file(scenario))["program"], "./../../world/build/world_probe");
+  std::vector<json> original = read_json_lines(base / "traces/laser.jsonl");
+  ASSERT_GT(original.size(), 3u);
+
+  struct Place {
+    fs::path cwd;
+    std::string scenario;  // as arena script is given it
+  };
+  const std::vector<Place> places = {{scenario.parent_path(), "laser.json"},
+                                     {base / "world", "../elsewhere/deep/laser.json"},
+                                     {base, "elsewhere/deep/laser.json"},
+                                     {"/", scenario.string()}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.cwd.string() + ": " + place.scenario);
+    auto replayed = base / "replayed.jsonl";
+    std::string command = "cd " + quoted(place.cwd) + " && '" + std::string(ARENA_BINARY) +
+                          "' script '" + place.scenario + "' -o " + quoted(replayed) + " 2> " +
+                          quoted(base / "err.txt");
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_file(base / "err.txt");
+    std::vector<json> replay = read_json_lines(replayed);
+    ASSERT_EQ(original.size(), replay.size());
+    for (std::size_t i = 0; i < original.size(); ++i)
+      ASSERT_EQ(original[i], replay[i]) << "line " << i + 1;
+  }
+  // The trace names the program by the absolute path that both runs took it from.
+  EXPECT_EQ(original.back()["program"], (base / "world/build/world_probe").string());
+  fs::remove_all(base);
 }
 
 TEST(WorldTraces, ShowWhatTheProgramRead) {

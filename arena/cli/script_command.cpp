@@ -11,6 +11,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/host/exit_status.h"
 #include "arena/host/line_output.h"
+#include "arena/host/program_locations.h"
 #include "arena/script/scenario.h"
 #include "arena/script/scripted_host.h"
 
@@ -49,7 +50,9 @@ int run_script(const Invocation& invocation, ScriptArguments& arguments) {
     std::cerr << "arena: " << output->problem() << '\n';
     return exit_bad_input;
   }
-  trace::TraceWriter trace(*output, scenario.program, scenario.robot_name, scenario.arguments);
+  // The trace names the program as a world's trace does: a path as the absolute path it leads to.
+  trace::TraceWriter trace(*output, host::resolved_program(scenario.program, scenario.folder),
+                           scenario.robot_name, scenario.arguments);
   host::Console console(std::cerr);
 
   script::ScriptResult result;

@@ -37,7 +37,8 @@ int trace_to_scenario(const Invocation&, ConversionArguments& arguments) {
   nlohmann::ordered_json scenario;
   std::vector<std::string> notes;
   try {
-    scenario = script::scenario_from_trace(input, trace_file, &notes);
+    scenario = script::scenario_from_trace(
+        input, trace_file, &notes, std::filesystem::path(arguments.scenario_file).parent_path());
   } catch (const script::TraceError& problem) {
     std::cerr << "arena: " << problem.what() << '\n';
     return exit_bad_input;

@@ -54,6 +54,23 @@ bool is_program_reference(const std::string& text) {
   return is_program_name(text) || is_program_path(text);
 }
 
+std::string resolved_program(const std::string& program, const fs::path& base_directory) {
+  if (!is_program_path(program)) return program;
+  fs::path path = program;
+  if (path.is_relative())
+    path = fs::absolute(base_directory.empty() ? fs::path(".") : base_directory) / path;
+  return path.lexically_normal().string();
+}
+
+std::string program_reference_from(const std::string& traced, const fs::path& folder) {
+  fs::path path = traced;
+  if (!is_program_path(traced) || path.is_relative()) return traced;
+  fs::path relative = path.lexically_relative(
+      fs::absolute(folder.empty() ? fs::path(".") : folder).lexically_normal());
+  if (relative.empty()) return traced;
+  return "./" + relative.string();
+}
+
 std::string FoundProgram::problem(const std::string& program) const {
   std::string text = "no program '" + program + "' (looked for ";
   for (std::size_t i = 0; i < looked_for.size(); ++i)
@@ -77,9 +94,8 @@ FoundProgram find_program(const ProgramLocations& locations, const std::string& 
   };
 
   if (is_program_path(program)) {
-    fs::path path = program;
-    if (path.is_relative()) path = fs::absolute(base_directory) / path;
-    if (try_file(path.lexically_normal())) found.working_directory = found.executable.parent_path();
+    if (try_file(resolved_program(program, base_directory)))
+      found.working_directory = found.executable.parent_path();
     return found;
   }
   if (!is_program_name(program)) return found;

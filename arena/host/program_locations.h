@@ -54,6 +54,17 @@ bool is_program_path(const std::string& text);
 // What a file may give as its program: a plain name or a path.
 bool is_program_reference(const std::string& text);
 
+// A name as given, a path as the absolute path it leads to from base_directory (the folder of the
+// file that names it). A trace names its program so, so that the trace of a world's robot and that
+// of a scenario made from it name the same program, wherever each file lies.
+std::string resolved_program(const std::string& program,
+                             const std::filesystem::path& base_directory);
+
+// The reference that a file in folder gives for a resolved program (resolved_program): a name
+// as it is, an absolute path as the path from folder ("./../bin/x"), or as itself where there is
+// none (folder of another root). A relative path, of a trace by an older arena, is kept as it is.
+std::string program_reference_from(const std::string& traced, const std::filesystem::path& folder);
+
 struct FoundProgram {
   std::filesystem::path executable;               // empty when it was not found
   std::filesystem::path working_directory;        // its own folder; empty when it has none

@@ -45,7 +45,7 @@ std::optional<RunStatus> read_run_status(const std::filesystem::path& file) {
   Json status;
   try {
     status = parse_bounded_json<Json>(text, file.string(), false);
-  } catch (const JsonNestingError&) {
+  } catch (const BoundedJsonError&) {
     return std::nullopt;
   }
   if (!status.is_object()) return std::nullopt;

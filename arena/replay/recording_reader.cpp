@@ -19,10 +19,10 @@ std::optional<RecordingLine> RecordingReader::next() {
   }
   try {
     line.json = host::parse_bounded_json<nlohmann::ordered_json>(text, "", false);
-  } catch (const host::JsonNestingError& error) {
+  } catch (const host::BoundedJsonError& error) {
     line.json = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     line.problem = error.what();
-    line.too_deep = true;
+    line.refused = true;
     return line;
   }
   line.problem = line.json.is_discarded() ? "is not JSON" : recording_line_problem(line.json);

@@ -40,7 +40,7 @@ void take_lines(std::istream& input, const std::string& file, Recording& recordi
     if (!cut_short.empty())
       throw RecordingError(fmt::format("{}:{}: {}", file, line->number - 1, cut_short));
     if (line->blank) continue;
-    if (line->too_deep)
+    if (line->refused)
       throw RecordingError(fmt::format("{}:{}: {}", file, line->number, line->problem));
     const std::string& problem = line->problem;
     if (problem.empty()) {

@@ -1,11 +1,15 @@
 #include "scenario.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <sstream>
 #include <system_error>
 
@@ -320,9 +324,9 @@ json read_root(FieldReader& reader, const std::string& json_text) {
   }
   reader.object(root, "(top level)");
   static const std::vector<std::string> known = {
-      "program",       "robot_name", "args",  "steps",  "devices",
-      "readings",      "messages",   "nodes", "gps",    "positions",
-      "resistivities", "node_poses", "cwd",   "ranges", "fields_of_view",
+      "program",       "robot_name", "args",   "steps",  "devices",
+      "readings",      "messages",   "nodes",  "gps",    "positions",
+      "resistivities", "node_poses", "cwd",    "ranges", "fields_of_view",
       "min_ranges",    "max_ranges", "vectors"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
@@ -500,6 +504,72 @@ void read_device_fields(FieldReader& reader, json& root, Scenario& scenario) {
   }
 }
 
+// Element k of a device's per-step values as the file gives them, "max_ranges.laser" for one
+// value or "max_ranges.laser[1]" for the second of a list, failing as expected.
+[[noreturn]] void fail_at_step(const FieldReader& reader, const json& root,
+                               const std::string& field, const std::string& device, std::size_t k,
+                               const std::string& expected) {
+  const json& given = root[field][device];
+  if (!given.is_array()) reader.fail(field + "." + device, expected, given);
+  reader.fail(field + "." + device + "[" + std::to_string(k) + "]", expected, given[k]);
+}
+
+// A laser's shape and ranges as a world can serve them (laser.cpp): a field of view more than 0
+// up to 2 pi, a minimum range not negative and below the maximum at every step, and ranges from
+// 0 up to the maximum (nothing in reach reads the maximum). A scenario that serves what no laser
+// reads would test a program against what it never meets.
+void check_laser_shapes(const FieldReader& reader, const json& root, const Scenario& scenario) {
+  auto list = [&](const char* field) -> const std::map<std::string, std::vector<float>>& {
+    static const std::map<std::string, std::vector<float>> none;
+    auto found = scenario.numbers.find(field);
+    return found == scenario.numbers.end() ? none : found->second;
+  };
+  const float full_circle = static_cast<float>(2 * std::numbers::pi);
+  for (const auto& [device, values] : list("fields_of_view"))
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (!(values[k] > 0 && values[k] <= full_circle))
+        fail_at_step(reader, root, "fields_of_view", device, k,
+                     "a field of view more than 0 up to 2 pi radians");
+  const auto& minima = list("min_ranges");
+  const auto& maxima = list("max_ranges");
+  for (const auto& [device, values] : minima)
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (values[k] < 0)
+        fail_at_step(reader, root, "min_ranges", device, k, "a range of 0 metres or more");
+  for (const auto& [device, values] : maxima) {
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (!(values[k] > 0))
+        fail_at_step(reader, root, "max_ranges", device, k, "a range of more than 0 metres");
+    auto minimum = minima.find(device);
+    if (minimum == minima.end()) continue;
+    std::size_t steps = std::max(values.size(), minimum->second.size());
+    for (std::size_t k = 0; k < steps; ++k)
+      if (!(at_step(minimum->second, static_cast<int>(k)) < at_step(values, static_cast<int>(k))))
+        reader.fail("fields 'min_ranges." + device + "' and 'max_ranges." + device + "': step " +
+                    std::to_string(k) +
+                    fmt::format("'s minimum range {} m is not below its maximum range {} m",
+                                at_step(minimum->second, static_cast<int>(k)),
+                                at_step(values, static_cast<int>(k))));
+  }
+  for (const auto& [device, scans] : scenario.ranges) {
+    auto maximum = maxima.find(device);
+    const json& given = root["ranges"][device];
+    bool per_step = !given.empty() && given[0].is_array();
+    for (std::size_t k = 0; k < scans.size(); ++k) {
+      float most = maximum == maxima.end() ? std::numeric_limits<float>::infinity()
+                                           : at_step(maximum->second, static_cast<int>(k));
+      for (float range : scans[k])
+        if (!(range >= 0 && range <= most))
+          reader.fail("ranges." + device + (per_step ? "[" + std::to_string(k) + "]" : ""),
+                      maximum == maxima.end() ? "ranges of 0 metres or more"
+                                              : fmt::format("ranges from 0 up to the laser's "
+                                                            "maximum range, {} m",
+                                                            most),
+                      per_step ? given[k] : given);
+    }
+  }
+}
+
 }  // namespace
 
 Scenario parse_scenario(const std::string& json_text, const std::string& source_name,
@@ -518,6 +588,7 @@ Scenario parse_scenario(const std::string& json_text, const std::string& source_
   }
   if (root.contains("devices")) scenario.devices = read_texts(reader, root["devices"], "devices");
   read_device_fields(reader, root, scenario);
+  check_laser_shapes(reader, root, scenario);
   if (root.contains("messages")) read_messages(reader, root["messages"], scenario);
   if (root.contains("nodes")) read_nodes(reader, root["nodes"], scenario);
   if (root.contains("node_poses")) read_node_poses(reader, root["node_poses"], scenario);

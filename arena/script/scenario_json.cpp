@@ -68,7 +68,7 @@ json parse_scenario_json(const std::string& text) {
   };
   try {
     return host::parse_bounded_json<json>(text, "", true, follow);
-  } catch (const host::JsonNestingError& error) {
+  } catch (const host::BoundedJsonError& error) {
     throw ScenarioJsonError(path.text(), error.what());
   } catch (const json::out_of_range& error) {
     throw ScenarioJsonError(path.text(), std::string("a number out of range: ") + error.what());

@@ -1,5 +1,6 @@
-// Reading a scenario's JSON text with bounds: nesting is bounded as in every JSON arena reads,
-// and a failure names the field where the parser stopped.
+// Reading a scenario's JSON text with bounds: nesting is bounded and a key may not be given twice
+// in one object, as in every JSON arena reads, and a failure names the field where the parser
+// stopped.
 
 #ifndef ARENA_SCRIPT_SCENARIO_JSON_H
 #define ARENA_SCRIPT_SCENARIO_JSON_H
@@ -10,8 +11,8 @@
 
 namespace arena::script {
 
-// Text that is not JSON, a number beyond a double's range, or nesting beyond arena's bound
-// (host::deepest_json_nesting).
+// Text that is not JSON, a number beyond a double's range, nesting beyond arena's bound
+// (host::deepest_json_nesting), or a key given twice in one object.
 class ScenarioJsonError : public std::runtime_error {
  public:
   ScenarioJsonError(const std::string& field, const std::string& problem)

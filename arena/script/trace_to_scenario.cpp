@@ -77,7 +77,8 @@ constexpr std::int64_t max_steps = 100000000;
 
 class TraceReader {
  public:
-  explicit TraceReader(std::string source) : source_(std::move(source)) {}
+  TraceReader(std::string source, std::filesystem::path scenario_folder)
+      : source_(std::move(source)), scenario_folder_(std::move(scenario_folder)) {}
 
   // What the scenario may not serve as the world did, though the trace does not show it mattered.
   const std::vector<std::string>& notes() const { return notes_; }
@@ -295,8 +296,14 @@ class TraceReader {
         !end["steps"].is_number_integer() || end["steps"].get<std::int64_t>() < 0 ||
         end["steps"].get<std::int64_t>() > max_steps)
       throw TraceError(source_ + ": the end record's program, robot or steps is malformed");
-    if (!host::is_program_reference(end["program"].get<std::string>()))
+    const std::string program = end["program"].get<std::string>();
+    if (!host::is_program_reference(program))
       throw TraceError(source_ + ": the end record's program is neither a program name nor a path");
+    if (host::is_program_path(program) && std::filesystem::path(program).is_relative())
+      notes_.push_back(source_ + ": the end record names the program by the relative path " +
+                       program +
+                       " (a trace of an older arena), which the scenario looks for "
+                       "from its own folder: give its path from there if it lies elsewhere");
     if (sized_camera_)
       throw TraceError(source_ + ": line " + std::to_string(sized_camera_->second) +
                        ": the program uses camera '" + sized_camera_->first +
@@ -359,7 +366,8 @@ class TraceReader {
   ordered_json scenario(const json& end) {
     check_end(end);
     ordered_json scenario;
-    scenario["program"] = end["program"];
+    scenario["program"] =
+        host::program_reference_from(end["program"].get<std::string>(), scenario_folder_);
     scenario["robot_name"] = robot_name_.value_or(end["robot"].get<std::string>());
     if (end.contains("args")) scenario["args"] = arguments(end["args"]);
     scenario["steps"] = end["steps"];
@@ -374,6 +382,7 @@ class TraceReader {
   }
 
   std::string source_;
+  std::filesystem::path scenario_folder_;
   int line_number_ = 0;
   std::optional<std::string> robot_name_;
   std::map<std::int64_t, std::string> tag_names_;
@@ -393,8 +402,9 @@ class TraceReader {
 }  // namespace
 
 ordered_json scenario_from_trace(std::istream& trace, const std::string& source_name,
-                                 std::vector<std::string>* notes) {
-  TraceReader reader(source_name);
+                                 std::vector<std::string>* notes,
+                                 const std::filesystem::path& scenario_folder) {
+  TraceReader reader(source_name, scenario_folder);
   ordered_json scenario = reader.convert(trace);
   if (notes) *notes = reader.notes();
   return scenario;

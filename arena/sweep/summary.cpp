@@ -50,11 +50,12 @@ std::string cell(const std::string& text) {
   return quoted + '"';
 }
 
-// A line or file of JSON as a run left it; anything else (not JSON, too deep) is discarded.
+// A line or file of JSON as a run left it; anything else (not JSON, too deep, a key
+// given twice) is discarded.
 nlohmann::json parsed_or_discarded(const std::string& text) {
   try {
     return host::parse_bounded_json<nlohmann::json>(text, "", false);
-  } catch (const host::JsonNestingError&) {
+  } catch (const host::BoundedJsonError&) {
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
 }

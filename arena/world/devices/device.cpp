@@ -1,5 +1,10 @@
 #include "device.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+
 #include "arena/world/loading/plausible_scales.h"
 #include "arena/world/physics/world.h"
 
@@ -119,7 +124,31 @@ ResponseTable DeviceBindingReader::response() {
 }
 
 SensorNoise DeviceBindingReader::noise() {
-  return SensorNoise(keys_.non_negative("noise", 0), noise_seed(seed_, robot_, name_));
+  double deviation = keys_.non_negative("noise", 0);
+  if (deviation > largest_noise_deviation)
+    keys_.fail(
+        fmt::format("key 'noise': '{}' is more than {:g}, the largest deviation whose noisy "
+                    "readings stay within a 32-bit float",
+                    keys_.text("noise"), largest_noise_deviation));
+  return SensorNoise(deviation, noise_seed(seed_, robot_, name_));
+}
+
+double DeviceBindingReader::within_float(const std::string& key, double value) {
+  constexpr float largest = std::numeric_limits<float>::max();
+  if (std::fabs(value) > largest)
+    keys_.fail(
+        fmt::format("key '{}': '{}' is beyond the largest 32-bit float ({}), the type the "
+                    "program reads it in",
+                    key, keys_.text(key), largest));
+  return value;
+}
+
+double DeviceBindingReader::positive_float(const std::string& key, double fallback) {
+  return within_float(key, keys_.positive(key, fallback));
+}
+
+double DeviceBindingReader::non_negative_float(const std::string& key, double fallback) {
+  return within_float(key, keys_.non_negative(key, fallback));
 }
 
 bool is_position_actuator(const mjModel* model, int actuator) {

@@ -172,8 +172,13 @@ class DeviceBindingReader {
   // Key 'response': a custom numeric 'response:TABLE' of distance and reading pairs.
   ResponseTable response();
   // Key 'noise': the standard deviation of the Gaussian noise on the device's readings, in their
-  // own unit (default 0: none), with the device's own stream.
+  // own unit (default 0: none; at most largest_noise_deviation), with the device's own stream.
   SensorNoise noise();
+  // Key key as BindingKeys::positive and non_negative read it, and within the range of the 32-bit
+  // float that the link serves it as (a laser's ranges): a larger value would reach the program
+  // as an infinity.
+  double positive_float(const std::string& key, double fallback);
+  double non_negative_float(const std::string& key, double fallback);
 
   // A planar robot's wheel joints, left and right, which its drive took out of the model.
   void set_planar_wheel_joints(std::array<std::string, 2> joints) {
@@ -189,6 +194,8 @@ class DeviceBindingReader {
  private:
   // Key key: an element of the robot's body (element_body: the model's element -> body).
   int robot_element(mjtObj type, const char* key, const int* element_body);
+  // value, read from key, unless it lies beyond a 32-bit float's range.
+  double within_float(const std::string& key, double value);
 
   BindingKeys& keys_;
   const mjModel* model_;

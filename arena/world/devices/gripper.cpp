@@ -13,13 +13,16 @@
 // set. gripper_get_resistivity reads, sampled at the period gripper_enable_resistivity set:
 //
 //   resistivity = R   while both fingers touch one body that declares R (ohm metres) with a
-//                     custom <numeric name="resistivity:BODY" data="R"/>, R > 0
+//                     custom <numeric name="resistivity:BODY" data="R"/>, R > 0 and within a
+//                     32-bit float (up to 3.4e38)
 //               = 0   otherwise: nothing held, or a held body that declares no resistivity
 //
 // Binding: left, right (the fingers' <position> actuators, each on a slide joint of the robot's
 // body, required, not the same); max_force (N per finger, not negative; default: each actuator's
 // own force range when it is limited, else default_max_force); noise (the standard deviation of
 // Gaussian noise on each sample of the opening, in metres; default 0).
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -211,8 +214,12 @@ std::map<int, float> declared_resistivities(DeviceBindingReader& reader) {
     std::string where = "custom numeric '" + name + "'";
     if (body < 0) reader.keys().fail(where + ": the world has no body named '" + body_name + "'");
     const double* values = model->numeric_data + model->numeric_adr[i];
-    if (model->numeric_size[i] != 1 || !(values[0] > 0) || !std::isfinite(values[0]))
-      reader.keys().fail(where + ": expected one positive number (ohm metres)");
+    // The program is given it as a 32-bit float.
+    if (model->numeric_size[i] != 1 || !(values[0] > 0) ||
+        !(values[0] <= std::numeric_limits<float>::max()))
+      reader.keys().fail(where + ": expected one positive number (ohm metres) up to " +
+                         fmt::format("{}", std::numeric_limits<float>::max()) +
+                         ", the largest 32-bit float");
     resistivity_of[body] = static_cast<float>(values[0]);
   }
   return resistivity_of;

@@ -26,8 +26,9 @@
 // Binding: site (of the robot's body, required); rays (whole number from 1 to max_laser_rays,
 // default 360); field_of_view (radians, more than 0 up to 2 pi, default 2 pi; within 0.01 % of
 // 2 pi counts as the full circle); min_range, max_range
-// (metres, 0 <= min_range < max_range, defaults 0.05 and 5); noise (the standard deviation of
-// Gaussian noise on each range that meets a geom, in metres; default 0).
+// (metres, 0 <= min_range < max_range up to the largest 32-bit float, and apart as such floats;
+// defaults 0.05 and 5); noise (the standard deviation of Gaussian noise on each range that meets
+// a geom, in metres; default 0).
 
 #include <fmt/format.h>
 
@@ -167,11 +168,14 @@ std::unique_ptr<Device> make_laser(DeviceBindingReader& reader) {
     keys.fail(fmt::format("key 'field_of_view': {} radians; expected more than 0 up to 2 pi",
                           keys.text("field_of_view")));
   if (binding.field_of_view > full_circle * (1 - 1e-4)) binding.field_of_view = full_circle;
-  binding.min_range = keys.non_negative("min_range", binding.min_range);
-  binding.max_range = keys.positive("max_range", binding.max_range);
-  if (binding.min_range >= binding.max_range)
-    keys.fail(fmt::format("min_range {} m is not below max_range {} m", binding.min_range,
-                          binding.max_range));
+  binding.min_range = reader.non_negative_float("min_range", binding.min_range);
+  binding.max_range = reader.positive_float("max_range", binding.max_range);
+  // The program is given the two as 32-bit floats: two ranges that differ by less than a float
+  // tells apart would reach it as one.
+  if (static_cast<float>(binding.min_range) >= static_cast<float>(binding.max_range))
+    keys.fail(fmt::format("min_range {} m is not below max_range {} m{}", binding.min_range,
+                          binding.max_range,
+                          binding.min_range < binding.max_range ? " as 32-bit floats" : ""));
   SensorNoise noise = reader.noise();
   keys.check_all_used("kind, site, rays, field_of_view, min_range, max_range, noise");
   return std::make_unique<Laser>(reader.name(), binding, std::move(noise));

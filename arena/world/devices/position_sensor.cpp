@@ -16,10 +16,14 @@
 // control step of its robot, whether or not the controller enabled the sensor.
 //
 // Binding: joint (a hinge or slide joint of the robot's body, required), resolution (radians or
-// metres, not negative; default 0: none), noise (the standard deviation of Gaussian noise on each
+// metres: 0, the default, for none, or from the smallest to the largest normal 32-bit float),
+// noise (the standard deviation of Gaussian noise on each
 // sample, in radians or metres; default 0).
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <limits>
 
 #include "arena/text/shortest_decimal.h"
 #include "arena/world/physics/world.h"
@@ -87,7 +91,15 @@ std::unique_ptr<Device> make_position_sensor(DeviceBindingReader& reader) {
     if (model->body_rootid[model->jnt_bodyid[joint]] != reader.robot_body())
       reader.keys().fail("joint '" + name + "' is not on the robot's body");
   }
-  double resolution = reader.keys().non_negative("resolution", 0);
+  double resolution = reader.non_negative_float("resolution", 0);
+  // A position is divided by the resolution: one finer than the smallest normal 32-bit float
+  // (denormal, or less) would make an ordinary angle an infinity of steps.
+  constexpr float finest = std::numeric_limits<float>::min();
+  if (resolution > 0 && resolution < finest)
+    reader.keys().fail(
+        fmt::format("key 'resolution': '{}' is finer than {}, the smallest normal "
+                    "32-bit float; 0 gives none",
+                    reader.keys().text("resolution"), finest));
   SensorNoise noise = reader.noise();
   reader.keys().check_all_used("kind, joint, resolution, noise");
   return std::make_unique<PositionSensor>(reader.name(), joint, planar_side, resolution,

@@ -11,7 +11,10 @@
 //   noise = deviation * sqrt(-2 ln u1) * cos(2 pi u2)
 //
 // One noisy reading costs two draws (the transform's second deviate is not kept), so a
-// sensor's n-th sample gets the same noise whatever the other sensors do.
+// sensor's n-th sample gets the same noise whatever the other sensors do. A deviate is at most
+// sqrt(-2 ln 2^-53), 8.6 standard deviations, from 0: with a deviation of at most
+// largest_noise_deviation, a noisy reading stays within a 32-bit float (up to 3.4e38), the type
+// most readings reach the program as.
 
 #ifndef ARENA_WORLD_DEVICES_SENSOR_NOISE_H
 #define ARENA_WORLD_DEVICES_SENSOR_NOISE_H
@@ -21,6 +24,8 @@
 #include <string>
 
 namespace arena::world {
+
+inline constexpr double largest_noise_deviation = 1e37;
 
 // The seed of a device's stream: the run's seed mixed with the robot's and the device's names.
 std::uint64_t noise_seed(std::uint64_t run_seed, const std::string& robot,

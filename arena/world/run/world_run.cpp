@@ -15,6 +15,7 @@
 #include "arena/host/controller_process.h"
 #include "arena/host/line_output.h"
 #include "arena/host/pending_file.h"
+#include "arena/host/program_locations.h"
 #include "arena/host/spin_allowance.h"
 #include "arena/host/stop_request.h"
 #include "arena/world/outputs/camera_files.h"
@@ -221,10 +222,15 @@ class Run {
       errors_ << "arena: the picture '" << options_.picture.string()
               << "' is written as PNG whatever its extension\n";
     if (!options_.trace.empty()) {
+      // A trace names a program's path as the absolute path it leads to from the world's folder: a
+      // scenario made from it, wherever it is written, runs the same program.
+      const std::filesystem::path world_folder =
+          std::filesystem::absolute(options_.world_file).parent_path();
       std::vector<ControllerTraces::Controller> controllers;
       for (int i = 0; i < world_.robot_count(); ++i)
-        controllers.push_back(
-            {world_.robot(i).name, world_.robot(i).program, world_.robot(i).arguments});
+        controllers.push_back({world_.robot(i).name,
+                               host::resolved_program(world_.robot(i).program, world_folder),
+                               world_.robot(i).arguments});
       if (!traces_.open(options_.trace, controllers)) {
         report(traces_.problem());
         return false;
