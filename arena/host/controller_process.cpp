@@ -1,7 +1,6 @@
 #include "controller_process.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "process_spawn.h"
 #include "stop_request.h"
 
 namespace arena::host {
@@ -22,40 +22,6 @@ constexpr auto stop_check_interval = std::chrono::milliseconds(100);
 
 // The link's descriptor in every controller: the one after standard input, output and error.
 constexpr int controller_link_descriptor = 3;
-
-// What the child does between its creation and the program's start: lead a process group of its
-// own, unblock and reset every signal (arena's handlers and mask are not the program's), keep
-// only standard input, its own standard output and error (pipes that arena reads) and the link
-// (arena's own files and the other controllers' links never leak into a controller), and enter
-// the working directory.
-struct SpawnSettings {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-
-  SpawnSettings(int link, const ControllerOutput& output, const std::string& directory) {
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output.output_write_end(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output.error_write_end(), STDERR_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, link, controller_link_descriptor);
-    posix_spawn_file_actions_addclosefrom_np(&actions, controller_link_descriptor + 1);
-    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(
-        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigfillset(&signals);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-  }
-  ~SpawnSettings() {
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-  }
-  SpawnSettings(const SpawnSettings&) = delete;
-  SpawnSettings& operator=(const SpawnSettings&) = delete;
-};
 
 // "cannot start program NAME: REASON".
 LaunchError launch_error(const LaunchSettings& launch, const std::string& reason) {
@@ -91,9 +57,8 @@ void check_launch_places(const LaunchSettings& launch, bool python) {
   if (::access(directory.c_str(), X_OK) != 0) throw entry_error(launch, errno);
 }
 
-// arena's environment with settings ("NAME=VALUE", kept by the caller) in place of any NAME it
-// has, ending in the null that posix_spawn wants.
-std::vector<char*> environment_with(std::vector<std::string>& settings) {
+// arena's environment with settings ("NAME=VALUE") in place of any NAME it has.
+std::vector<std::string> environment_with(const std::vector<std::string>& settings) {
   auto is_given = [&](const char* variable) {
     for (const std::string& setting : settings) {
       std::size_t name_end = setting.find('=') + 1;
@@ -101,11 +66,10 @@ std::vector<char*> environment_with(std::vector<std::string>& settings) {
     }
     return false;
   };
-  std::vector<char*> environment;
+  std::vector<std::string> environment;
   for (char** variable = environ; *variable; ++variable)
-    if (!is_given(*variable)) environment.push_back(*variable);
-  for (std::string& setting : settings) environment.push_back(setting.data());
-  environment.push_back(nullptr);
+    if (!is_given(*variable)) environment.emplace_back(*variable);
+  environment.insert(environment.end(), settings.begin(), settings.end());
   return environment;
 }
 
@@ -145,29 +109,30 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   std::vector<std::string> given = launch.environment;
   given.push_back(std::string(link::link_fd_variable) + "=" +
                   std::to_string(controller_link_descriptor));
-  std::vector<char*> environment = environment_with(given);
   // A Python program runs as the interpreter's script: `python3 /path/to/program.py ARGUMENTS`.
   std::string program_file = std::filesystem::absolute(launch.executable).string();
-  std::string executable = python ? launch.interpreter.string() : program_file;
-  std::vector<std::string> argument_texts = launch.arguments;
-  if (python) argument_texts.insert(argument_texts.begin(), program_file);
-  std::vector<char*> arguments{executable.data()};
-  for (std::string& argument : argument_texts) arguments.push_back(argument.data());
-  arguments.push_back(nullptr);
-
-  SpawnSettings settings(controller_end, *output_, directory);
-  // Spawned without copying arena's memory (as fork would, at a cost that grows with the world):
-  // the child runs only the settings' steps before it becomes the program, and posix_spawn
-  // reports a failed exec (or chdir) itself.
-  int spawn_error = ::posix_spawn(&pid_, executable.c_str(), &settings.actions,
-                                  &settings.attributes, arguments.data(), environment.data());
+  SpawnRequest request;
+  request.executable = python ? launch.interpreter.string() : program_file;
+  request.arguments = {request.executable};
+  if (python) request.arguments.push_back(program_file);
+  request.arguments.insert(request.arguments.end(), launch.arguments.begin(),
+                           launch.arguments.end());
+  request.environment = environment_with(given);
+  request.directory = directory;
+  // The child keeps standard input, its own standard output and error (pipes that arena reads)
+  // and the link, and nothing else: arena's own files and the other controllers' links never
+  // leak into a controller.
+  request.output = output_->output_write_end();
+  request.error = output_->error_write_end();
+  request.third = controller_end;
+  SpawnFailure failure;
+  pid_ = spawn_process(request, failure);
   ::close(controller_end);
   output_->start_reading();
-  if (spawn_error != 0) {
-    pid_ = -1;
+  if (pid_ < 0) {
     channel_.close();
-    if (::access(directory.c_str(), X_OK) != 0) throw cannot_enter(errno);
-    throw cannot_start(std::strerror(spawn_error));
+    if (failure.step == "enter") throw cannot_enter(failure.error);
+    throw cannot_start(std::strerror(failure.error));
   }
   channel_.set_spin_limit(std::chrono::microseconds(launch.hello.spin_microseconds));
   try {
