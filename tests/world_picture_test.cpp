@@ -126,6 +126,7 @@ struct ViewCase {
   bool tower_tall;  // the tower shows far taller than wide
   bool wall_long;   // the wall shows far longer one way than the other: rows, or columns
   bool wall_wide;   // ...and that way is across the picture
+  friend void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.view; }
 };
 
 class WorldPictureView : public ::testing::TestWithParam<ViewCase> {};
@@ -218,6 +219,7 @@ TEST(WorldPicture, AnUnwritablePictureIsReported) {
 struct PictureName {
   const char* name;
   bool said;
+  friend void PrintTo(const PictureName& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldPictureName : public ::testing::TestWithParam<PictureName> {};
