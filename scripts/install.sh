@@ -23,8 +23,10 @@ esac
 arena_install_packages "${arena_build_packages[@]}"
 arena_build_installed build "$resolved"
 cmake --install build --prefix "$resolved"
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' build/CMakeCache.txt 2>/dev/null || true)
+[ -n "$libdir" ] || libdir=lib
 echo "arena installed in $prefix: $prefix/bin/arena; controllers build with"
-echo "  cc program.c \$(pkg-config --cflags --libs arena-controller)   (PKG_CONFIG_PATH=$prefix/lib/pkgconfig)"
+echo "  cc program.c \$(pkg-config --cflags --libs arena-controller)   (PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig)"
 echo "  or find_package(Arena) and Arena::Controller                 (CMAKE_PREFIX_PATH=$prefix)"
 echo "Python controllers (NAME.py) run as they are, over the package arena_controller in"
 echo "  $prefix/lib/python3/dist-packages (arena sets PYTHONPATH for the programs it starts)"
