@@ -1,6 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in a built tree (scripts/package.sh): what
 # `cmake --install` installs (arena, the programs with their data and worlds, the Controller
-# library, its headers, CMake package and pkg-config file) under /usr, as arena_<version>_amd64.deb.
+# library, its headers, CMake package and pkg-config file) under /usr, as arena_<version>_amd64.deb,
+# from a tree configured with CMAKE_INSTALL_PREFIX=/usr.
 # cpack packages the tree as it is built (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY in the top
 # CMakeLists.txt): it builds nothing itself.
 
@@ -41,6 +42,14 @@ set(CPACK_PACKAGE_CONTACT "Arena developers <arena@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "robot simulation suite: the arena simulator, its controller programs and Controller library")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The folders inside the package are the ones the tree was configured for: the Controller library,
+# its CMake package and pkg-config file go to lib/x86_64-linux-gnu only in a tree configured with
+# CMAKE_INSTALL_PREFIX=/usr (GNUInstallDirs), whose pkg-config file then carries no run path. So
+# cpack refuses a tree configured otherwise (cmake/ArenaPackageCheck.cmake), rather than package
+# /usr/lib and a run path into it.
+set(CPACK_ARENA_CONFIGURED_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_ARENA_BUILD_DIR "${CMAKE_BINARY_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/ArenaPackageCheck.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # arena run --video hands the frames to the ffmpeg program and a Python controller runs on python3;

@@ -35,15 +35,19 @@ arena_install_packages() {
   fi
 }
 
-# arena_build_installed BUILD_DIR: configures BUILD_DIR (a new one without the tests and benchmarks,
-# whose packages a user who only runs arena does not need; an existing one as it is) and builds
-# what `cmake --install` installs: arena, the programs and the Controller library. A new one gets
-# debug line tables only (-g1), as the test command's builds do: stack traces keep their file and
-# line, and GCC spends about a third less time than on full debug information.
+# arena_build_installed BUILD_DIR [PREFIX]: configures BUILD_DIR (a new one without the tests and
+# benchmarks, whose packages a user who only runs arena does not need; an existing one as it is)
+# and builds what `cmake --install` installs: arena, the programs and the Controller library. A new
+# one gets debug line tables only (-g1), as the test command's builds do: stack traces keep their
+# file and line, and GCC spends about a third less time than on full debug information. PREFIX,
+# when given, is the one the tree is configured for (CMAKE_INSTALL_PREFIX): the library's folder
+# follows it (lib/x86_64-linux-gnu under /usr, lib elsewhere) and so does the pkg-config file's run
+# path (none for a folder the linker searches anyway).
 arena_build_installed() {
   local build_dir=$1 options=()
   [ -f "$build_dir/CMakeCache.txt" ] ||
     options=(-DARENA_TESTS=OFF -DARENA_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+  [ -z "${2:-}" ] || options+=("-DCMAKE_INSTALL_PREFIX=$2")
   cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
   cmake --build "$build_dir" -j "$(nproc)" --target arena arena_programs Controller Controller_shared
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/script_run.h"
 
 namespace {
@@ -55,6 +56,7 @@ struct SpeedCase {
   json readings;
   int left;
   int right;
+  friend void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BraitenbergSpeeds : public ::testing::TestWithParam<SpeedCase> {};
@@ -98,6 +100,7 @@ struct StallCase {
   int left;
   int right;
   bool stalled;
+  friend void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BraitenbergStall : public ::testing::TestWithParam<StallCase> {};
@@ -227,7 +230,8 @@ TEST_P(BraitenbergOtherNames, GetNoLookupsAndDriveOnTagZero) {
 
 INSTANTIATE_TEST_SUITE_P(Names, BraitenbergOtherNames,
                          ::testing::Values("scout2 ", "Scout2", "scout", "scout22", " scout2",
-                                           "robot", ""));
+                                           "robot", ""),
+                         arena::testing::text_name);
 
 TEST(BraitenbergScout, MissingSensorsAreTagZeroInTheirSlots) {
   auto run = run_script({{"program", "braitenberg_scout"},

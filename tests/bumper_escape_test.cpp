@@ -31,6 +31,7 @@ struct EscapeCase {
   const char* name;
   json bumper;                // reading per step (the last one holds)
   std::vector<Phase> phases;  // the speeds of steps 0, 1, 2, ... in order
+  friend void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BumperEscapeSpeeds : public ::testing::TestWithParam<EscapeCase> {};

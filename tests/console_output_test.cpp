@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "arena/host/console_lines.h"
+#include "support/case_names.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
@@ -87,6 +88,7 @@ struct ScriptConsoleCase {
   int steps;
   std::vector<std::string> shown;
   std::vector<std::string> not_shown;
+  friend void PrintTo(const ScriptConsoleCase& c, std::ostream* out) { *out << c.behaviour; }
 };
 
 class ScriptConsole : public ::testing::TestWithParam<ScriptConsoleCase> {};
@@ -134,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct PrintableCase {
   std::string printed;
   std::string shown;
+  // As escaped for the console: the text itself may hold control characters and broken UTF-8.
+  friend void PrintTo(const PrintableCase& c, std::ostream* out) { *out << c.shown; }
 };
 
 class PrintableText : public ::testing::TestWithParam<PrintableCase> {};
@@ -155,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "c1 \\xc2\\x9b31m"},
                       PrintableCase{"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"},
                       PrintableCase{"cut \xe2\x82", "cut \\xe2\\x82"},
-                      PrintableCase{"overlong \xc0\xaf", "overlong \\xc0\\xaf"}));
+                      PrintableCase{"overlong \xc0\xaf", "overlong \\xc0\\xaf"}),
+    [](const auto& info) { return arena::testing::name_from_text(info.param.shown); });
 
 }  // namespace

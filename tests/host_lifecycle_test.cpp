@@ -77,6 +77,9 @@ bool contains(const std::string& text, const std::string& part) {
 
 // The two hosts, for tests that hold for both.
 enum class Host { script, world };
+void PrintTo(Host host, std::ostream* out) {
+  *out << (host == Host::script ? "script" : "world");
+}
 
 struct HostedRun {
   std::vector<std::string> arguments;
@@ -446,6 +449,7 @@ struct StartFailureCase {
   std::filesystem::perms permissions;  // the file's
   std::string working_directory;       // under the case's folder
   std::string message;                 // what the error says, with FOLDER for the case's folder
+  friend void PrintTo(const StartFailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ProgramThatCannotStart : public ::testing::TestWithParam<StartFailureCase> {};
@@ -525,6 +529,7 @@ struct UnwritableCase {
   std::string name;
   std::string arguments;
   std::string message;
+  friend void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class UnwritableOutput : public ::testing::TestWithParam<UnwritableCase> {};

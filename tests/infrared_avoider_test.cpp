@@ -16,6 +16,7 @@ struct WheelCase {
   int ir1;
   int left;
   int right;
+  friend void PrintTo(const WheelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class InfraredAvoiderWheels : public ::testing::TestWithParam<WheelCase> {};
@@ -50,6 +51,7 @@ struct MessageCase {
   int size;      // bytes of the message
   json message;  // waiting during step 1 only
   std::vector<std::string> printed;
+  friend void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
 };
 
 json f32_values(std::size_t count) {

@@ -22,6 +22,7 @@ struct StateCase {
   int left_speed;
   int right_speed;
   std::vector<std::string> leds_on;  // led_set calls with 1, in order
+  friend void PrintTo(const StateCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LedStateAvoiderStates : public ::testing::TestWithParam<StateCase> {};

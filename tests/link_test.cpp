@@ -188,6 +188,7 @@ struct MalformedCall {
   Call call;
   std::string bytes;  // used instead of call when not empty
   std::string problem;
+  friend void PrintTo(const MalformedCall& c, std::ostream* out) { *out << c.name; }
 };
 
 class LinkMalformedCall : public ::testing::TestWithParam<MalformedCall> {};
@@ -376,6 +377,7 @@ struct WaitPlanCase {
   std::vector<microseconds> waits;  // how long the waits before the plan took
   microseconds sleep;               // the plan's sleep, to within a microsecond
   microseconds spin;
+  friend void PrintTo(const WaitPlanCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AdaptiveWaitPlan : public ::testing::TestWithParam<WaitPlanCase> {};

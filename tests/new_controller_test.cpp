@@ -67,6 +67,7 @@ struct Refusal {
   const char* name;
   const char* arguments;
   const char* message;
+  friend void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 };
 
 class NewControllerRefuses : public ::testing::TestWithParam<Refusal> {};

@@ -54,6 +54,7 @@ struct WanderCase {
   const char* name;
   json readings;
   std::vector<Phase> phases;
+  friend void PrintTo(const WanderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PenWandererSpeeds : public ::testing::TestWithParam<WanderCase> {};

@@ -52,6 +52,7 @@ struct LookupCase {
   bool searched;           // with the two search folders
   const char* executable;  // relative to the tree; empty: not found
   const char* working;     // relative to the tree; empty: none of its own
+  friend void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Lookup : public ::testing::TestWithParam<LookupCase> {};
@@ -147,6 +148,7 @@ struct CommandCase {
   const char* after;     // arguments after it
   const char* variable;  // ARENA_PROGRAMS, or "" for none
   const char* expected;  // "" when it runs; else a part of the error
+  friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandCase> {};

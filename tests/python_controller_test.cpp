@@ -209,6 +209,7 @@ struct FailingProgram {
   std::string source;
   std::string exception;
   int steps_before;  // robot_step calls the trace shows before the failure
+  friend void PrintTo(const FailingProgram& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::vector<FailingProgram> failing_programs = {
@@ -300,6 +301,7 @@ struct Layout {
   std::string name;
   std::string file;  // under the folder
   bool executable;
+  friend void PrintTo(const Layout& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::vector<Layout> layouts = {
@@ -337,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PythonLookup, ::testing::ValuesIn(layouts),
 struct Port {
   std::string program;
   std::string world;
+  friend void PrintTo(const Port& c, std::ostream* out) { *out << c.program; }
 };
 
 const std::vector<Port> ports = {

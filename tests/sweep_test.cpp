@@ -903,8 +903,9 @@ TEST(SweepSlurm, FailurePathsWithStandInCommands) {
 TEST(SweepRun, ASlurmSweepSummarisesAsALocalOne) {
   arena::testing::SlurmCluster cluster;
   if (!cluster.start()) {
-    if (!cluster.installed()) GTEST_SKIP() << "Slurm is not installed: " << cluster.problem();
-    FAIL() << "Slurm is installed but its one-node cluster cannot start: " << cluster.problem();
+    if (!cluster.runs_here())
+      GTEST_SKIP() << "no Slurm cluster can run on this machine: " << cluster.problem();
+    FAIL() << "Slurm can run here but its one-node cluster does not start: " << cluster.problem();
   }
 
   auto folder = fresh_directory("sweep-slurm");

@@ -62,7 +62,8 @@ TEST_P(ControlSteps, AStepWhileRunningPausesAtTheNextControlStep) {
   EXPECT_EQ(run_until_held(control, 2 * length + 1, length), 3 * length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ControlSteps, ::testing::Values(1, 2, 16));
+INSTANTIATE_TEST_SUITE_P(Lengths, ControlSteps, ::testing::Values(1, 2, 16),
+                         [](const auto& info) { return "steps_of_" + std::to_string(info.param); });
 
 TEST(RunControl, PauseAgainBeforeTheBoundaryRunsOn) {
   RunControl control;

@@ -92,6 +92,7 @@ TEST(BeaconEmitterWorld, TwoRunsGiveTheSameRecordingAndConsole) {
 struct Variant {
   const char* name;
   arena::testing::Replacements replacements;
+  friend void PrintTo(const Variant& c, std::ostream* out) { *out << c.name; }
 };
 
 class BeaconWorldVariant : public ::testing::TestWithParam<Variant> {};

@@ -12,6 +12,7 @@
 
 #include "arena/world/loading/world_file.h"
 #include "arena/world/loading/world_source.h"
+#include "support/case_names.h"
 #include "support/load_error.h"
 #include "support/png_reading.h"
 #include "support/script_run.h"
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                    -1, 1, 1, 0.15, true},
         GoodLayout{"random_given_footprint",
                    "count=30 layout=random region=0,0,1,2 footprint=0.06 spacing=0.2 seed=2", 30, 0,
-                   0, 1, 2, 0.2, true}));
+                   0, 1, 2, 0.2, true}),
+    arena::testing::case_name);
 
 // The footprint, unless given, is the farthest that the robot's geoms reach in x/y from its body's
 // origin, by their shapes, whichever way the robot is turned (copies.xml's is at 30 degrees): two
@@ -195,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(<geom type="capsule" fromto="-0.05 0 0.02 0.05 0 0.02" size="0.01")", 0.06},
         Footprint{"lying_cylinder", R"(<geom type="cylinder" size="0.03 0.04" zaxis="1 0 0")",
                   std::hypot(0.04, 0.03)},
-        Footprint{"ellipsoid", R"(<geom type="ellipsoid" size="0.02 0.07 0.02")", 0.07}));
+        Footprint{"ellipsoid", R"(<geom type="ellipsoid" size="0.02 0.07 0.02")", 0.07}),
+    arena::testing::case_name);
 
 // Every element of the robot is copied with its name suffixed, and everything that names one of
 // them points at the copy's; the file itself stays the one robot that MuJoCo's tools load.
@@ -350,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "copy 2 of robot 'wheels_100_100' would take the name 'left_wheel_2', which "
                   "<body> at line"},
         BadCopies{"keyframe", "<contact>", "<keyframe><key time=\"1\"/></keyframe>\n  <contact>",
-                  "a world with a <keyframe> holds no copies"}));
+                  "a world with a <keyframe> holds no copies"}),
+    arena::testing::case_name);
 
 }  // namespace
 

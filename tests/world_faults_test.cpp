@@ -123,6 +123,7 @@ TEST(WorldFaults, TheRecordingOfACrashedRobotSaysWhereItStopped) {
 struct StepsLabelCase {
   arena::world::RobotRuntime robot;
   std::string label;
+  friend void PrintTo(const StepsLabelCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class StepsLabel : public ::testing::TestWithParam<StepsLabelCase> {};
@@ -196,6 +197,7 @@ TEST(WorldFaults, AControllerThatExitsBeforeItsFirstStepIsToldWhyThatHappens) {
 struct FailureMark {
   const char* robot;  // a lifecycle_probe name
   bool crossed;
+  friend void PrintTo(const FailureMark& c, std::ostream* out) { *out << c.robot; }
 };
 
 class WorldFailurePicture : public ::testing::TestWithParam<FailureMark> {};

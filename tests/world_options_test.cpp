@@ -20,6 +20,9 @@ struct OptionCase {
   const char* option;
   const char* value;
   const char* message;  // the whole of standard error
+  friend void PrintTo(const OptionCase& c, std::ostream* out) {
+    *out << c.option << ' ' << c.value;
+  }
 };
 
 class RunOptionValue : public ::testing::TestWithParam<OptionCase> {};

@@ -126,6 +126,7 @@ struct ViewCase {
   bool tower_tall;  // the tower shows far taller than wide
   bool wall_long;   // the wall shows far longer one way than the other: rows, or columns
   bool wall_wide;   // ...and that way is across the picture
+  friend void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.view; }
 };
 
 class WorldPictureView : public ::testing::TestWithParam<ViewCase> {};
@@ -204,6 +205,67 @@ TEST(WorldPicture, TheViewAWorldNamesIsItsPicturesDefault) {
   EXPECT_NE(run.errors.find("no view named 'nowhere'"), std::string::npos) << run.errors;
 }
 
+// A world of robots standing still on a plain grey mat, each a box of its own named r1, r2, ...
+// The picture frames the mat whatever the robots' number, and its corners are plain.
+std::string standing_robots_world(int robots) {
+  std::string bodies, bindings;
+  for (int k = 1; k <= robots; ++k) {
+    std::string name = "r" + std::to_string(k);
+    bodies += "    <body name=\"" + name + "\" pos=\"" + std::to_string(0.3 * k - 0.6) +
+              " 0 0.03\"><geom type=\"box\" size=\"0.03 0.03 0.03\"/></body>\n";
+    bindings +=
+        "    <text name=\"robot:" + name + "\" data=\"program=world_probe body=" + name + "\"/>\n";
+  }
+  return R"(<mujoco>
+  <worldbody>
+    <light directional="true" pos="0 0 3" dir="0 0 -1"/>
+    <geom name="floor" type="plane" size="2 2 0.1" rgba="0.8 0.8 0.8 1"/>
+    <geom name="mat" type="box" size="0.8 0.8 0.001" rgba="0.8 0.8 0.8 1"/>
+)" + bodies +
+         R"(  </worldbody>
+  <custom>
+)" + bindings +
+         R"(  </custom>
+</mujoco>
+)";
+}
+
+// The height in pixels of the legend's box in the picture's top right corner: the most rows, in
+// one of the picture's last columns, clearly darker than its top right pixel. In a column of the
+// box's right margin no text lightens any of its rows.
+int legend_box_height(int robots) {
+  auto picture = write_temporary("legend.png", "");
+  auto world = write_temporary("legend.xml", standing_robots_world(robots));
+  auto run = run_world(world, 0.2, false, "--picture '" + picture.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  auto raw = picture_pixels(picture);
+  if (raw.size() != 1024u * (1 + 3 * 1024)) {
+    ADD_FAILURE() << picture << " is not a 1024 x 1024 picture";
+    return 0;
+  }
+  auto brightness = [&raw](int row, int column) {
+    const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+    return rgb[0] + rgb[1] + rgb[2];
+  };
+  const int plain = brightness(0, 1023);
+  int tallest = 0;
+  for (int column = 960; column < 1024; ++column) {
+    int rows = 0;
+    for (int row = 0; row < 512; ++row) rows += brightness(row, column) < plain - 60;
+    tallest = std::max(tallest, rows);
+  }
+  return tallest;
+}
+
+TEST(WorldPicture, TheLegendsBoxFitsItsLines) {
+  // A robot a line: the box of three lines is two lines taller than the box of one, which holds
+  // that one line and a margin smaller than a line, and no empty line below it.
+  int one = legend_box_height(1), three = legend_box_height(3);
+  double line = (three - one) / 2.0;
+  ASSERT_GT(line, 10) << "boxes of " << one << " and " << three << " pixels";
+  EXPECT_LT(one, 1.9 * line) << "a box of " << one << " pixels for one line of " << line;
+}
+
 TEST(WorldPicture, AnUnwritablePictureIsReported) {
   auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 1, false,
                        "--picture /nonexistent/folder/picture.png");
@@ -218,6 +280,7 @@ TEST(WorldPicture, AnUnwritablePictureIsReported) {
 struct PictureName {
   const char* name;
   bool said;
+  friend void PrintTo(const PictureName& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldPictureName : public ::testing::TestWithParam<PictureName> {};

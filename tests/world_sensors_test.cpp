@@ -433,6 +433,7 @@ struct DistanceCase {
   double wall;    // metres ahead of the eye; 0: none
   double cutoff;  // the rangefinder's; 0: none
   int reading;
+  friend void PrintTo(const DistanceCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DistanceSensor : public ::testing::TestWithParam<DistanceCase> {};

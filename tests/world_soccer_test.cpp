@@ -71,6 +71,7 @@ struct KeeperCase {
   const char* name;
   double ball_y;
   double expected_y;  // where each goalkeeper should end, within 0.01 plus a step
+  friend void PrintTo(const KeeperCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SoccerGoalkeeper : public ::testing::TestWithParam<KeeperCase> {};

@@ -116,6 +116,7 @@ struct ProgressCase {
   double wall;
   long frames;
   const char* line;
+  friend void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.line; }
 };
 
 class ProgressLine : public ::testing::TestWithParam<ProgressCase> {};
@@ -136,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{10, 100000.0, 10, -1,
                      "arena: 10.0 of 100000.0 s simulated, 1.0 times real time, about 27 h 46 min "
                      "left"},
-        ProgressCase{42, std::nullopt, 2, -1, "arena: 42.0 s simulated, 21.0 times real time"}));
+        ProgressCase{42, std::nullopt, 2, -1, "arena: 42.0 s simulated, 21.0 times real time"}),
+    [](const auto& info) {
+      const ProgressCase& c = info.param;
+      return "simulated_" + std::to_string(static_cast<long>(c.simulated)) +
+             (c.duration ? "_of_" + std::to_string(static_cast<long>(*c.duration))
+                         : "_no_duration");
+    });
 
 }  // namespace

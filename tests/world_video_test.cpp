@@ -65,6 +65,7 @@ struct VideoCase {
   int height;
   int frames;  // one per 1/fps of simulated time that starts within the run
   const char* name;
+  friend void PrintTo(const VideoCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldVideo : public ::testing::TestWithParam<VideoCase> {};
@@ -188,6 +189,7 @@ struct EncoderTrouble {
   const char* says;
   // arena starts with SIGCHLD ignored: the kernel reaps its children, and waiting for one fails.
   bool children_reaped = false;
+  friend void PrintTo(const EncoderTrouble& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldVideoTrouble : public ::testing::TestWithParam<EncoderTrouble> {};
@@ -245,6 +247,7 @@ struct BadVideo {
   const char* arguments;
   const char* path;  // the PATH arena is started with; nullptr: the test's own
   const char* says;
+  friend void PrintTo(const BadVideo& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldVideoRefused : public ::testing::TestWithParam<BadVideo> {};

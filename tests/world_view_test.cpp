@@ -314,6 +314,7 @@ struct StoppedDisplayCase {
   const char* drawing;  // what the status says once the display is stopped
   bool interrupt;       // Ctrl-C once the display is stopped
   const char* closing;  // what arena says at its end
+  friend void PrintTo(const StoppedDisplayCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ViewerOnAStoppedDisplay : public ::testing::TestWithParam<StoppedDisplayCase> {};

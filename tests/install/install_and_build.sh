@@ -33,6 +33,23 @@ PKG_CONFIG_PATH=$(dirname "$pc_file")
 export PKG_CONFIG_PATH
 unset ARENA_PROGRAMS
 
+# The pkg-config file names a run path unless it was made for a folder the loader searches anyway
+# (a tree configured for /usr, as the Debian package is): a build tree's must say which. Without one,
+# the library installed here is found as a user would find it, through LD_LIBRARY_PATH.
+if [ -n "$build_dir" ]; then
+  case $(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build_dir/CMakeCache.txt") in
+    /usr) expect_run_path=no ;;
+    *) expect_run_path=yes ;;
+  esac
+  if pkg-config --libs arena-controller | grep -q -- -rpath; then run_path=yes; else run_path=no; fi
+  [ "$run_path" = "$expect_run_path" ] ||
+    fail "the pkg-config file's run path is '$run_path', expected '$expect_run_path': $(pkg-config --libs arena-controller)"
+fi
+if ! pkg-config --libs arena-controller | grep -q -- -rpath; then
+  LD_LIBRARY_PATH=$(pkg-config --variable=libdir arena-controller)${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+  export LD_LIBRARY_PATH
+fi
+
 # The two controllers: each drives forward while its sensor sees nothing near, and backs one wheel
 # while something is near, printing a line a step. The C one prints the bearing of its reading
 # through math.h, which links with the library alone, however it is built.

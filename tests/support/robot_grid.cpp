@@ -1,6 +1,7 @@
 #include "robot_grid.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -158,7 +159,10 @@ std::string robot_grid_world(const std::filesystem::path& shipped_world, int rob
   }
   std::ostringstream all_actuators, all_sensors, all_custom;
   for (int k = 0; k < robots; ++k) {
-    std::string prefix = "r" + std::to_string(k) + "_";
+    // Written in place: GCC 12 at -O3 takes "r" + std::to_string(k) for a copy that may overlap.
+    char prefix_text[24];
+    std::snprintf(prefix_text, sizeof prefix_text, "r%d_", k);
+    const std::string prefix = prefix_text;
     double x = (k % columns - (columns - 1) / 2.0) * pitch;
     double y = (k / columns - (columns - 1) / 2.0) * pitch;
     // Headings spread by the golden angle, so that neighbours drive apart and into each other.

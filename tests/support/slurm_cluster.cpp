@@ -32,8 +32,8 @@ bool SlurmCluster::start() {
                         (folder_ / "cluster").string() + "' " + std::to_string(::getpid()) + " >'" +
                         output.string() + "' 2>'" + errors.string() + "'";
   int status = std::system(command.c_str());
-  // slurm_cluster.sh exits 77 when a program it needs is not installed.
-  installed_ = !(WIFEXITED(status) && WEXITSTATUS(status) == 77);
+  // slurm_cluster.sh exits 77 when a program it needs is not installed or cannot work here.
+  runs_here_ = !(WIFEXITED(status) && WEXITSTATUS(status) == 77);
   if (status != 0) {
     problem_ = read_file(errors);
     if (problem_.empty()) problem_ = "slurm_cluster.sh start failed";

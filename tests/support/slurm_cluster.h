@@ -17,17 +17,18 @@ class SlurmCluster {
   ~SlurmCluster() { stop(); }
 
   // Starts the daemons and points this process's Slurm commands at them (SLURM_CONF); false,
-  // with the reason in problem(), when Slurm is not installed or its daemons do not come up.
+  // with the reason in problem(), when no cluster can run here or its daemons do not come up.
   bool start();
   void stop();
   const std::string& problem() const { return problem_; }
-  // False when start() found a program of Slurm or munge missing (a machine without them).
-  bool installed() const { return installed_; }
+  // False when start() found that no cluster can run on this machine: a program of Slurm or munge
+  // is missing, or the daemons' process namespace cannot have its own /proc (a chroot).
+  bool runs_here() const { return runs_here_; }
 
  private:
   std::filesystem::path folder_;
   std::string problem_;
-  bool installed_ = true;
+  bool runs_here_ = true;
 };
 
 }  // namespace arena::testing

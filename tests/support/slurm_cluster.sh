@@ -8,8 +8,9 @@
 #                                            it ends.
 #   slurm_cluster.sh stop DIR                stops it (every process of it is killed)
 #
-# Exit status of start: 0 when the node is up, 77 when Slurm or munge is not installed, 1 when the
-# daemons do not come up (their logs are printed).
+# Exit status of start: 0 when the node is up, 77 when no cluster can run on this machine (Slurm or
+# munge is not installed, or unshare cannot mount the namespace's /proc, as in a chroot), 1 when
+# the daemons do not come up (their logs are printed).
 set -uo pipefail
 
 script=$(readlink -f "$0")
@@ -97,6 +98,16 @@ start() {
       exit 77
     }
   done
+  # The daemons run in a process namespace of their own, with its own /proc, which unshare mounts
+  # after making / private; where / is not a mount point (a chroot) it cannot, and no cluster can
+  # start here at all.
+  local refusal
+  if ! refusal=$(unshare --pid --mount-proc --fork true 2>&1); then
+    local where="here"
+    mountpoint -q / 2>/dev/null || where="here, where / is not a mount point (a chroot)"
+    echo "slurm_cluster: unshare --mount-proc cannot give the cluster its own /proc $where: $refusal" >&2
+    exit 77
+  fi
   mkdir -p "$dir"/{state,spool,log,munge} || exit 1
   dir=$(readlink -f "$dir")
   chmod 700 "$dir" "$dir/munge"

@@ -291,6 +291,7 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
                         Strokes strokes) {
   SceneCanvas canvas(scene, pixel, shortest, strokes);
   const PathLook look = path_look(world);
+  int listed = 0;  // robots in the legend
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
@@ -313,14 +314,20 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
     }
     if (runtime.controller_failed && robot.body >= 0)
       add_failure_cross(world, robot.body, scene, pixel);
+    // A line each, with no newline after the last: MuJoCo's overlay counts a line after it too,
+    // and sizes its box for that empty line.
     if (robot.body >= 0 && !look.crowd) {
-      legend_names += robot.name + "\n";
-      legend_values += steps_label(runtime) + "\n";
+      if (listed++ > 0) {
+        legend_names += '\n';
+        legend_values += '\n';
+      }
+      legend_names += robot.name;
+      legend_values += steps_label(runtime);
     }
   }
   if (look.crowd) {
-    legend_names = fmt::format("{} robots\n", world.robot_count());
-    legend_values = "\n";
+    legend_names = fmt::format("{} robots", world.robot_count());
+    legend_values.clear();
   }
 }
 
