@@ -31,8 +31,9 @@ if [ "$configured_prefix" != /usr ]; then
   if (cd "$build_dir" && cpack -G DEB -B "$work/refused" >"$work/cpack.txt" 2>&1); then
     fail "cpack packaged $build_dir, which is configured for $configured_prefix, not /usr"
   fi
-  grep -qF "is configured for $configured_prefix: configure it with -DCMAKE_INSTALL_PREFIX=/usr" \
-    "$work/cpack.txt" || fail "cpack refused $build_dir without saying why: $(cat "$work/cpack.txt")"
+  # CMake folds a long message over lines: its words are read as one line.
+  tr -s ' \n' '  ' <"$work/cpack.txt" |
+    grep -qF "is configured for $configured_prefix: configure it with -DCMAKE_INSTALL_PREFIX=/usr" || fail "cpack refused $build_dir without saying why: $(cat "$work/cpack.txt")"
   build_type=$(cached CMAKE_BUILD_TYPE)
   options=("-DCMAKE_INSTALL_PREFIX=/usr" -DARENA_TESTS=OFF -DARENA_BENCHMARKS=OFF
            "-DCMAKE_BUILD_TYPE=$build_type" "-DARENA_SANITIZE=$(cached ARENA_SANITIZE)"
