@@ -204,6 +204,80 @@ TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   EXPECT_EQ(traced[1]["ranges"], json({7, 8}));
 }
 
+// The library serves one thread, the controller's: a second thread that calls it while the
+// controller steps is refused with RuntimeError before the call reaches the library, and the
+// controller runs on as if the other thread had never called.
+struct ThreadCall {
+  std::string name;
+  std::string call;       // Python, made by the other thread again and again
+  std::string operation;  // named in the refusal
+};
+
+const std::vector<ThreadCall> thread_calls = {
+    {"set_speed", "differential_wheels_set_speed(5, 5)", "differential_wheels_set_speed"},
+    {"reading", "distance_sensor_get_value(ds)", "distance_sensor_get_value"},
+    {"console", "robot_console_print('from the helper')", "robot_console_print"},
+    {"printf", "robot_console_printf('%d', 7)", "robot_console_printf"},
+    {"step", "robot_step(8)", "robot_step"},
+};
+
+class PythonThreads : public ::testing::TestWithParam<ThreadCall> {};
+
+TEST_P(PythonThreads, RefuseCallsFromAThreadThatIsNotTheControllers) {
+  SKIP_IN_SANITIZER_BUILD();
+  constexpr int steps = 150;
+  fs::path program = write_temporary(
+      "threads_" + GetParam().name + ".py",
+      "import threading\n"
+      "from arena_controller import *\n"
+      "ds = robot_get_device('ds0')\n"
+      "distance_sensor_enable(ds, 8)\n"
+      "refusals = []\n"
+      "stepping = threading.Event()\n"
+      "finished = threading.Event()\n"
+      "def helper():\n"
+      "    stepping.wait()\n"
+      "    while not finished.is_set():\n"
+      "        try:\n"
+      "            " + GetParam().call + "\n"
+      "        except RuntimeError as error:\n"
+      "            refusals.append(str(error))\n"
+      "            return\n"
+      "thread = threading.Thread(target=helper, name='helper')\n"
+      "thread.start()\n"
+      "stepping.set()\n"
+      "for i in range(" + std::to_string(steps) + "):\n"
+      "    robot_step(8)\n"
+      "    differential_wheels_set_speed(i, -i)\n"
+      "finished.set()\n"
+      "thread.join()\n"
+      "robot_console_print('refused: %d' % len(refusals))\n"
+      "for refusal in refusals:\n"
+      "    robot_console_print(refusal)\n"
+      "while True:\n"
+      "    robot_step(8)\n");
+  ScriptRun run = run_script({{"program", program.string()},
+                              {"steps", steps + 5},
+                              {"devices", {"ds0"}},
+                              {"readings", {{"ds0", {100}}}}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended") << run.console;
+  std::vector<std::string> printed = run.console_texts();
+  ASSERT_EQ(printed.size(), 2u) << run.console;
+  EXPECT_EQ(printed[0], "refused: 1");
+  EXPECT_EQ(printed[1].rfind(GetParam().operation + ": called from thread 'helper'", 0), 0u)
+      << printed[1];
+  EXPECT_NE(printed[1].find("the controller's thread, 'MainThread'"), std::string::npos)
+      << printed[1];
+  // The trace holds the controller's own calls, in its order, and none of the other thread's.
+  std::vector<json> speeds = run.calls("differential_wheels_set_speed");
+  ASSERT_EQ(speeds.size(), static_cast<std::size_t>(steps));
+  for (int i = 0; i < steps; ++i) EXPECT_EQ(speeds[i]["args"], json::array({i, -i}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PythonThreads, ::testing::ValuesIn(thread_calls),
+                         [](const auto& info) { return info.param.name; });
+
 struct FailingProgram {
   std::string name;
   std::string source;

@@ -20,6 +20,12 @@ Where C has a pointer and a length, Python has bytes, str or a list:
 A call that C would not compile (a wrong type, a wrong number of arguments, a text with a zero
 character or that cannot be encoded) raises TypeError or ValueError naming the operation.
 
+The library serves one controller thread: the first thread that calls the package is the
+controller's, and a call from any other raises RuntimeError naming the call and both threads,
+before it reaches the library (ctypes lets go of the interpreter's lock around each call, so two
+threads would otherwise be inside the library at once). Other threads may compute; they hand what
+they find to the controller's thread, with a queue.Queue for instance.
+
 An exception that a reset, run or die function raises ends the controller: its traceback goes to
 standard error (the robot's console) and the process exits with status 1, after the calls made so
 far have reached the host.
@@ -27,9 +33,12 @@ far have reached the host.
 
 import array
 import ctypes
+import functools
 import re
 import sys
+import threading
 import traceback
+import types
 
 from ._library import load_library
 
@@ -169,6 +178,51 @@ for _name, _result, _arguments in [
 # Variadic: declared without argument types, called with a format and one text only.
 _c_console_printf = _library.robot_console_printf
 _c_console_printf.restype = None
+
+# ---- The controller's thread -------------------------------------------------------------------
+# The library holds one controller's state (this step's calls, the readings it was served) without
+# locks, as a controller in lockstep with its host needs none; and ctypes lets go of the
+# interpreter's lock around each call, so a second thread's call would run inside the library
+# beside the first one's: a corrupted heap, or a garbled frame to the host. The first thread to
+# call the package becomes the controller's (the one that calls robot_live, or robot_step in a
+# loop); a call from any other is refused before it reaches the library.
+
+_get_ident = threading.get_ident
+_controller_ident = None  # the thread that the library serves; None before the first call
+_controller_thread_name = ""
+_claiming = threading.Lock()
+
+
+def _refuse_other_threads(function):
+    """Makes the calling thread the controller's when none is yet, else raises RuntimeError."""
+    global _controller_ident, _controller_thread_name
+    with _claiming:
+        if _controller_ident is None:
+            _controller_ident = _get_ident()
+            _controller_thread_name = threading.current_thread().name
+            return
+    raise RuntimeError(
+        f"{function}: called from thread '{threading.current_thread().name}', but the Controller "
+        f"library takes calls only from the controller's thread, '{_controller_thread_name}' (the "
+        "first to call it): hand the work to that thread, with a queue.Queue for instance")
+
+
+def _on_controller_thread(function):
+    if _get_ident() != _controller_ident:
+        _refuse_other_threads(function)
+
+
+def _for_the_controller_thread(function):
+    """function, refused to every thread but the controller's."""
+    name = function.__name__
+
+    @functools.wraps(function)
+    def call(*arguments, **keywords):
+        if _get_ident() != _controller_ident:
+            _refuse_other_threads(name)
+        return function(*arguments, **keywords)
+    return call
+
 
 # ---- Checking what a program passes ------------------------------------------------------------
 # Every argument is checked before it reaches C: a value that C would not take (or would take only
@@ -762,3 +816,9 @@ def random_draw():
 def random_seed(seed):
     """Restarts the sequence from seed; the state before any seeding is that of seed 1."""
     _c["random_seed"](_integer("random_seed", "the seed", seed, 0, 2**32 - 1))
+
+
+# Every operation, last: whichever thread calls one, the check comes before its own.
+for _name in __all__:
+    if isinstance(globals()[_name], types.FunctionType):
+        globals()[_name] = _for_the_controller_thread(globals()[_name])
