@@ -105,6 +105,9 @@ const std::vector<std::string> defined_calls = {
     "mtn_new('no such file.mtn') is None and mtn_get_error() != ''",
     "supervisor_node_was_found(None) == 0",
     "camera_get_image(robot_get_device('ds0')) == b''",
+    // No image to hold, known before numpy is needed (this Python need not have it).
+    "camera_get_image_array(0) is None",
+    "camera_get_image_array(robot_get_device('ds0')) is None",
     "len(laser_get_ranges(0)) == 0 and laser_get_ray_count(0) == 0",
     "laser_get_max_range(0) == 0.0 and len(laser_get_ranges(robot_get_device('ds0'))) == 0",
     "position_sensor_get_value(0) == 0.0",
@@ -176,20 +179,26 @@ TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC
     EXPECT_NE(call["call"], "differential_wheels_set_speed") << call.dump();
 }
 
-// A laser's ranges reach Python as a read-only view of the library's floats: this step's scan,
+// A laser's ranges reach Python as a read-only sequence of the library's floats: this step's scan,
 // each step's own, traced as C traces them.
 TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   SKIP_IN_SANITIZER_BUILD();
   auto program =
       write_temporary("laser_reader.py",
                       "from arena_controller import *\n"
+                      "def read_only(ranges):\n"
+                      "    try:\n"
+                      "        ranges[0] = 9.0\n"
+                      "    except TypeError:\n"
+                      "        return ranges[0] != 9.0\n"
+                      "    return False\n"
                       "laser = robot_get_device('laser')\n"
                       "laser_enable(laser, 32)\n"
                       "for _ in range(2):\n"
                       "    robot_step(32)\n"
                       "    ranges = laser_get_ranges(laser)\n"
                       "    robot_console_print('%d %s %s' % (laser_get_ray_count(laser),\n"
-                      "        ranges.readonly, ' '.join('%g' % r for r in ranges)))\n"
+                      "        read_only(ranges), ' '.join('%g' % r for r in ranges)))\n"
                       "while True:\n"
                       "    robot_step(32)\n");
   json scenario = {{"program", program.string()},
@@ -203,6 +212,95 @@ TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   ASSERT_EQ(traced.size(), 2u);
   EXPECT_EQ(traced[1]["ranges"], json({7, 8}));
 }
+
+// A laser's ranges are the library's floats of one step, which it replaces at the next: kept past
+// that step, any use raises RuntimeError instead of reading them; within the step they read, and a
+// slice is a copy of its own.
+struct KeptRanges {
+  std::string name;
+  std::string program;  // after `laser` is enabled; prints outcome(...) once
+  std::string printed;  // the start of what it prints
+};
+
+const std::string passed_scan =
+    "RuntimeError: laser_get_ranges: these ranges of laser 1 are the scan of a step that has "
+    "passed (";
+
+const std::vector<KeptRanges> kept_ranges = {
+    {"indexed_after_a_step",
+     "robot_step(32)\nkept = laser_get_ranges(laser)\nrobot_step(32)\n"
+     "print_outcome(lambda: kept[0])\n",
+     passed_scan + "1 step ago)"},
+    {"listed_after_a_step",
+     "robot_step(32)\nkept = laser_get_ranges(laser)\nrobot_step(32)\n"
+     "print_outcome(lambda: list(kept))\n",
+     passed_scan + "1 step ago)"},
+    {"measured_after_two_steps",
+     "kept = laser_get_ranges(laser)\nrobot_step(32)\nrobot_step(32)\n"
+     "print_outcome(lambda: len(kept))\n",
+     passed_scan + "2 steps ago)"},
+    {"kept_into_the_next_run_call",
+     "calls = 0\n"
+     "def run():\n"
+     "    global kept, calls\n"
+     "    calls += 1\n"
+     "    if calls == 2:\n"
+     "        kept = laser_get_ranges(laser)\n"
+     "    if calls == 3:\n"
+     "        print_outcome(lambda: kept[-1])\n"
+     "    return 32\n"
+     "robot_run(run)\n",
+     passed_scan + "1 step ago)"},
+    {"read_within_its_step", "robot_step(32)\nprint_outcome(lambda: laser_get_ranges(laser)[-1])\n",
+     "read 4.0"},
+    {"read_in_reset_and_the_first_run_call",
+     "def reset():\n"
+     "    global kept\n"
+     "    kept = laser_get_ranges(laser)\n"
+     "def run():\n"
+     "    print_outcome(lambda: list(kept))\n"
+     "    return 32\n"
+     "robot_live(reset)\n"
+     "robot_run(run)\n",
+     "read [1.0, 2.0, 3.0]"},
+    {"sliced_then_kept",
+     "part = laser_get_ranges(laser)[1:]\nrobot_step(32)\nprint_outcome(lambda: part)\n",
+     "read [2.0, 3.0]"},
+};
+
+class PythonLaserRanges : public ::testing::TestWithParam<KeptRanges> {};
+
+TEST_P(PythonLaserRanges, RaiseWhenKeptPastTheirStep) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path program = write_temporary(GetParam().name + ".py",
+                                     "from arena_controller import *\n"
+                                     "printed = False\n"
+                                     "def print_outcome(use):\n"
+                                     "    global printed\n"
+                                     "    if printed:\n"
+                                     "        return\n"
+                                     "    printed = True\n"
+                                     "    try:\n"
+                                     "        robot_console_print('read %s' % (use(),))\n"
+                                     "    except RuntimeError as error:\n"
+                                     "        robot_console_print('RuntimeError: %s' % error)\n"
+                                     "laser = robot_get_device('laser')\n"
+                                     "laser_enable(laser, 32)\n" +
+                                         GetParam().program +
+                                         "while True:\n"
+                                         "    robot_step(32)\n");
+  ScriptRun run = run_script({{"program", program.string()},
+                              {"steps", 4},
+                              {"devices", {"laser"}},
+                              {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8}}}}}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<std::string> printed = run.console_texts();
+  ASSERT_EQ(printed.size(), 1u) << run.console;
+  EXPECT_EQ(printed[0].rfind(GetParam().printed, 0), 0u) << printed[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Uses, PythonLaserRanges, ::testing::ValuesIn(kept_ranges),
+                         [](const auto& info) { return info.param.name; });
 
 // The library serves one thread, the controller's: a second thread that calls it while the
 // controller steps is refused with RuntimeError before the call reaches the library, and the
@@ -226,36 +324,39 @@ class PythonThreads : public ::testing::TestWithParam<ThreadCall> {};
 TEST_P(PythonThreads, RefuseCallsFromAThreadThatIsNotTheControllers) {
   SKIP_IN_SANITIZER_BUILD();
   constexpr int steps = 150;
-  fs::path program = write_temporary(
-      "threads_" + GetParam().name + ".py",
-      "import threading\n"
-      "from arena_controller import *\n"
-      "ds = robot_get_device('ds0')\n"
-      "distance_sensor_enable(ds, 8)\n"
-      "refusals = []\n"
-      "stepping = threading.Event()\n"
-      "finished = threading.Event()\n"
-      "def helper():\n"
-      "    stepping.wait()\n"
-      "    while not finished.is_set():\n"
-      "        try:\n"
-      "            " + GetParam().call + "\n"
-      "        except RuntimeError as error:\n"
-      "            refusals.append(str(error))\n"
-      "            return\n"
-      "thread = threading.Thread(target=helper, name='helper')\n"
-      "thread.start()\n"
-      "stepping.set()\n"
-      "for i in range(" + std::to_string(steps) + "):\n"
-      "    robot_step(8)\n"
-      "    differential_wheels_set_speed(i, -i)\n"
-      "finished.set()\n"
-      "thread.join()\n"
-      "robot_console_print('refused: %d' % len(refusals))\n"
-      "for refusal in refusals:\n"
-      "    robot_console_print(refusal)\n"
-      "while True:\n"
-      "    robot_step(8)\n");
+  fs::path program = write_temporary("threads_" + GetParam().name + ".py",
+                                     "import threading\n"
+                                     "from arena_controller import *\n"
+                                     "ds = robot_get_device('ds0')\n"
+                                     "distance_sensor_enable(ds, 8)\n"
+                                     "refusals = []\n"
+                                     "stepping = threading.Event()\n"
+                                     "finished = threading.Event()\n"
+                                     "def helper():\n"
+                                     "    stepping.wait()\n"
+                                     "    while not finished.is_set():\n"
+                                     "        try:\n"
+                                     "            " +
+                                         GetParam().call +
+                                         "\n"
+                                         "        except RuntimeError as error:\n"
+                                         "            refusals.append(str(error))\n"
+                                         "            return\n"
+                                         "thread = threading.Thread(target=helper, name='helper')\n"
+                                         "thread.start()\n"
+                                         "stepping.set()\n"
+                                         "for i in range(" +
+                                         std::to_string(steps) +
+                                         "):\n"
+                                         "    robot_step(8)\n"
+                                         "    differential_wheels_set_speed(i, -i)\n"
+                                         "finished.set()\n"
+                                         "thread.join()\n"
+                                         "robot_console_print('refused: %d' % len(refusals))\n"
+                                         "for refusal in refusals:\n"
+                                         "    robot_console_print(refusal)\n"
+                                         "while True:\n"
+                                         "    robot_step(8)\n");
   ScriptRun run = run_script({{"program", program.string()},
                               {"steps", steps + 5},
                               {"devices", {"ds0"}},

@@ -9,8 +9,8 @@ nothing harmful with it. Time is simulated time in whole milliseconds.
 Where C has a pointer and a length, Python has bytes, str or a list:
   - texts are str (or bytes) without zero characters;
   - camera_get_image gives bytes, receiver_get_buffer gives bytes, gps_get_matrix a list of 16
-    floats, laser_get_ranges a read-only memoryview of the library's own floats (valid until the
-    next robot_step), and inertial_unit_get_roll_pitch_yaw, accelerometer_get_values,
+    floats, laser_get_ranges a LaserRanges, a read-only sequence of the library's own floats that
+    raises RuntimeError once the next step has begun, and inertial_unit_get_roll_pitch_yaw, accelerometer_get_values,
     gyro_get_values and compass_get_values a list of 3 floats;
   - robot_get_formated_string and emitter_get_buffer give a writable memoryview of the library's
     own buffer;
@@ -32,6 +32,7 @@ far have reached the host.
 """
 
 import array
+import collections.abc
 import ctypes
 import functools
 import re
@@ -57,7 +58,7 @@ __all__ = [
     "touch_sensor_get_value", "servo_get_position", "gripper_get_position",
     "gripper_get_resistivity", "camera_get_image", "camera_get_image_array", "camera_get_width",
     "camera_get_height", "gps_get_matrix",
-    "laser_enable", "laser_get_ranges", "laser_get_ray_count", "laser_get_field_of_view",
+    "LaserRanges", "laser_enable", "laser_get_ranges", "laser_get_ray_count", "laser_get_field_of_view",
     "laser_get_min_range", "laser_get_max_range",
     "position_sensor_enable", "position_sensor_get_value", "inertial_unit_enable",
     "inertial_unit_get_roll_pitch_yaw", "accelerometer_enable", "accelerometer_get_values",
@@ -283,6 +284,14 @@ def _callback(function, value):
 # that step has passed.
 _pending_destinations = []
 _callbacks_kept = []  # the C function pointers that the library keeps
+# Steps begun so far: what the library handed out for reading in one step (a laser's ranges) it
+# replaces in the next, and a LaserRanges of an earlier count no longer reads it.
+_steps_begun = 0
+
+
+def _step_begins():
+    global _steps_begun
+    _steps_begun += 1
 
 
 def _step_passed():
@@ -340,8 +349,17 @@ _libc_exit.restype = None
 def _guarded(function, kind):
     """The C function pointer that calls function; an exception it raises ends the controller."""
     if kind is _RunFunction:
+        # The library calls run first, then steps by what it returned, then calls it again: a step
+        # has passed before every call but the first.
+        first = True
+
         def call():
-            _step_passed()
+            nonlocal first
+            if first:
+                first = False
+            else:
+                _step_begins()
+                _step_passed()
             try:
                 ms = function()
                 if isinstance(ms, bool) or not isinstance(ms, int):
@@ -391,6 +409,7 @@ def robot_step(ms):
     """Returns once the simulation has advanced ms milliseconds. Returns 0."""
     _c_int("robot_step", "ms", ms)
     _flush_output()
+    _step_begins()
     result = _c["robot_step"](ms)
     _step_passed()
     return result
@@ -520,12 +539,19 @@ def camera_get_image(tag):
 
 
 def camera_get_image_array(tag):
-    """camera_get_image(tag) as a numpy array of height x width x 3 bytes (needs numpy)."""
-    import numpy
+    """camera_get_image(tag) as a numpy array of height x width x 3 bytes (needs numpy). None for
+    tag 0 or a device that is no camera: there is no image to hold, and that needs no numpy."""
     _device("camera_get_image_array", tag)
     width = _c["camera_get_width"](tag)
     height = _c["camera_get_height"](tag)
     image = camera_get_image(tag)
+    if not image:
+        return None
+    try:
+        import numpy
+    except ImportError as error:
+        raise ImportError(f"camera_get_image_array: needs numpy, which this Python cannot import "
+                          f"({error}); camera_get_image gives the same pixels as bytes") from None
     return numpy.frombuffer(image, dtype=numpy.uint8).reshape(height, width, 3)
 
 
@@ -547,18 +573,57 @@ laser_get_max_range = _tag_getter(
     "The laser's greatest range in metres, known from the start; 0 for tag 0.")
 
 
+class LaserRanges(collections.abc.Sequence):
+    """One scan as laser_get_ranges hands it out: a read-only sequence of floats, read in place
+    from the library's own, not copied. The library replaces them at the next step, so once the
+    next robot_step (or run call) has begun every use raises RuntimeError instead of reading what
+    is no longer there; list(ranges) keeps a copy."""
+    __slots__ = ("_floats", "_tag", "_step")
+
+    def __init__(self, floats, tag):
+        self._floats = floats
+        self._tag = tag
+        self._step = _steps_begun
+
+    def _readable(self):
+        _on_controller_thread("laser_get_ranges (reading its ranges)")
+        if self._step != _steps_begun:
+            passed = _steps_begun - self._step
+            raise RuntimeError(
+                f"laser_get_ranges: these ranges of laser {self._tag} are the scan of a step that "
+                f"has passed ({passed} step{'s' if passed > 1 else ''} ago), which the library has "
+                "replaced since: call laser_get_ranges again in each step, or keep list(ranges)")
+        return self._floats
+
+    def __len__(self):
+        return len(self._readable())
+
+    def __getitem__(self, index):
+        return self._readable()[index]  # a slice gives a list of floats, a copy
+
+    def __iter__(self):
+        return iter(self._readable()[:])
+
+    def tolist(self):
+        return self._readable()[:]
+
+    def __repr__(self):
+        if self._step != _steps_begun:
+            return f"<LaserRanges of laser {self._tag}, a scan of a step that has passed>"
+        return f"LaserRanges({self._floats[:]!r})"
+
+
 def laser_get_ranges(tag):
     """The ranges of the laser's latest scan, one float per ray in metres (see controller.h for
-    the rays' angles), as a read-only memoryview of the library's own floats, not a copy: it
-    holds this step's scan until the next robot_step, and is not to be read after it (take
-    list(ranges) to keep one). Rays that meet nothing read laser_get_max_range(tag), as does
-    every ray before the first scan. For tag 0 (or a device that is no laser) it is empty."""
+    the rays' angles), as a LaserRanges: a read-only sequence of the library's own floats, not a
+    copy, which holds this step's scan until the next robot_step and raises RuntimeError when used
+    after it (take list(ranges) to keep one). Rays that meet nothing read
+    laser_get_max_range(tag), as does every ray before the first scan. For tag 0 (or a device that
+    is no laser) it is empty."""
     _device("laser_get_ranges", tag)
     count = _c["arena_unrecorded_laser_ray_count"](tag)
     address = ctypes.cast(_c["laser_get_ranges"](tag), ctypes.c_void_p).value
-    if count <= 0:
-        return memoryview(b"").cast("f")
-    return memoryview((_float * count).from_address(address)).cast("B").cast("f").toreadonly()
+    return LaserRanges((_float * count).from_address(address) if count > 0 else [], tag)
 position_sensor_enable = _enable("position_sensor_enable", _enable_doc)
 position_sensor_get_value = _tag_getter(
     "position_sensor_get_value",
