@@ -4,6 +4,7 @@
 // Python ports of the C++ programs give byte-identical traces and recordings.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -383,7 +384,10 @@ struct FailingProgram {
   std::string name;
   std::string source;
   std::string exception;
-  int steps_before;  // robot_step calls the trace shows before the failure
+  int steps_before;   // robot_step calls the trace shows before the failure
+  std::string shown;  // the program's own line that the traceback shows last
+  // How Python shows it: a traceback, or (for a program that does not compile) the line alone.
+  std::string header = "Traceback (most recent call last):";
 };
 
 const std::vector<FailingProgram> failing_programs = {
@@ -400,17 +404,39 @@ const std::vector<FailingProgram> failing_programs = {
      "    return 16\n"
      "robot_live(None)\n"
      "robot_run(run)\n",
-     "ZeroDivisionError", 2},
+     "ZeroDivisionError", 2, "return 1 // 0"},
     {"in_loop",
      "from arena_controller import *\n"
      "robot_step(16)\n"
      "robot_console_print('looking up')\n"
      "{}['missing']\n",
-     "KeyError", 1},
+     "KeyError", 1, "{}['missing']"},
     {"bad_result",
      "from arena_controller import *\n"
      "robot_run(lambda: 'sixteen')\n",
-     "TypeError", 0},
+     "TypeError", 0, "robot_run(lambda: 'sixteen')"},
+    {"bad_argument",
+     "from arena_controller import *\n"
+     "robot_step(16)\n"
+     "robot_step('16')\n",
+     "TypeError", 1, "robot_step('16')"},
+    {"in_die_function",
+     "from arena_controller import *\n"
+     "def die():\n"
+     "    raise LookupError('at the end')\n"
+     "robot_die(die)\n"
+     "while True:\n"
+     "    robot_step(16)\n",
+     "LookupError", 11, "raise LookupError('at the end')"},
+    {"before_the_import",
+     "import no_such_module_of_arena\n"
+     "from arena_controller import *\n",
+     "ModuleNotFoundError", 0, "import no_such_module_of_arena"},
+    {"syntax_error",
+     "from arena_controller import *\n"
+     "def run(:\n"
+     "    return 16\n",
+     "SyntaxError", 0, "def run(:", "SyntaxError: "},
 };
 
 class PythonFailure : public ::testing::TestWithParam<FailingProgram> {};
@@ -422,9 +448,13 @@ TEST_P(PythonFailure, ShowsTheTracebackAndNamesTheExceptionInTheReport) {
   ScriptRun run =
       run_script({{"program", file.string()}, {"robot_name", "failing"}, {"steps", 10}});
   EXPECT_EQ(run.exit_code, 1) << run.console;
-  EXPECT_NE(run.console.find("Traceback (most recent call last):"), std::string::npos)
-      << run.console;
+  EXPECT_NE(run.console.find(program.header), std::string::npos) << run.console;
   EXPECT_NE(run.console.find("raised " + program.exception), std::string::npos) << run.console;
+  // The traceback is the program's: its line shows, the package's own frames (and those of the
+  // runpy that starts it) do not.
+  EXPECT_NE(run.console.find("    " + program.shown + "\n"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("/arena_controller/"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("runpy"), std::string::npos) << run.console;
   EXPECT_EQ(run.calls("robot_step").size(), static_cast<std::size_t>(program.steps_before))
       << run.console;
   // What the program did before it failed reached the host.
@@ -434,13 +464,20 @@ TEST_P(PythonFailure, ShowsTheTracebackAndNamesTheExceptionInTheReport) {
 INSTANTIATE_TEST_SUITE_P(Programs, PythonFailure, ::testing::ValuesIn(failing_programs),
                          [](const auto& info) { return info.param.name; });
 
-TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
-  SKIP_IN_SANITIZER_BUILD();
-  fs::path folder = fresh_directory("arena-python-new") / "pyrobot";
+// The project that `arena new controller pyrobot --lang python` writes, in a fresh folder; empty
+// when arena failed.
+fs::path new_python_project(const std::string& prefix) {
+  fs::path folder = fresh_directory(prefix) / "pyrobot";
   std::string command = std::string("'") + ARENA_BINARY +
                         "' new controller pyrobot --lang python --dir '" + folder.string() +
                         "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  return std::system(command.c_str()) == 0 ? folder : fs::path();
+}
+
+TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path folder = new_python_project("arena-python-new");
+  ASSERT_FALSE(folder.empty());
   EXPECT_FALSE(fs::exists(folder / "CMakeLists.txt"));
   WorldRun run = run_world(folder / "pyrobot.xml", 1.1, /*console=*/true);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -468,6 +505,94 @@ TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
       << failed.errors;
   EXPECT_NE(failed.errors.find("raised ValueError"), std::string::npos) << failed.errors;
 }
+
+// How a Python controller ended, said in Python's terms in a world: the report, and the end in its
+// robot's recording, which the picture's and the viewer's labels read ("raised KeyError at step
+// 3, ...").
+struct WorldEnd {
+  std::string name;
+  std::string source;
+  std::string reported;  // in arena's report of the controller's end
+  std::string how;       // the recording's end
+  int step;              // of the robot's control steps, where it ended
+};
+
+const std::vector<WorldEnd> world_ends = {
+    {"raised_in_run",
+     "from arena_controller import *\n"
+     "steps = 0\n"
+     "def run():\n"
+     "    global steps\n"
+     "    steps += 1\n"
+     "    if steps == 4:\n"
+     "        {}['missing']\n"
+     "    return 32\n"
+     "robot_run(run)\n",
+     "raised KeyError (exit status 1)", "raised KeyError", 3},
+    {"syntax_error", "from arena_controller import *\ndef run(:\n",
+     "raised SyntaxError (exit status 1)", "raised SyntaxError", 0},
+    {"ended_before_its_first_step", "print('nothing to do')\n",
+     "exited by itself with exit status 0 before its first step (it never called robot_step or "
+     "robot_run: a Python program that ends before its first step, or cannot import "
+     "arena_controller; what it wrote on standard error says which)",
+     "exited", 0},
+};
+
+class PythonWorldEnd : public ::testing::TestWithParam<WorldEnd> {};
+
+TEST_P(PythonWorldEnd, IsReportedAndRecordedInPythonsTerms) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path folder = new_python_project("arena-python-end");
+  ASSERT_FALSE(folder.empty());
+  std::ofstream(folder / "pyrobot.py") << GetParam().source;
+  WorldRun run = run_world(folder / "pyrobot.xml", 0.5, /*console=*/true);
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_NE(run.errors.find("robot 'robot' (program ./pyrobot.py) " + GetParam().reported),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.errors.find("linked with the Controller library"), std::string::npos) << run.errors;
+  std::vector<json> lines = run.robot("robot");
+  ASSERT_FALSE(lines.empty());
+  ASSERT_TRUE(lines.back().contains("end")) << lines.back();
+  EXPECT_EQ(lines.back()["end"]["how"], GetParam().how) << lines.back();
+  EXPECT_EQ(lines.back()["end"]["step"], GetParam().step) << lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PythonWorldEnd, ::testing::ValuesIn(world_ends),
+                         [](const auto& info) { return info.param.name; });
+
+// Started by hand, without arena, a Python program is told that it needs arena under its own
+// name, not its interpreter's, whether run as a script or through the package.
+struct ByHand {
+  std::string name;
+  std::string arguments;  // to the interpreter, before the program
+};
+
+class PythonByHand : public ::testing::TestWithParam<ByHand> {};
+
+TEST_P(PythonByHand, NamesTheProgramNotTheInterpreter) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path program = write_temporary("by_hand.py",
+                                     "from arena_controller import *\n"
+                                     "robot_step(32)\n");
+  const char* interpreter = std::getenv("ARENA_PYTHON");
+  fs::path errors = program.parent_path() / (GetParam().name + ".txt");
+  std::string command =
+      "env -u ARENA_LINK_FD PYTHONPATH='" + (source_directory() / "python").string() +
+      "' ARENA_CONTROLLER_LIBRARY='" ARENA_CONTROLLER_LIBRARY_FILE "' '" +
+      std::string(interpreter ? interpreter : "python3") + "' " + GetParam().arguments + " '" +
+      program.string() + "' 2> '" + errors.string() + "'";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(read_file(errors),
+            "by_hand.py: this is a controller program: it must be started by arena (arena script "
+            "or arena run)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, PythonByHand,
+                         ::testing::Values(ByHand{"as_a_script", ""},
+                                           ByHand{"through_the_package", "-m arena_controller"}),
+                         [](const auto& info) { return info.param.name; });
 
 // Where a Python program may lie: found by name in a --programs folder as NAME.py or
 // NAME/NAME.py, and an executable script with a "#!" line, by name as any program.

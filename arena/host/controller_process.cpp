@@ -146,11 +146,15 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   given.push_back(std::string(link::link_fd_variable) + "=" +
                   std::to_string(controller_link_descriptor));
   std::vector<char*> environment = environment_with(given);
-  // A Python program runs as the interpreter's script: `python3 /path/to/program.py ARGUMENTS`.
+  // A Python program runs through the package, which runs it as the interpreter runs a script:
+  // `python3 -m arena_controller /path/to/program.py ARGUMENTS`. Loaded first, the package reports
+  // even what ends the program before it imports the package itself (a SyntaxError), on the line
+  // that uncaught_exception() reads.
   std::string program_file = std::filesystem::absolute(launch.executable).string();
   std::string executable = python ? launch.interpreter.string() : program_file;
   std::vector<std::string> argument_texts = launch.arguments;
-  if (python) argument_texts.insert(argument_texts.begin(), program_file);
+  if (python)
+    argument_texts.insert(argument_texts.begin(), {"-m", python_runner_module, program_file});
   std::vector<char*> arguments{executable.data()};
   for (std::string& argument : argument_texts) arguments.push_back(argument.data());
   arguments.push_back(nullptr);

@@ -35,6 +35,7 @@ import array
 import collections.abc
 import ctypes
 import functools
+import os
 import re
 import sys
 import threading
@@ -308,10 +309,53 @@ def _flush_output():
             pass
 
 
+_package_folder = os.path.dirname(os.path.abspath(__file__))
+
+
+def _is_own_frame(frame):
+    """A frame of this package, or of runpy that starts it (python3 -m arena_controller)."""
+    filename = frame.f_code.co_filename
+    return (frame.f_globals.get("__name__") == "runpy" or
+            os.path.dirname(os.path.abspath(filename)) == _package_folder)
+
+
+def _program_frames(trace):
+    """trace without the package's own frames: an operation raises from the program's line that
+    called it, as Python's built-in functions do, and a callback's traceback starts in the
+    program."""
+    kept = []
+    while trace is not None:
+        if not _is_own_frame(trace.tb_frame):
+            kept.append(trace)
+        trace = trace.tb_next
+    rebuilt = None
+    for entry in reversed(kept):
+        rebuilt = types.TracebackType(rebuilt, entry.tb_frame, entry.tb_lasti, entry.tb_lineno)
+    return rebuilt
+
+
+def _with_callers(trace, frame):
+    """trace, which starts in frame, led by the frames that called frame: the program's lines that
+    called robot_run (or robot_step, whose die function raised), as if the exception had passed
+    through them."""
+    caller = frame.f_back
+    while caller is not None:
+        trace = types.TracebackType(trace, caller, caller.f_lasti, caller.f_lineno)
+        caller = caller.f_back
+    return trace
+
+
 def _report_uncaught(kind, value, trace):
     """Shows an exception that ends the program: its traceback, then one line that arena reads to
     name the exception in its report of the controller's end."""
-    traceback.print_exception(kind, value, trace)
+    seen = set()
+    chained = value
+    while chained is not None and id(chained) not in seen:
+        seen.add(id(chained))
+        if chained is not value:
+            chained.__traceback__ = _program_frames(chained.__traceback__)
+        chained = chained.__cause__ or chained.__context__
+    traceback.print_exception(kind, value, _program_frames(trace))
     print(f"arena_controller: uncaught {kind.__qualname__}", file=sys.stderr)
     _flush_output()
 
@@ -334,7 +378,8 @@ def _end_with_exception():
             print(code, file=sys.stderr)
             status = 1
     else:
-        sys.excepthook(*sys.exc_info())
+        kind, value, trace = sys.exc_info()
+        sys.excepthook(kind, value, _with_callers(trace, sys._getframe(1)))
         status = 1
     _flush_output()
     _libc_exit(status)
@@ -344,6 +389,30 @@ _libc = ctypes.CDLL(None)
 _libc_exit = _libc.exit
 _libc_exit.argtypes = [ctypes.c_int]
 _libc_exit.restype = None
+
+# The library names the program in its own messages ("NAME: this is a controller program: it must
+# be started by arena ...") by C's program_invocation_short_name, which for a script is its
+# interpreter's name: the script's own name takes its place.
+_program_name = None  # the name's bytes, kept while the library may read them
+
+
+def _name_the_program(path):
+    global _program_name
+    name = os.path.basename(path)
+    if not name:
+        return
+    try:
+        invocation_name = ctypes.c_void_p.in_dll(_libc, "program_invocation_short_name")
+    except ValueError:
+        return  # a C library without it names the program its own way
+    _program_name = ctypes.create_string_buffer(os.fsencode(name))
+    invocation_name.value = ctypes.addressof(_program_name)
+
+
+# Imported by a script (python3 PROGRAM.py): its name is known now. Started by arena (python3 -m
+# arena_controller PROGRAM.py), the package is imported first and __main__ names the program.
+if sys.argv and sys.argv[0] not in ("", "-c", "-m"):
+    _name_the_program(sys.argv[0])
 
 
 def _guarded(function, kind):
