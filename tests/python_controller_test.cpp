@@ -335,13 +335,15 @@ TEST_P(PythonThreads, RefuseCallsFromAThreadThatIsNotTheControllers) {
                                      "finished = threading.Event()\n"
                                      "def helper():\n"
                                      "    stepping.wait()\n"
-                                     "    while not finished.is_set():\n"
+                                     "    while True:\n"
                                      "        try:\n"
                                      "            " +
                                          GetParam().call +
                                          "\n"
                                          "        except RuntimeError as error:\n"
                                          "            refusals.append(str(error))\n"
+                                         "            return\n"
+                                         "        if finished.is_set():\n"
                                          "            return\n"
                                          "thread = threading.Thread(target=helper, name='helper')\n"
                                          "thread.start()\n"
