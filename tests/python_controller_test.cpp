@@ -382,6 +382,38 @@ TEST_P(PythonThreads, RefuseCallsFromAThreadThatIsNotTheControllers) {
 INSTANTIATE_TEST_SUITE_P(Calls, PythonThreads, ::testing::ValuesIn(thread_calls),
                          [](const auto& info) { return info.param.name; });
 
+// A refusal that the other thread does not catch ends that thread, as Python shows it (with the
+// program's frames only), and the controller runs on to its end.
+TEST(PythonController, AnUncaughtRefusalEndsOnlyTheThreadThatCalled) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path program = write_temporary("uncaught_refusal.py",
+                                     "import threading\n"
+                                     "from arena_controller import *\n"
+                                     "robot_step(8)\n"
+                                     "def helper():\n"
+                                     "    differential_wheels_set_speed(5, 5)\n"
+                                     "thread = threading.Thread(target=helper, name='helper')\n"
+                                     "thread.start()\n"
+                                     "thread.join()\n"
+                                     "robot_console_print('joined')\n"
+                                     "while True:\n"
+                                     "    robot_step(8)\n");
+  ScriptRun run = run_script({{"program", program.string()}, {"steps", 3}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended") << run.console;
+  EXPECT_EQ(run.console_texts(), std::vector<std::string>{"joined"});
+  EXPECT_TRUE(run.calls("differential_wheels_set_speed").empty());
+  EXPECT_NE(run.console.find("Exception in thread helper:"), std::string::npos) << run.console;
+  EXPECT_NE(run.console.find("    differential_wheels_set_speed(5, 5)\n"), std::string::npos)
+      << run.console;
+  EXPECT_NE(run.console.find("RuntimeError: differential_wheels_set_speed: called from thread "
+                             "'helper'"),
+            std::string::npos)
+      << run.console;
+  EXPECT_EQ(run.console.find("/arena_controller/"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("arena_controller: uncaught"), std::string::npos) << run.console;
+}
+
 struct FailingProgram {
   std::string name;
   std::string source;

@@ -364,6 +364,21 @@ def _report_uncaught(kind, value, trace):
 sys.excepthook = _report_uncaught
 
 
+def _report_thread_exception(arguments):
+    """Shows an exception that ends a thread other than the controller's as Python does, with the
+    program's frames only; the controller runs on."""
+    if arguments.exc_type is SystemExit:
+        return
+    name = arguments.thread.name if arguments.thread is not None else _get_ident()
+    print(f"Exception in thread {name}:", file=sys.stderr)
+    traceback.print_exception(arguments.exc_type, arguments.exc_value,
+                              _program_frames(arguments.exc_traceback))
+    _flush_output()
+
+
+threading.excepthook = _report_thread_exception
+
+
 def _end_with_exception():
     """Shows the exception being handled as Python shows an uncaught one, and exits with status 1
     through C's exit, so that the library sends the calls made so far."""
