@@ -9,9 +9,9 @@ nothing harmful with it. Time is simulated time in whole milliseconds.
 Where C has a pointer and a length, Python has bytes, str or a list:
   - texts are str (or bytes) without zero characters;
   - camera_get_image gives bytes, receiver_get_buffer gives bytes, gps_get_matrix a list of 16
-    floats, laser_get_ranges a LaserRanges, a read-only sequence of the library's own floats that
-    raises RuntimeError once the next step has begun, and inertial_unit_get_roll_pitch_yaw, accelerometer_get_values,
-    gyro_get_values and compass_get_values a list of 3 floats;
+    floats, laser_get_ranges a LaserRanges (a read-only sequence of the library's own floats
+    that raises RuntimeError once the next step has begun), and inertial_unit_get_roll_pitch_yaw,
+    accelerometer_get_values, gyro_get_values and compass_get_values a list of 3 floats;
   - robot_get_formated_string and emitter_get_buffer give a writable memoryview of the library's
     own buffer;
   - supervisor_field_get writes into a writable buffer of floats (array.array('f', ...)), and
@@ -59,8 +59,8 @@ __all__ = [
     "touch_sensor_get_value", "servo_get_position", "gripper_get_position",
     "gripper_get_resistivity", "camera_get_image", "camera_get_image_array", "camera_get_width",
     "camera_get_height", "gps_get_matrix",
-    "LaserRanges", "laser_enable", "laser_get_ranges", "laser_get_ray_count", "laser_get_field_of_view",
-    "laser_get_min_range", "laser_get_max_range",
+    "LaserRanges", "laser_enable", "laser_get_ranges", "laser_get_ray_count",
+    "laser_get_field_of_view", "laser_get_min_range", "laser_get_max_range",
     "position_sensor_enable", "position_sensor_get_value", "inertial_unit_enable",
     "inertial_unit_get_roll_pitch_yaw", "accelerometer_enable", "accelerometer_get_values",
     "gyro_enable", "gyro_get_values", "compass_enable", "compass_get_values",
@@ -708,6 +708,8 @@ def laser_get_ranges(tag):
     count = _c["arena_unrecorded_laser_ray_count"](tag)
     address = ctypes.cast(_c["laser_get_ranges"](tag), ctypes.c_void_p).value
     return LaserRanges((_float * count).from_address(address) if count > 0 else [], tag)
+
+
 position_sensor_enable = _enable("position_sensor_enable", _enable_doc)
 position_sensor_get_value = _tag_getter(
     "position_sensor_get_value",
