@@ -96,8 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"cmake_install", "install", "'install' is a target name that CMake keeps"},
         Refusal{"cmake_edit_cache", "edit_cache", "'edit_cache' is a target name that CMake keeps"},
         Refusal{"cmake_rebuild_cache", "rebuild_cache",
-                "'rebuild_cache' is a target name that CMake keeps"}),
+                "'rebuild_cache' is a target name that CMake keeps"},
+        // A Python program NAME.py would be imported in place of the module NAME: the package's
+        // own imports, the package itself, and the rest of the standard library.
+        Refusal{"python_ctypes", "ctypes --lang python",
+                "'ctypes' is the name of a module of Python's standard library: ctypes.py"},
+        Refusal{"python_array", "array --lang python",
+                "'array' is the name of a module of Python's standard library"},
+        Refusal{"python_traceback", "traceback --lang python",
+                "'traceback' is the name of a module of Python's standard library"},
+        Refusal{"python_threading", "threading --lang python",
+                "'threading' is the name of a module of Python's standard library"},
+        Refusal{"python_encodings", "encodings --lang python",
+                "'encodings' is the name of a module of Python's standard library"},
+        Refusal{"python_random", "random --lang python",
+                "'random' is the name of a module of Python's standard library"},
+        Refusal{"python_package", "arena_controller --lang python",
+                "'arena_controller' is the name of the package arena_controller itself"},
+        Refusal{"python_numpy", "numpy --lang python", "'numpy' is the name of numpy"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only a Python program is imported by its name: a C program may take a Python module's.
+TEST(NewController, GivesACProgramAPythonModulesName) {
+  fs::path folder = fresh_directory("arena-new");
+  Result result = arena_new(folder, "array");
+  ASSERT_EQ(result.exit_code, 0) << result.errors;
+  EXPECT_TRUE(fs::is_regular_file(folder / "array" / "array.c"));
+}
 
 TEST(NewController, LeavesAnExistingProjectAlone) {
   fs::path folder = fresh_directory("arena-new");

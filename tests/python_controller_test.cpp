@@ -4,6 +4,7 @@
 // Python ports of the C++ programs give byte-identical traces and recordings.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -105,6 +106,9 @@ const std::vector<std::string> defined_calls = {
     "mtn_new('no such file.mtn') is None and mtn_get_error() != ''",
     "supervisor_node_was_found(None) == 0",
     "camera_get_image(robot_get_device('ds0')) == b''",
+    // No image to hold, known before numpy is needed (this Python need not have it).
+    "camera_get_image_array(0) is None",
+    "camera_get_image_array(robot_get_device('ds0')) is None",
     "len(laser_get_ranges(0)) == 0 and laser_get_ray_count(0) == 0",
     "laser_get_max_range(0) == 0.0 and len(laser_get_ranges(robot_get_device('ds0'))) == 0",
     "position_sensor_get_value(0) == 0.0",
@@ -176,20 +180,26 @@ TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC
     EXPECT_NE(call["call"], "differential_wheels_set_speed") << call.dump();
 }
 
-// A laser's ranges reach Python as a read-only view of the library's floats: this step's scan,
+// A laser's ranges reach Python as a read-only sequence of the library's floats: this step's scan,
 // each step's own, traced as C traces them.
 TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   SKIP_IN_SANITIZER_BUILD();
   auto program =
       write_temporary("laser_reader.py",
                       "from arena_controller import *\n"
+                      "def read_only(ranges):\n"
+                      "    try:\n"
+                      "        ranges[0] = 9.0\n"
+                      "    except TypeError:\n"
+                      "        return ranges[0] != 9.0\n"
+                      "    return False\n"
                       "laser = robot_get_device('laser')\n"
                       "laser_enable(laser, 32)\n"
                       "for _ in range(2):\n"
                       "    robot_step(32)\n"
                       "    ranges = laser_get_ranges(laser)\n"
                       "    robot_console_print('%d %s %s' % (laser_get_ray_count(laser),\n"
-                      "        ranges.readonly, ' '.join('%g' % r for r in ranges)))\n"
+                      "        read_only(ranges), ' '.join('%g' % r for r in ranges)))\n"
                       "while True:\n"
                       "    robot_step(32)\n");
   json scenario = {{"program", program.string()},
@@ -204,11 +214,214 @@ TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   EXPECT_EQ(traced[1]["ranges"], json({7, 8}));
 }
 
+// A laser's ranges are the library's floats of one step, which it replaces at the next: kept past
+// that step, any use raises RuntimeError instead of reading them; within the step they read, and a
+// slice is a copy of its own.
+struct KeptRanges {
+  std::string name;
+  std::string program;  // after `laser` is enabled; prints outcome(...) once
+  std::string printed;  // the start of what it prints
+};
+
+const std::string passed_scan =
+    "RuntimeError: laser_get_ranges: these ranges of laser 1 are the scan of a step that has "
+    "passed (";
+
+const std::vector<KeptRanges> kept_ranges = {
+    {"indexed_after_a_step",
+     "robot_step(32)\nkept = laser_get_ranges(laser)\nrobot_step(32)\n"
+     "print_outcome(lambda: kept[0])\n",
+     passed_scan + "1 step ago)"},
+    {"listed_after_a_step",
+     "robot_step(32)\nkept = laser_get_ranges(laser)\nrobot_step(32)\n"
+     "print_outcome(lambda: list(kept))\n",
+     passed_scan + "1 step ago)"},
+    {"measured_after_two_steps",
+     "kept = laser_get_ranges(laser)\nrobot_step(32)\nrobot_step(32)\n"
+     "print_outcome(lambda: len(kept))\n",
+     passed_scan + "2 steps ago)"},
+    {"kept_into_the_next_run_call",
+     "calls = 0\n"
+     "def run():\n"
+     "    global kept, calls\n"
+     "    calls += 1\n"
+     "    if calls == 2:\n"
+     "        kept = laser_get_ranges(laser)\n"
+     "    if calls == 3:\n"
+     "        print_outcome(lambda: kept[-1])\n"
+     "    return 32\n"
+     "robot_run(run)\n",
+     passed_scan + "1 step ago)"},
+    {"read_within_its_step", "robot_step(32)\nprint_outcome(lambda: laser_get_ranges(laser)[-1])\n",
+     "read 4.0"},
+    {"read_in_reset_and_the_first_run_call",
+     "def reset():\n"
+     "    global kept\n"
+     "    kept = laser_get_ranges(laser)\n"
+     "def run():\n"
+     "    print_outcome(lambda: list(kept))\n"
+     "    return 32\n"
+     "robot_live(reset)\n"
+     "robot_run(run)\n",
+     "read [1.0, 2.0, 3.0]"},
+    {"sliced_then_kept",
+     "part = laser_get_ranges(laser)[1:]\nrobot_step(32)\nprint_outcome(lambda: part)\n",
+     "read [2.0, 3.0]"},
+};
+
+class PythonLaserRanges : public ::testing::TestWithParam<KeptRanges> {};
+
+TEST_P(PythonLaserRanges, RaiseWhenKeptPastTheirStep) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path program = write_temporary(GetParam().name + ".py",
+                                     "from arena_controller import *\n"
+                                     "printed = False\n"
+                                     "def print_outcome(use):\n"
+                                     "    global printed\n"
+                                     "    if printed:\n"
+                                     "        return\n"
+                                     "    printed = True\n"
+                                     "    try:\n"
+                                     "        robot_console_print('read %s' % (use(),))\n"
+                                     "    except RuntimeError as error:\n"
+                                     "        robot_console_print('RuntimeError: %s' % error)\n"
+                                     "laser = robot_get_device('laser')\n"
+                                     "laser_enable(laser, 32)\n" +
+                                         GetParam().program +
+                                         "while True:\n"
+                                         "    robot_step(32)\n");
+  ScriptRun run = run_script({{"program", program.string()},
+                              {"steps", 4},
+                              {"devices", {"laser"}},
+                              {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8}}}}}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<std::string> printed = run.console_texts();
+  ASSERT_EQ(printed.size(), 1u) << run.console;
+  EXPECT_EQ(printed[0].rfind(GetParam().printed, 0), 0u) << printed[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Uses, PythonLaserRanges, ::testing::ValuesIn(kept_ranges),
+                         [](const auto& info) { return info.param.name; });
+
+// The library serves one thread, the controller's: a second thread that calls it while the
+// controller steps is refused with RuntimeError before the call reaches the library, and the
+// controller runs on as if the other thread had never called.
+struct ThreadCall {
+  std::string name;
+  std::string call;       // Python, made by the other thread again and again
+  std::string operation;  // named in the refusal
+};
+
+const std::vector<ThreadCall> thread_calls = {
+    {"set_speed", "differential_wheels_set_speed(5, 5)", "differential_wheels_set_speed"},
+    {"reading", "distance_sensor_get_value(ds)", "distance_sensor_get_value"},
+    {"console", "robot_console_print('from the helper')", "robot_console_print"},
+    {"printf", "robot_console_printf('%d', 7)", "robot_console_printf"},
+    {"step", "robot_step(8)", "robot_step"},
+};
+
+class PythonThreads : public ::testing::TestWithParam<ThreadCall> {};
+
+TEST_P(PythonThreads, RefuseCallsFromAThreadThatIsNotTheControllers) {
+  SKIP_IN_SANITIZER_BUILD();
+  constexpr int steps = 150;
+  fs::path program = write_temporary("threads_" + GetParam().name + ".py",
+                                     "import threading\n"
+                                     "from arena_controller import *\n"
+                                     "ds = robot_get_device('ds0')\n"
+                                     "distance_sensor_enable(ds, 8)\n"
+                                     "refusals = []\n"
+                                     "stepping = threading.Event()\n"
+                                     "finished = threading.Event()\n"
+                                     "def helper():\n"
+                                     "    stepping.wait()\n"
+                                     "    while True:\n"
+                                     "        try:\n"
+                                     "            " +
+                                         GetParam().call +
+                                         "\n"
+                                         "        except RuntimeError as error:\n"
+                                         "            refusals.append(str(error))\n"
+                                         "            return\n"
+                                         "        if finished.is_set():\n"
+                                         "            return\n"
+                                         "thread = threading.Thread(target=helper, name='helper')\n"
+                                         "thread.start()\n"
+                                         "stepping.set()\n"
+                                         "for i in range(" +
+                                         std::to_string(steps) +
+                                         "):\n"
+                                         "    robot_step(8)\n"
+                                         "    differential_wheels_set_speed(i, -i)\n"
+                                         "finished.set()\n"
+                                         "thread.join()\n"
+                                         "robot_console_print('refused: %d' % len(refusals))\n"
+                                         "for refusal in refusals:\n"
+                                         "    robot_console_print(refusal)\n"
+                                         "while True:\n"
+                                         "    robot_step(8)\n");
+  ScriptRun run = run_script({{"program", program.string()},
+                              {"steps", steps + 5},
+                              {"devices", {"ds0"}},
+                              {"readings", {{"ds0", {100}}}}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended") << run.console;
+  std::vector<std::string> printed = run.console_texts();
+  ASSERT_EQ(printed.size(), 2u) << run.console;
+  EXPECT_EQ(printed[0], "refused: 1");
+  EXPECT_EQ(printed[1].rfind(GetParam().operation + ": called from thread 'helper'", 0), 0u)
+      << printed[1];
+  EXPECT_NE(printed[1].find("the controller's thread, 'MainThread'"), std::string::npos)
+      << printed[1];
+  // The trace holds the controller's own calls, in its order, and none of the other thread's.
+  std::vector<json> speeds = run.calls("differential_wheels_set_speed");
+  ASSERT_EQ(speeds.size(), static_cast<std::size_t>(steps));
+  for (int i = 0; i < steps; ++i) EXPECT_EQ(speeds[i]["args"], json::array({i, -i}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, PythonThreads, ::testing::ValuesIn(thread_calls),
+                         [](const auto& info) { return info.param.name; });
+
+// A refusal that the other thread does not catch ends that thread, as Python shows it (with the
+// program's frames only), and the controller runs on to its end.
+TEST(PythonController, AnUncaughtRefusalEndsOnlyTheThreadThatCalled) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path program = write_temporary("uncaught_refusal.py",
+                                     "import threading\n"
+                                     "from arena_controller import *\n"
+                                     "robot_step(8)\n"
+                                     "def helper():\n"
+                                     "    differential_wheels_set_speed(5, 5)\n"
+                                     "thread = threading.Thread(target=helper, name='helper')\n"
+                                     "thread.start()\n"
+                                     "thread.join()\n"
+                                     "robot_console_print('joined')\n"
+                                     "while True:\n"
+                                     "    robot_step(8)\n");
+  ScriptRun run = run_script({{"program", program.string()}, {"steps", 3}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  EXPECT_EQ(run.end()["end"], "ended") << run.console;
+  EXPECT_EQ(run.console_texts(), std::vector<std::string>{"joined"});
+  EXPECT_TRUE(run.calls("differential_wheels_set_speed").empty());
+  EXPECT_NE(run.console.find("Exception in thread helper:"), std::string::npos) << run.console;
+  EXPECT_NE(run.console.find("    differential_wheels_set_speed(5, 5)\n"), std::string::npos)
+      << run.console;
+  EXPECT_NE(run.console.find("RuntimeError: differential_wheels_set_speed: called from thread "
+                             "'helper'"),
+            std::string::npos)
+      << run.console;
+  EXPECT_EQ(run.console.find("/arena_controller/"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("arena_controller: uncaught"), std::string::npos) << run.console;
+}
+
 struct FailingProgram {
   std::string name;
   std::string source;
   std::string exception;
-  int steps_before;  // robot_step calls the trace shows before the failure
+  int steps_before;   // robot_step calls the trace shows before the failure
+  std::string shown;  // the program's own line that the traceback shows last
+  // How Python shows it: a traceback, or (for a program that does not compile) the line alone.
+  std::string header = "Traceback (most recent call last):";
   friend void PrintTo(const FailingProgram& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -226,17 +439,39 @@ const std::vector<FailingProgram> failing_programs = {
      "    return 16\n"
      "robot_live(None)\n"
      "robot_run(run)\n",
-     "ZeroDivisionError", 2},
+     "ZeroDivisionError", 2, "return 1 // 0"},
     {"in_loop",
      "from arena_controller import *\n"
      "robot_step(16)\n"
      "robot_console_print('looking up')\n"
      "{}['missing']\n",
-     "KeyError", 1},
+     "KeyError", 1, "{}['missing']"},
     {"bad_result",
      "from arena_controller import *\n"
      "robot_run(lambda: 'sixteen')\n",
-     "TypeError", 0},
+     "TypeError", 0, "robot_run(lambda: 'sixteen')"},
+    {"bad_argument",
+     "from arena_controller import *\n"
+     "robot_step(16)\n"
+     "robot_step('16')\n",
+     "TypeError", 1, "robot_step('16')"},
+    {"in_die_function",
+     "from arena_controller import *\n"
+     "def die():\n"
+     "    raise LookupError('at the end')\n"
+     "robot_die(die)\n"
+     "while True:\n"
+     "    robot_step(16)\n",
+     "LookupError", 11, "raise LookupError('at the end')"},
+    {"before_the_import",
+     "import no_such_module_of_arena\n"
+     "from arena_controller import *\n",
+     "ModuleNotFoundError", 0, "import no_such_module_of_arena"},
+    {"syntax_error",
+     "from arena_controller import *\n"
+     "def run(:\n"
+     "    return 16\n",
+     "SyntaxError", 0, "def run(:", "SyntaxError: "},
 };
 
 class PythonFailure : public ::testing::TestWithParam<FailingProgram> {};
@@ -248,9 +483,13 @@ TEST_P(PythonFailure, ShowsTheTracebackAndNamesTheExceptionInTheReport) {
   ScriptRun run =
       run_script({{"program", file.string()}, {"robot_name", "failing"}, {"steps", 10}});
   EXPECT_EQ(run.exit_code, 1) << run.console;
-  EXPECT_NE(run.console.find("Traceback (most recent call last):"), std::string::npos)
-      << run.console;
+  EXPECT_NE(run.console.find(program.header), std::string::npos) << run.console;
   EXPECT_NE(run.console.find("raised " + program.exception), std::string::npos) << run.console;
+  // The traceback is the program's: its line shows, the package's own frames (and those of the
+  // runpy that starts it) do not.
+  EXPECT_NE(run.console.find("    " + program.shown + "\n"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("/arena_controller/"), std::string::npos) << run.console;
+  EXPECT_EQ(run.console.find("runpy"), std::string::npos) << run.console;
   EXPECT_EQ(run.calls("robot_step").size(), static_cast<std::size_t>(program.steps_before))
       << run.console;
   // What the program did before it failed reached the host.
@@ -260,13 +499,20 @@ TEST_P(PythonFailure, ShowsTheTracebackAndNamesTheExceptionInTheReport) {
 INSTANTIATE_TEST_SUITE_P(Programs, PythonFailure, ::testing::ValuesIn(failing_programs),
                          [](const auto& info) { return info.param.name; });
 
-TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
-  SKIP_IN_SANITIZER_BUILD();
-  fs::path folder = fresh_directory("arena-python-new") / "pyrobot";
+// The project that `arena new controller pyrobot --lang python` writes, in a fresh folder; empty
+// when arena failed.
+fs::path new_python_project(const std::string& prefix) {
+  fs::path folder = fresh_directory(prefix) / "pyrobot";
   std::string command = std::string("'") + ARENA_BINARY +
                         "' new controller pyrobot --lang python --dir '" + folder.string() +
                         "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  return std::system(command.c_str()) == 0 ? folder : fs::path();
+}
+
+TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path folder = new_python_project("arena-python-new");
+  ASSERT_FALSE(folder.empty());
   EXPECT_FALSE(fs::exists(folder / "CMakeLists.txt"));
   WorldRun run = run_world(folder / "pyrobot.xml", 1.1, /*console=*/true);
   EXPECT_EQ(run.exit_code, 0) << run.errors;
@@ -294,6 +540,94 @@ TEST(PythonController, NewPythonProjectRunsInItsWorldWithPrefixedConsoleLines) {
       << failed.errors;
   EXPECT_NE(failed.errors.find("raised ValueError"), std::string::npos) << failed.errors;
 }
+
+// How a Python controller ended, said in Python's terms in a world: the report, and the end in its
+// robot's recording, which the picture's and the viewer's labels read ("raised KeyError at step
+// 3, ...").
+struct WorldEnd {
+  std::string name;
+  std::string source;
+  std::string reported;  // in arena's report of the controller's end
+  std::string how;       // the recording's end
+  int step;              // of the robot's control steps, where it ended
+};
+
+const std::vector<WorldEnd> world_ends = {
+    {"raised_in_run",
+     "from arena_controller import *\n"
+     "steps = 0\n"
+     "def run():\n"
+     "    global steps\n"
+     "    steps += 1\n"
+     "    if steps == 4:\n"
+     "        {}['missing']\n"
+     "    return 32\n"
+     "robot_run(run)\n",
+     "raised KeyError (exit status 1)", "raised KeyError", 3},
+    {"syntax_error", "from arena_controller import *\ndef run(:\n",
+     "raised SyntaxError (exit status 1)", "raised SyntaxError", 0},
+    {"ended_before_its_first_step", "print('nothing to do')\n",
+     "exited by itself with exit status 0 before its first step (it never called robot_step or "
+     "robot_run: a Python program that ends before its first step, or cannot import "
+     "arena_controller; what it wrote on standard error says which)",
+     "exited", 0},
+};
+
+class PythonWorldEnd : public ::testing::TestWithParam<WorldEnd> {};
+
+TEST_P(PythonWorldEnd, IsReportedAndRecordedInPythonsTerms) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path folder = new_python_project("arena-python-end");
+  ASSERT_FALSE(folder.empty());
+  std::ofstream(folder / "pyrobot.py") << GetParam().source;
+  WorldRun run = run_world(folder / "pyrobot.xml", 0.5, /*console=*/true);
+  EXPECT_EQ(run.exit_code, 1) << run.errors;
+  EXPECT_NE(run.errors.find("robot 'robot' (program ./pyrobot.py) " + GetParam().reported),
+            std::string::npos)
+      << run.errors;
+  EXPECT_EQ(run.errors.find("linked with the Controller library"), std::string::npos) << run.errors;
+  std::vector<json> lines = run.robot("robot");
+  ASSERT_FALSE(lines.empty());
+  ASSERT_TRUE(lines.back().contains("end")) << lines.back();
+  EXPECT_EQ(lines.back()["end"]["how"], GetParam().how) << lines.back();
+  EXPECT_EQ(lines.back()["end"]["step"], GetParam().step) << lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PythonWorldEnd, ::testing::ValuesIn(world_ends),
+                         [](const auto& info) { return info.param.name; });
+
+// Started by hand, without arena, a Python program is told that it needs arena under its own
+// name, not its interpreter's, whether run as a script or through the package.
+struct ByHand {
+  std::string name;
+  std::string arguments;  // to the interpreter, before the program
+};
+
+class PythonByHand : public ::testing::TestWithParam<ByHand> {};
+
+TEST_P(PythonByHand, NamesTheProgramNotTheInterpreter) {
+  SKIP_IN_SANITIZER_BUILD();
+  fs::path program = write_temporary("by_hand.py",
+                                     "from arena_controller import *\n"
+                                     "robot_step(32)\n");
+  const char* interpreter = std::getenv("ARENA_PYTHON");
+  fs::path errors = program.parent_path() / (GetParam().name + ".txt");
+  std::string command =
+      "env -u ARENA_LINK_FD PYTHONPATH='" + (source_directory() / "python").string() +
+      "' ARENA_CONTROLLER_LIBRARY='" ARENA_CONTROLLER_LIBRARY_FILE "' '" +
+      std::string(interpreter ? interpreter : "python3") + "' " + GetParam().arguments + " '" +
+      program.string() + "' 2> '" + errors.string() + "'";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(read_file(errors),
+            "by_hand.py: this is a controller program: it must be started by arena (arena script "
+            "or arena run)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, PythonByHand,
+                         ::testing::Values(ByHand{"as_a_script", ""},
+                                           ByHand{"through_the_package", "-m arena_controller"}),
+                         [](const auto& info) { return info.param.name; });
 
 // Where a Python program may lie: found by name in a --programs folder as NAME.py or
 // NAME/NAME.py, and an executable script with a "#!" line, by name as any program.

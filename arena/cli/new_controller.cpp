@@ -9,6 +9,7 @@
 
 #include "arena/host/exit_status.h"
 #include "arena/host/program_locations.h"
+#include "python_module_names.h"
 
 namespace arena::cli {
 
@@ -262,6 +263,14 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
   }
   const fs::path folder = options.directory.empty() ? fs::path(options.name) : options.directory;
   const bool python = options.language == "python";
+  if (std::string module = python_module_clash(options.name); python && !module.empty()) {
+    errors << "arena: new controller: '" << options.name << "' is the name of " << module << ": "
+           << options.name
+           << ".py, first on its own module path, would be imported in that "
+              "module's place wherever it is imported, and the project would not start (or would "
+              "break where it is imported); choose another name\n";
+    return exit_bad_input;
+  }
   const std::string source = options.name + (python                      ? ".py"
                                              : options.language == "cpp" ? ".cpp"
                                                                          : ".c");

@@ -109,12 +109,16 @@ ControllerProcess::ControllerProcess(const LaunchSettings& launch) {
   std::vector<std::string> given = launch.environment;
   given.push_back(std::string(link::link_fd_variable) + "=" +
                   std::to_string(controller_link_descriptor));
-  // A Python program runs as the interpreter's script: `python3 /path/to/program.py ARGUMENTS`.
+  // A Python program runs through the package, which runs it as the interpreter runs a script:
+  // `python3 -m arena_controller /path/to/program.py ARGUMENTS`. Loaded first, the package reports
+  // even what ends the program before it imports the package itself (a SyntaxError), on the line
+  // that uncaught_exception() reads.
   std::string program_file = std::filesystem::absolute(launch.executable).string();
   SpawnRequest request;
   request.executable = python ? launch.interpreter.string() : program_file;
   request.arguments = {request.executable};
-  if (python) request.arguments.push_back(program_file);
+  if (python)
+    request.arguments.insert(request.arguments.end(), {"-m", python_runner_module, program_file});
   request.arguments.insert(request.arguments.end(), launch.arguments.begin(),
                            launch.arguments.end());
   request.environment = environment_with(given);

@@ -113,6 +113,8 @@ class ControllerProcess {
   // reports it on standard error ("arena_controller: uncaught TYPE"), once that line has been
   // taken; empty for any other end and any other program.
   const std::string& uncaught_exception() const { return uncaught_exception_; }
+  // The program runs in a Python interpreter.
+  bool is_python() const { return python_; }
 
   pid_t pid() const { return pid_; }
   // The host's end of the link, for waiting on many controllers at once (answer_wait.h).
@@ -141,6 +143,8 @@ class ControllerProcess {
 // The line the arena_controller package writes on standard error, last, when an exception ends a
 // Python program: this prefix and the exception's type.
 inline constexpr const char* python_uncaught_prefix = "arena_controller: uncaught ";
+// The module that runs a Python program (python3 -m arena_controller PROGRAM.py).
+inline constexpr const char* python_runner_module = "arena_controller";
 
 // A deadline allowance from now; a zero or negative allowance means no deadline.
 Clock::time_point deadline_after(std::chrono::duration<double> allowance);

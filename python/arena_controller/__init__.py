@@ -9,9 +9,9 @@ nothing harmful with it. Time is simulated time in whole milliseconds.
 Where C has a pointer and a length, Python has bytes, str or a list:
   - texts are str (or bytes) without zero characters;
   - camera_get_image gives bytes, receiver_get_buffer gives bytes, gps_get_matrix a list of 16
-    floats, laser_get_ranges a read-only memoryview of the library's own floats (valid until the
-    next robot_step), and inertial_unit_get_roll_pitch_yaw, accelerometer_get_values,
-    gyro_get_values and compass_get_values a list of 3 floats;
+    floats, laser_get_ranges a LaserRanges (a read-only sequence of the library's own floats
+    that raises RuntimeError once the next step has begun), and inertial_unit_get_roll_pitch_yaw,
+    accelerometer_get_values, gyro_get_values and compass_get_values a list of 3 floats;
   - robot_get_formated_string and emitter_get_buffer give a writable memoryview of the library's
     own buffer;
   - supervisor_field_get writes into a writable buffer of floats (array.array('f', ...)), and
@@ -20,16 +20,27 @@ Where C has a pointer and a length, Python has bytes, str or a list:
 A call that C would not compile (a wrong type, a wrong number of arguments, a text with a zero
 character or that cannot be encoded) raises TypeError or ValueError naming the operation.
 
+The library serves one controller thread: the first thread that calls the package is the
+controller's, and a call from any other raises RuntimeError naming the call and both threads,
+before it reaches the library (ctypes lets go of the interpreter's lock around each call, so two
+threads would otherwise be inside the library at once). Other threads may compute; they hand what
+they find to the controller's thread, with a queue.Queue for instance.
+
 An exception that a reset, run or die function raises ends the controller: its traceback goes to
 standard error (the robot's console) and the process exits with status 1, after the calls made so
 far have reached the host.
 """
 
 import array
+import collections.abc
 import ctypes
+import functools
+import os
 import re
 import sys
+import threading
 import traceback
+import types
 
 from ._library import load_library
 
@@ -48,8 +59,8 @@ __all__ = [
     "touch_sensor_get_value", "servo_get_position", "gripper_get_position",
     "gripper_get_resistivity", "camera_get_image", "camera_get_image_array", "camera_get_width",
     "camera_get_height", "gps_get_matrix",
-    "laser_enable", "laser_get_ranges", "laser_get_ray_count", "laser_get_field_of_view",
-    "laser_get_min_range", "laser_get_max_range",
+    "LaserRanges", "laser_enable", "laser_get_ranges", "laser_get_ray_count",
+    "laser_get_field_of_view", "laser_get_min_range", "laser_get_max_range",
     "position_sensor_enable", "position_sensor_get_value", "inertial_unit_enable",
     "inertial_unit_get_roll_pitch_yaw", "accelerometer_enable", "accelerometer_get_values",
     "gyro_enable", "gyro_get_values", "compass_enable", "compass_get_values",
@@ -170,6 +181,51 @@ for _name, _result, _arguments in [
 _c_console_printf = _library.robot_console_printf
 _c_console_printf.restype = None
 
+# ---- The controller's thread -------------------------------------------------------------------
+# The library holds one controller's state (this step's calls, the readings it was served) without
+# locks, as a controller in lockstep with its host needs none; and ctypes lets go of the
+# interpreter's lock around each call, so a second thread's call would run inside the library
+# beside the first one's: a corrupted heap, or a garbled frame to the host. The first thread to
+# call the package becomes the controller's (the one that calls robot_live, or robot_step in a
+# loop); a call from any other is refused before it reaches the library.
+
+_get_ident = threading.get_ident
+_controller_ident = None  # the thread that the library serves; None before the first call
+_controller_thread_name = ""
+_claiming = threading.Lock()
+
+
+def _refuse_other_threads(function):
+    """Makes the calling thread the controller's when none is yet, else raises RuntimeError."""
+    global _controller_ident, _controller_thread_name
+    with _claiming:
+        if _controller_ident is None:
+            _controller_ident = _get_ident()
+            _controller_thread_name = threading.current_thread().name
+            return
+    raise RuntimeError(
+        f"{function}: called from thread '{threading.current_thread().name}', but the Controller "
+        f"library takes calls only from the controller's thread, '{_controller_thread_name}' (the "
+        "first to call it): hand the work to that thread, with a queue.Queue for instance")
+
+
+def _on_controller_thread(function):
+    if _get_ident() != _controller_ident:
+        _refuse_other_threads(function)
+
+
+def _for_the_controller_thread(function):
+    """function, refused to every thread but the controller's."""
+    name = function.__name__
+
+    @functools.wraps(function)
+    def call(*arguments, **keywords):
+        if _get_ident() != _controller_ident:
+            _refuse_other_threads(name)
+        return function(*arguments, **keywords)
+    return call
+
+
 # ---- Checking what a program passes ------------------------------------------------------------
 # Every argument is checked before it reaches C: a value that C would not take (or would take only
 # by cutting it) raises here, naming the operation, and the library never sees it.
@@ -229,6 +285,14 @@ def _callback(function, value):
 # that step has passed.
 _pending_destinations = []
 _callbacks_kept = []  # the C function pointers that the library keeps
+# Steps begun so far: what the library handed out for reading in one step (a laser's ranges) it
+# replaces in the next, and a LaserRanges of an earlier count no longer reads it.
+_steps_begun = 0
+
+
+def _step_begins():
+    global _steps_begun
+    _steps_begun += 1
 
 
 def _step_passed():
@@ -245,16 +309,74 @@ def _flush_output():
             pass
 
 
+_package_folder = os.path.dirname(os.path.abspath(__file__))
+
+
+def _is_own_frame(frame):
+    """A frame of this package, or of runpy that starts it (python3 -m arena_controller)."""
+    filename = frame.f_code.co_filename
+    return (frame.f_globals.get("__name__") == "runpy" or
+            os.path.dirname(os.path.abspath(filename)) == _package_folder)
+
+
+def _program_frames(trace):
+    """trace without the package's own frames: an operation raises from the program's line that
+    called it, as Python's built-in functions do, and a callback's traceback starts in the
+    program."""
+    kept = []
+    while trace is not None:
+        if not _is_own_frame(trace.tb_frame):
+            kept.append(trace)
+        trace = trace.tb_next
+    rebuilt = None
+    for entry in reversed(kept):
+        rebuilt = types.TracebackType(rebuilt, entry.tb_frame, entry.tb_lasti, entry.tb_lineno)
+    return rebuilt
+
+
+def _with_callers(trace, frame):
+    """trace, which starts in frame, led by the frames that called frame: the program's lines that
+    called robot_run (or robot_step, whose die function raised), as if the exception had passed
+    through them."""
+    caller = frame.f_back
+    while caller is not None:
+        trace = types.TracebackType(trace, caller, caller.f_lasti, caller.f_lineno)
+        caller = caller.f_back
+    return trace
+
+
 def _report_uncaught(kind, value, trace):
     """Shows an exception that ends the program: its traceback, then one line that arena reads to
     name the exception in its report of the controller's end."""
-    traceback.print_exception(kind, value, trace)
+    seen = set()
+    chained = value
+    while chained is not None and id(chained) not in seen:
+        seen.add(id(chained))
+        if chained is not value:
+            chained.__traceback__ = _program_frames(chained.__traceback__)
+        chained = chained.__cause__ or chained.__context__
+    traceback.print_exception(kind, value, _program_frames(trace))
     print(f"arena_controller: uncaught {kind.__qualname__}", file=sys.stderr)
     _flush_output()
 
 
 # Also for an exception outside any callback, which Python itself reports as it exits.
 sys.excepthook = _report_uncaught
+
+
+def _report_thread_exception(arguments):
+    """Shows an exception that ends a thread other than the controller's as Python does, with the
+    program's frames only; the controller runs on."""
+    if arguments.exc_type is SystemExit:
+        return
+    name = arguments.thread.name if arguments.thread is not None else _get_ident()
+    print(f"Exception in thread {name}:", file=sys.stderr)
+    traceback.print_exception(arguments.exc_type, arguments.exc_value,
+                              _program_frames(arguments.exc_traceback))
+    _flush_output()
+
+
+threading.excepthook = _report_thread_exception
 
 
 def _end_with_exception():
@@ -271,7 +393,8 @@ def _end_with_exception():
             print(code, file=sys.stderr)
             status = 1
     else:
-        sys.excepthook(*sys.exc_info())
+        kind, value, trace = sys.exc_info()
+        sys.excepthook(kind, value, _with_callers(trace, sys._getframe(1)))
         status = 1
     _flush_output()
     _libc_exit(status)
@@ -282,12 +405,45 @@ _libc_exit = _libc.exit
 _libc_exit.argtypes = [ctypes.c_int]
 _libc_exit.restype = None
 
+# The library names the program in its own messages ("NAME: this is a controller program: it must
+# be started by arena ...") by C's program_invocation_short_name, which for a script is its
+# interpreter's name: the script's own name takes its place.
+_program_name = None  # the name's bytes, kept while the library may read them
+
+
+def _name_the_program(path):
+    global _program_name
+    name = os.path.basename(path)
+    if not name:
+        return
+    try:
+        invocation_name = ctypes.c_void_p.in_dll(_libc, "program_invocation_short_name")
+    except ValueError:
+        return  # a C library without it names the program its own way
+    _program_name = ctypes.create_string_buffer(os.fsencode(name))
+    invocation_name.value = ctypes.addressof(_program_name)
+
+
+# Imported by a script (python3 PROGRAM.py): its name is known now. Started by arena (python3 -m
+# arena_controller PROGRAM.py), the package is imported first and __main__ names the program.
+if sys.argv and sys.argv[0] not in ("", "-c", "-m"):
+    _name_the_program(sys.argv[0])
+
 
 def _guarded(function, kind):
     """The C function pointer that calls function; an exception it raises ends the controller."""
     if kind is _RunFunction:
+        # The library calls run first, then steps by what it returned, then calls it again: a step
+        # has passed before every call but the first.
+        first = True
+
         def call():
-            _step_passed()
+            nonlocal first
+            if first:
+                first = False
+            else:
+                _step_begins()
+                _step_passed()
             try:
                 ms = function()
                 if isinstance(ms, bool) or not isinstance(ms, int):
@@ -337,6 +493,7 @@ def robot_step(ms):
     """Returns once the simulation has advanced ms milliseconds. Returns 0."""
     _c_int("robot_step", "ms", ms)
     _flush_output()
+    _step_begins()
     result = _c["robot_step"](ms)
     _step_passed()
     return result
@@ -466,12 +623,19 @@ def camera_get_image(tag):
 
 
 def camera_get_image_array(tag):
-    """camera_get_image(tag) as a numpy array of height x width x 3 bytes (needs numpy)."""
-    import numpy
+    """camera_get_image(tag) as a numpy array of height x width x 3 bytes (needs numpy). None for
+    tag 0 or a device that is no camera: there is no image to hold, and that needs no numpy."""
     _device("camera_get_image_array", tag)
     width = _c["camera_get_width"](tag)
     height = _c["camera_get_height"](tag)
     image = camera_get_image(tag)
+    if not image:
+        return None
+    try:
+        import numpy
+    except ImportError as error:
+        raise ImportError(f"camera_get_image_array: needs numpy, which this Python cannot import "
+                          f"({error}); camera_get_image gives the same pixels as bytes") from None
     return numpy.frombuffer(image, dtype=numpy.uint8).reshape(height, width, 3)
 
 
@@ -493,18 +657,59 @@ laser_get_max_range = _tag_getter(
     "The laser's greatest range in metres, known from the start; 0 for tag 0.")
 
 
+class LaserRanges(collections.abc.Sequence):
+    """One scan as laser_get_ranges hands it out: a read-only sequence of floats, read in place
+    from the library's own, not copied. The library replaces them at the next step, so once the
+    next robot_step (or run call) has begun every use raises RuntimeError instead of reading what
+    is no longer there; list(ranges) keeps a copy."""
+    __slots__ = ("_floats", "_tag", "_step")
+
+    def __init__(self, floats, tag):
+        self._floats = floats
+        self._tag = tag
+        self._step = _steps_begun
+
+    def _readable(self):
+        _on_controller_thread("laser_get_ranges (reading its ranges)")
+        if self._step != _steps_begun:
+            passed = _steps_begun - self._step
+            raise RuntimeError(
+                f"laser_get_ranges: these ranges of laser {self._tag} are the scan of a step that "
+                f"has passed ({passed} step{'s' if passed > 1 else ''} ago), which the library has "
+                "replaced since: call laser_get_ranges again in each step, or keep list(ranges)")
+        return self._floats
+
+    def __len__(self):
+        return len(self._readable())
+
+    def __getitem__(self, index):
+        return self._readable()[index]  # a slice gives a list of floats, a copy
+
+    def __iter__(self):
+        return iter(self._readable()[:])
+
+    def tolist(self):
+        return self._readable()[:]
+
+    def __repr__(self):
+        if self._step != _steps_begun:
+            return f"<LaserRanges of laser {self._tag}, a scan of a step that has passed>"
+        return f"LaserRanges({self._floats[:]!r})"
+
+
 def laser_get_ranges(tag):
     """The ranges of the laser's latest scan, one float per ray in metres (see controller.h for
-    the rays' angles), as a read-only memoryview of the library's own floats, not a copy: it
-    holds this step's scan until the next robot_step, and is not to be read after it (take
-    list(ranges) to keep one). Rays that meet nothing read laser_get_max_range(tag), as does
-    every ray before the first scan. For tag 0 (or a device that is no laser) it is empty."""
+    the rays' angles), as a LaserRanges: a read-only sequence of the library's own floats, not a
+    copy, which holds this step's scan until the next robot_step and raises RuntimeError when used
+    after it (take list(ranges) to keep one). Rays that meet nothing read
+    laser_get_max_range(tag), as does every ray before the first scan. For tag 0 (or a device that
+    is no laser) it is empty."""
     _device("laser_get_ranges", tag)
     count = _c["arena_unrecorded_laser_ray_count"](tag)
     address = ctypes.cast(_c["laser_get_ranges"](tag), ctypes.c_void_p).value
-    if count <= 0:
-        return memoryview(b"").cast("f")
-    return memoryview((_float * count).from_address(address)).cast("B").cast("f").toreadonly()
+    return LaserRanges((_float * count).from_address(address) if count > 0 else [], tag)
+
+
 position_sensor_enable = _enable("position_sensor_enable", _enable_doc)
 position_sensor_get_value = _tag_getter(
     "position_sensor_get_value",
@@ -762,3 +967,9 @@ def random_draw():
 def random_seed(seed):
     """Restarts the sequence from seed; the state before any seeding is that of seed 1."""
     _c["random_seed"](_integer("random_seed", "the seed", seed, 0, 2**32 - 1))
+
+
+# Every operation, last: whichever thread calls one, the check comes before its own.
+for _name in __all__:
+    if isinstance(globals()[_name], types.FunctionType):
+        globals()[_name] = _for_the_controller_thread(globals()[_name])

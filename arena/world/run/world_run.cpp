@@ -437,7 +437,7 @@ class Run {
         host::ProcessEnd end = controller.process->reap(host::deadline_after(stop_allowance));
         show_output(i, /*ended=*/true);
         end_trace(i, end.signaled ? trace::TraceEnd::crashed : trace::TraceEnd::exited, end);
-        report_failure(i, end.signaled ? "crashed" : "exited",
+        report_failure(i, end_label(i, end),
                        end.signaled ? "crashed with " + end.describe() : exit_report(i, end));
         return;
       }
@@ -461,16 +461,29 @@ class Run {
     }
   }
 
+  // How a controller that ended by itself ended, for its robot's labels and recording: a Python
+  // program's uncaught exception by its type ("raised KeyError"), as the report names it.
+  std::string end_label(int i, const host::ProcessEnd& end) const {
+    if (end.signaled) return "crashed";
+    const std::string& exception = controllers_[i].process->uncaught_exception();
+    return exception.empty() ? "exited" : "raised " + exception;
+  }
+
   // A controller that ended by itself. One that never asked for a step most often never reached
   // the library at all, which the exit status alone does not show.
   std::string exit_report(int i, const host::ProcessEnd& end) const {
-    const std::string& exception = controllers_[i].process->uncaught_exception();
+    const host::ControllerProcess& process = *controllers_[i].process;
+    const std::string& exception = process.uncaught_exception();
     if (!exception.empty()) return "raised " + exception + " (" + end.describe() + ")";
     std::string report = "exited by itself with " + end.describe();
     if (world_.runtime(i).steps == 0)
-      report +=
-          " before its first step (it never called robot_step: a program that is not linked "
-          "with the Controller library or returns from main before its first step)";
+      report += process.is_python()
+                    ? " before its first step (it never called robot_step or robot_run: a "
+                      "Python program that ends before its first step, or cannot import "
+                      "arena_controller; what it wrote on standard error says which)"
+                    : " before its first step (it never called robot_step: a program that is not "
+                      "linked with the Controller library or returns from main before its first "
+                      "step)";
     return report;
   }
 
