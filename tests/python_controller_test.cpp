@@ -221,6 +221,7 @@ struct KeptRanges {
   std::string name;
   std::string program;  // after `laser` is enabled; prints outcome(...) once
   std::string printed;  // the start of what it prints
+  friend void PrintTo(const KeptRanges& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::string passed_scan =
@@ -310,6 +311,7 @@ struct ThreadCall {
   std::string name;
   std::string call;       // Python, made by the other thread again and again
   std::string operation;  // named in the refusal
+  friend void PrintTo(const ThreadCall& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::vector<ThreadCall> thread_calls = {
@@ -573,6 +575,8 @@ const std::vector<WorldEnd> world_ends = {
      "exited", 0},
 };
 
+void PrintTo(const WorldEnd& c, std::ostream* out) { *out << c.name; }
+
 class PythonWorldEnd : public ::testing::TestWithParam<WorldEnd> {};
 
 TEST_P(PythonWorldEnd, IsReportedAndRecordedInPythonsTerms) {
@@ -602,6 +606,8 @@ struct ByHand {
   std::string name;
   std::string arguments;  // to the interpreter, before the program
 };
+
+void PrintTo(const ByHand& c, std::ostream* out) { *out << c.name; }
 
 class PythonByHand : public ::testing::TestWithParam<ByHand> {};
 
