@@ -575,7 +575,9 @@ const std::vector<WorldEnd> world_ends = {
      "exited", 0},
 };
 
-void PrintTo(const WorldEnd& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WorldEnd& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PythonWorldEnd : public ::testing::TestWithParam<WorldEnd> {};
 
@@ -607,7 +609,9 @@ struct ByHand {
   std::string arguments;  // to the interpreter, before the program
 };
 
-void PrintTo(const ByHand& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ByHand& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PythonByHand : public ::testing::TestWithParam<ByHand> {};
 
