@@ -236,18 +236,24 @@ void Session::send_final_from_signal() noexcept {
 
 namespace {
 
-// What a value not served this step reads: zero, or the identity for a GPS's matrix.
+// What a value not served this step reads: zero, or the identity for a GPS's matrix. A scan is
+// never rested: it stays until the next.
 link::ServedValue resting_value(link::Served what) {
   switch (what) {
     case link::Served::reading:
       return std::uint16_t{0};
+    case link::Served::position:
+    case link::Served::resistivity:
+      return 0.0f;
     case link::Served::matrix:
       return std::array<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    case link::Served::ranges:
+      return std::vector<float>{};
     case link::Served::vector:
-      return std::array<double, 3>{};
-    default:
-      return 0.0f;
+    case link::Served::count_:
+      break;
   }
+  return std::array<double, 3>{};
 }
 
 }  // namespace

@@ -301,9 +301,9 @@ json read_root(FieldReader& reader, const std::string& json_text) {
   }
   reader.object(root, "(top level)");
   static const std::vector<std::string> known = {
-      "program",       "robot_name", "args",   "steps",  "devices",
-      "readings",      "messages",   "nodes",  "gps",    "positions",
-      "resistivities", "node_poses", "cwd",    "ranges", "fields_of_view",
+      "program",       "robot_name", "args",  "steps",  "devices",
+      "readings",      "messages",   "nodes", "gps",    "positions",
+      "resistivities", "node_poses", "cwd",   "ranges", "fields_of_view",
       "min_ranges",    "max_ranges", "vectors"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
