@@ -225,7 +225,7 @@ long proximity_stop_peak_kib() {
       return 0;
     link::StepState state;
     state.step = step;
-    state.readings.emplace_back("ds1", step % 3 == 1 ? 50 : 0);
+    state.serve("ds1", link::Served::reading, std::uint16_t(step % 3 == 1 ? 50 : 0));
     process.send_state(state);
   }
   long peak = peak_resident_kib(process.pid());

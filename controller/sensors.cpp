@@ -12,9 +12,28 @@ void record_enable(Operation operation, DeviceTag tag, int ms) {
   session().record(operation, {std::int64_t{tag}, std::int64_t{ms}});
 }
 
+using arena::link::Served;
+
 std::uint16_t record_reading(Operation operation, DeviceTag tag) {
-  std::uint16_t value = session().reading(tag);
+  const std::uint16_t* served = session().served_as<std::uint16_t>(tag, Served::reading);
+  std::uint16_t value = served ? *served : 0;
   session().record(operation, {std::int64_t{tag}}, std::int64_t{value});
+  return value;
+}
+
+// A number served of the device as what (0 when none), recorded as the result.
+float record_number(Operation operation, DeviceTag tag, Served what) {
+  const float* served = session().served_as<float>(tag, what);
+  float value = served ? *served : 0;
+  session().record(operation, {std::int64_t{tag}}, value);
+  return value;
+}
+
+// A part of a laser's shape (0 for a tag that is no laser), recorded as the result.
+float record_laser_shape(Operation operation, DeviceTag tag, float arena::link::LaserShape::*part) {
+  const arena::link::LaserShape* laser = session().laser(tag);
+  float value = laser ? laser->*part : 0;
+  session().record(operation, {std::int64_t{tag}}, value);
   return value;
 }
 
@@ -31,7 +50,7 @@ const double zero_vector[3] = {0, 0, 0};
 // The three numbers served for the sensor's tag (zero_vector when none); the trace shows them,
 // three doubles, little-endian.
 const double* record_vector(Operation operation, DeviceTag tag) {
-  const std::array<double, 3>* served = session().vector(tag);
+  const auto* served = session().served_as<std::array<double, 3>>(tag, Served::vector);
   const double* given = served ? served->data() : zero_vector;
   arena::link::Writer bytes;
   for (int i = 0; i < 3; ++i) bytes.f64(given[i]);
@@ -86,21 +105,15 @@ std::uint16_t touch_sensor_get_value(DeviceTag tag) {
 }
 
 float servo_get_position(DeviceTag tag) {
-  float position = session().position(tag);
-  session().record(Operation::servo_get_position, {std::int64_t{tag}}, position);
-  return position;
+  return record_number(Operation::servo_get_position, tag, Served::position);
 }
 
 float gripper_get_position(DeviceTag tag) {
-  float position = session().position(tag);
-  session().record(Operation::gripper_get_position, {std::int64_t{tag}}, position);
-  return position;
+  return record_number(Operation::gripper_get_position, tag, Served::position);
 }
 
 float gripper_get_resistivity(DeviceTag tag) {
-  float resistivity = session().resistivity(tag);
-  session().record(Operation::gripper_get_resistivity, {std::int64_t{tag}}, resistivity);
-  return resistivity;
+  return record_number(Operation::gripper_get_resistivity, tag, Served::resistivity);
 }
 
 const unsigned char* camera_get_image(DeviceTag tag) {
@@ -124,7 +137,7 @@ int camera_get_height(DeviceTag tag) {
 }
 
 const float* gps_get_matrix(DeviceTag tag) {
-  const std::array<float, 16>* matrix = session().gps_matrix(tag);
+  const auto* matrix = session().served_as<std::array<float, 16>>(tag, Served::matrix);
   const float* given = matrix ? matrix->data() : identity_matrix;
   // The trace shows the matrix the program is given: its 16 floats, little-endian.
   arena::link::Writer bytes;
@@ -135,7 +148,7 @@ const float* gps_get_matrix(DeviceTag tag) {
 }
 
 const float* laser_get_ranges(DeviceTag tag) {
-  const std::vector<float>* ranges = session().laser_ranges(tag);
+  const auto* ranges = session().served_as<std::vector<float>>(tag, Served::ranges);
   // The trace shows the ranges the program is given: their floats, little-endian.
   arena::link::Writer bytes;
   if (ranges)
@@ -146,37 +159,32 @@ const float* laser_get_ranges(DeviceTag tag) {
 }
 
 int laser_get_ray_count(DeviceTag tag) {
-  const std::vector<float>* ranges = session().laser_ranges(tag);
-  int count = ranges ? static_cast<int>(ranges->size()) : 0;
+  const arena::link::LaserShape* laser = session().laser(tag);
+  int count = laser ? static_cast<int>(laser->rays) : 0;
   session().record(Operation::laser_get_ray_count, {std::int64_t{tag}}, std::int64_t{count});
   return count;
 }
 
 float laser_get_field_of_view(DeviceTag tag) {
-  float field_of_view = session().laser_field_of_view(tag);
-  session().record(Operation::laser_get_field_of_view, {std::int64_t{tag}}, field_of_view);
-  return field_of_view;
+  return record_laser_shape(Operation::laser_get_field_of_view, tag,
+                            &arena::link::LaserShape::field_of_view);
 }
 
 float laser_get_min_range(DeviceTag tag) {
-  float range = session().laser_min_range(tag);
-  session().record(Operation::laser_get_min_range, {std::int64_t{tag}}, range);
-  return range;
+  return record_laser_shape(Operation::laser_get_min_range, tag,
+                            &arena::link::LaserShape::min_range);
 }
 
 float laser_get_max_range(DeviceTag tag) {
-  float range = session().laser_max_range(tag);
-  session().record(Operation::laser_get_max_range, {std::int64_t{tag}}, range);
-  return range;
+  return record_laser_shape(Operation::laser_get_max_range, tag,
+                            &arena::link::LaserShape::max_range);
 }
 
 void position_sensor_enable(DeviceTag tag, int ms) {
   record_enable(Operation::position_sensor_enable, tag, ms);
 }
 float position_sensor_get_value(DeviceTag tag) {
-  float position = session().position(tag);
-  session().record(Operation::position_sensor_get_value, {std::int64_t{tag}}, position);
-  return position;
+  return record_number(Operation::position_sensor_get_value, tag, Served::position);
 }
 
 void inertial_unit_enable(DeviceTag tag, int ms) {

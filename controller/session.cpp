@@ -125,6 +125,11 @@ Session::Session() {
     camera_images_[camera.name] = std::string(bytes, '\0');
     cameras_[camera.name] = std::move(camera);
   }
+  // A laser reads max_range on every ray until its first scan.
+  for (link::LaserShape& laser : hello.lasers) {
+    values_[{laser.name, link::Served::ranges}] = std::vector<float>(laser.rays, laser.max_range);
+    lasers_[laser.name] = std::move(laser);
+  }
   try {
     apply_state(std::move(hello.initial));
   } catch (const link::WireError& error) {
@@ -229,21 +234,47 @@ void Session::send_final_from_signal() noexcept {
   [[maybe_unused]] ssize_t written = ::writev(channel_.fd(), parts, 2);
 }
 
+namespace {
+
+// What a value not served this step reads: zero, or the identity for a GPS's matrix. A scan is
+// never rested: it stays until the next.
+link::ServedValue resting_value(link::Served what) {
+  switch (what) {
+    case link::Served::reading:
+      return std::uint16_t{0};
+    case link::Served::position:
+    case link::Served::resistivity:
+      return 0.0f;
+    case link::Served::matrix:
+      return std::array<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    case link::Served::ranges:
+      return std::vector<float>{};
+    case link::Served::vector:
+    case link::Served::count_:
+      break;
+  }
+  return std::array<double, 3>{};
+}
+
+}  // namespace
+
 void Session::apply_state(link::StepState state) {
-  readings_.clear();
-  for (auto& [name, value] : state.readings) readings_[name] = value;
+  // Kept in place, not erased: a pointer that a getter handed out never dangles. A laser's scan
+  // stays until the next; any other value not served this step rests.
+  for (auto& [key, value] : values_)
+    if (key.second != link::Served::ranges) value = resting_value(key.second);
+  for (link::DeviceValue& served : state.values) {
+    if (served.what == link::Served::ranges) {
+      auto laser = lasers_.find(served.device);
+      std::size_t count = std::get<std::vector<float>>(served.value).size();
+      if (laser == lasers_.end() || laser->second.rays != count)
+        throw link::WireError("a scan of " + std::to_string(count) + " ranges for laser '" +
+                              served.device + "', which is not a laser of that many rays");
+    }
+    values_[{std::move(served.device), served.what}] = std::move(served.value);
+  }
   messages_.clear();
   for (auto& [name, bytes] : state.messages) messages_[name] = std::move(bytes);
-  gps_.clear();
-  for (auto& [name, matrix] : state.gps) gps_[name] = matrix;
-  positions_.clear();
-  for (auto& [name, position] : state.positions) positions_[name] = position;
-  resistivities_.clear();
-  for (auto& [name, resistivity] : state.resistivities) resistivities_[name] = resistivity;
-  // Kept in place, not cleared: a pointer that a getter handed out never dangles. A sensor not
-  // served this step (disabled) reads 0, 0, 0 as before its first sample.
-  for (auto& [name, vector] : vectors_) vector = {};
-  for (auto& [name, vector] : state.vectors) vectors_[name] = vector;
   for (const link::NodeState& node : state.nodes) nodes_[node.node] = node;
   for (link::CameraImage& image : state.images) {
     auto held = camera_images_.find(image.name);
@@ -251,13 +282,6 @@ void Session::apply_state(link::StepState state) {
       throw link::WireError("an image of " + std::to_string(image.pixels.size()) +
                             " bytes for camera '" + image.name + "', which is not of that size");
     held->second = std::move(image.pixels);
-  }
-  for (auto& [name, ranges] : state.ranges) laser_scans_[name] = std::move(ranges);
-  for (auto [served, kept] :
-       {std::pair{&state.fields_of_view, &fields_of_view_},
-        std::pair{&state.min_ranges, &min_ranges_}, std::pair{&state.max_ranges, &max_ranges_}}) {
-    kept->clear();
-    for (auto& [name, value] : *served) (*kept)[name] = value;
   }
 
   // Poses asked for during the last step arrive now.
@@ -288,11 +312,11 @@ const std::string* Session::device_name(DeviceTag tag) const {
   return &tag_names_[tag];
 }
 
-std::uint16_t Session::reading(DeviceTag tag) const {
+const link::ServedValue* Session::served(DeviceTag tag, link::Served what) const {
   const std::string* name = device_name(tag);
-  if (!name) return 0;
-  auto reading = readings_.find(*name);
-  return reading == readings_.end() ? 0 : reading->second;
+  if (!name) return nullptr;
+  auto value = values_.find({*name, what});
+  return value == values_.end() ? nullptr : &value->second;
 }
 
 const std::string* Session::message(DeviceTag tag) const {
@@ -300,38 +324,6 @@ const std::string* Session::message(DeviceTag tag) const {
   if (!name) return nullptr;
   auto message = messages_.find(*name);
   return message == messages_.end() ? nullptr : &message->second;
-}
-
-const std::array<float, 16>* Session::gps_matrix(DeviceTag tag) const {
-  const std::string* name = device_name(tag);
-  if (!name) return nullptr;
-  auto matrix = gps_.find(*name);
-  return matrix == gps_.end() ? nullptr : &matrix->second;
-}
-
-namespace {
-
-float served_value(const std::map<std::string, float>& values, const std::string* name) {
-  if (!name) return 0;
-  auto value = values.find(*name);
-  return value == values.end() ? 0 : value->second;
-}
-
-}  // namespace
-
-float Session::position(DeviceTag tag) const {
-  return served_value(positions_, device_name(tag));
-}
-
-float Session::resistivity(DeviceTag tag) const {
-  return served_value(resistivities_, device_name(tag));
-}
-
-const std::array<double, 3>* Session::vector(DeviceTag tag) const {
-  const std::string* name = device_name(tag);
-  if (!name) return nullptr;
-  auto vector = vectors_.find(*name);
-  return vector == vectors_.end() ? nullptr : &vector->second;
 }
 
 const link::CameraShape* Session::camera(DeviceTag tag) const {
@@ -349,23 +341,11 @@ const unsigned char* Session::camera_image(DeviceTag tag) const {
   return reinterpret_cast<const unsigned char*>(image->second.data());
 }
 
-const std::vector<float>* Session::laser_ranges(DeviceTag tag) const {
+const link::LaserShape* Session::laser(DeviceTag tag) const {
   const std::string* name = device_name(tag);
   if (!name) return nullptr;
-  auto scan = laser_scans_.find(*name);
-  return scan == laser_scans_.end() ? nullptr : &scan->second;
-}
-
-float Session::laser_field_of_view(DeviceTag tag) const {
-  return served_value(fields_of_view_, device_name(tag));
-}
-
-float Session::laser_min_range(DeviceTag tag) const {
-  return served_value(min_ranges_, device_name(tag));
-}
-
-float Session::laser_max_range(DeviceTag tag) const {
-  return served_value(max_ranges_, device_name(tag));
+  auto laser = lasers_.find(*name);
+  return laser == lasers_.end() ? nullptr : &laser->second;
 }
 
 unsigned char* Session::emitter_buffer(DeviceTag tag) {

@@ -55,24 +55,24 @@ class Session {
   const std::string& robot_name() const { return robot_name_; }
   DeviceTag device(const std::string& name);
   const std::string* device_name(DeviceTag tag) const;
-  std::uint16_t reading(DeviceTag tag) const;
+  // What the host served of the device for this step: a value of the shape of what, or nullptr
+  // for a device that never served one. A value that a device serves no longer (a sensor
+  // disabled) rests at zero, a GPS's at the identity; a scan stays until a newer one comes.
+  // Values stay where they are: a pointer into one that a getter handed out never dangles.
+  const link::ServedValue* served(DeviceTag tag, link::Served what) const;
+  template <typename T>
+  const T* served_as(DeviceTag tag, link::Served what) const {
+    const link::ServedValue* value = served(tag, what);
+    return value ? std::get_if<T>(value) : nullptr;
+  }
   const std::string* message(DeviceTag tag) const;  // nullptr when none waits this step
-  const std::array<float, 16>* gps_matrix(DeviceTag tag) const;
-  float position(DeviceTag tag) const;  // a servo's or gripper's position; 0 when none was served
-  float resistivity(DeviceTag tag) const;  // a gripper's resistivity; 0 when none was served
-  // A sensor of three numbers: its latest sample; nullptr when none was served.
-  const std::array<double, 3>* vector(DeviceTag tag) const;
   // A camera the host told of: its size, and its latest image (black before the first); nullptr
   // for any other tag.
   const link::CameraShape* camera(DeviceTag tag) const;
   const unsigned char* camera_image(DeviceTag tag) const;
   unsigned char* emitter_buffer(DeviceTag tag);
-  // A laser's latest scan (nullptr for a tag that is no laser the host served), and its field of
-  // view and range limits for this step (0 when none was served).
-  const std::vector<float>* laser_ranges(DeviceTag tag) const;
-  float laser_field_of_view(DeviceTag tag) const;
-  float laser_min_range(DeviceTag tag) const;
-  float laser_max_range(DeviceTag tag) const;
+  // A laser the host told of: its shape; nullptr for any other tag.
+  const link::LaserShape* laser(DeviceTag tag) const;
   char* formated_string() { return formated_string_.data(); }
 
   // Supervisor nodes.
@@ -97,24 +97,16 @@ class Session {
   std::map<std::string, DeviceTag> tags_;
   std::vector<std::string> tag_names_{""};  // index = tag; tag 0 has no name
 
-  link::StepState state_;
-  std::map<std::string, std::uint16_t> readings_;
+  // Every value that the host served, by device name and what it is (see served()).
+  std::map<std::pair<std::string, link::Served>, link::ServedValue> values_;
   std::map<std::string, std::string> messages_;  // each holds one zero byte past its size
-  std::map<std::string, std::array<float, 16>> gps_;
-  std::map<std::string, float> positions_;
-  std::map<std::string, float> resistivities_;
-  std::map<std::string, std::array<double, 3>> vectors_;
   std::map<std::uint32_t, link::NodeState> nodes_;
   // Cameras by name: their shapes from the greeting, and each one's latest image, which stays
   // until the host sends a newer one.
   std::map<std::string, link::CameraShape> cameras_;
   std::map<std::string, std::string> camera_images_;
-  // Lasers by name: each one's latest scan, which stays until the host sends a newer one, and
-  // what the host serves of them with every step.
-  std::map<std::string, std::vector<float>> laser_scans_;
-  std::map<std::string, float> fields_of_view_;
-  std::map<std::string, float> min_ranges_;
-  std::map<std::string, float> max_ranges_;
+  // Lasers by name: their shapes from the greeting.
+  std::map<std::string, link::LaserShape> lasers_;
 
   std::deque<SupervisorNode> node_storage_;
   struct PoseRequest {

@@ -26,6 +26,6 @@ int arena_unrecorded_pose_field_count(int mask) {
 }
 
 int arena_unrecorded_laser_ray_count(DeviceTag tag) {
-  const std::vector<float>* ranges = session().laser_ranges(tag);
-  return ranges ? static_cast<int>(ranges->size()) : 0;
+  const arena::link::LaserShape* laser = session().laser(tag);
+  return laser ? static_cast<int>(laser->rays) : 0;
 }

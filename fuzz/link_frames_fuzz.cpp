@@ -106,16 +106,22 @@ void receive_frames(std::string_view bytes) {
 void write_seeds(const std::filesystem::path& folder) {
   StepState state;
   state.step = 3;
-  state.readings = {{"ds0", 1000}, {"ds1", 0}};
+  state.serve("ds0", Served::reading, std::uint16_t{1000});
+  state.serve("ds1", Served::reading, std::uint16_t{0});
   state.messages = {{"receiver", std::string("stand me up 0\0", 14)}};
-  state.gps = {{"gps", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, 0.1f, -2, 1}}};
-  state.positions = {{"servo", -1.5f}, {"gripper", 0.039f}};
-  state.resistivities = {{"gripper", 1e14f}};
+  state.serve("gps", Served::matrix,
+              std::array<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, 0.1f, -2, 1});
+  state.serve("servo", Served::position, -1.5f);
+  state.serve("gripper", Served::position, 0.039f);
+  state.serve("gripper", Served::resistivity, 1e14f);
+  state.serve("laser", Served::ranges, std::vector<float>{0.5f, 2, 2});
+  state.serve("imu", Served::vector, std::array<double, 3>{0.1, -0.2, 3.1});
   state.nodes = {{1, true, {0.5f, 0.1f, -2, 0, 1, 0, 3.14f}}, {2, false, {}}};
 
   Hello hello;
   hello.robot_name = "scout2";
-  hello.devices = {"ds0", "ds1", "receiver", "gps"};
+  hello.devices = {"ds0", "ds1", "receiver", "gps", "laser", "imu"};
+  hello.lasers = {{"laser", 3, 1.5f, 0.05f, 2}};
   hello.initial = state;
 
   Writer calls;

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (scenario.steps < 0) __builtin_trap();
   // Serve the first steps as the scripted host does; a receiver has one message per step at most.
   for (int step = 0; step <= 8; ++step) {
-    for (const auto& [device, values] : scenario.readings) scenario.reading(device, step);
+    for (const auto& [field, devices] : scenario.values)
+      for (const auto& [device, values] : devices) scenario.value(field, device, step);
     for (const auto& [receiver, list] : scenario.messages) {
       int waiting = 0;
       for (const arena::script::ScriptedMessage& message : list) waiting += message.step == step;

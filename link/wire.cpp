@@ -1,26 +1,72 @@
 #include "wire.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace arena::link {
 namespace {
+
+// The alternatives of ServedValue, by their place in it.
+enum ServedShapeIndex : std::size_t {
+  one_reading,
+  one_number,
+  sixteen_floats,
+  float_list,
+  three_doubles
+};
+static_assert(std::is_same_v<std::variant_alternative_t<one_reading, ServedValue>, std::uint16_t>);
+static_assert(std::is_same_v<std::variant_alternative_t<one_number, ServedValue>, float>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<sixteen_floats, ServedValue>, std::array<float, 16>>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<float_list, ServedValue>, std::vector<float>>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<three_doubles, ServedValue>, std::array<double, 3>>);
+
+// The values a device may serve, in the order of Served: each one's name (its mark in
+// operations.h) and its shape, the alternative of ServedValue that holds it.
+struct ServedShape {
+  std::string_view name;
+  std::size_t shape;
+};
+
+constexpr std::array<ServedShape, static_cast<std::size_t>(Served::count_)> served_shapes = {{
+    {"reading", one_reading},
+    {"position", one_number},
+    {"resistivity", one_number},
+    {"matrix", sixteen_floats},
+    {"ranges", float_list},
+    {"vector", three_doubles},
+}};
+
+// What an operation's mark in operations.h says: none, `data`, or the value its getter reads.
+struct OperationMark {
+  bool carries_data = false;
+  std::optional<Served> reads;
+};
+
+// The mark after an operation's kinds: none, `data` or a served value's name. Any other stops the
+// build. A getter of a value that is not a single number carries it as data.
+consteval OperationMark operation_mark(std::string_view mark) {
+  if (mark.empty()) return {};
+  if (mark == "data") return {true, std::nullopt};
+  for (std::size_t i = 0; i < served_shapes.size(); ++i)
+    if (mark == served_shapes[i].name)
+      return {served_shapes[i].shape != one_reading && served_shapes[i].shape != one_number,
+              static_cast<Served>(i)};
+  throw "an operation's mark is `data`, a served value's name or nothing";
+}
 
 struct OperationShape {
   std::string_view name;
   std::string_view arguments;  // one kind letter per argument (see operations.h)
   std::string_view result;     // the result's kind letter, or empty
-  bool carries_data;           // marked `data` in operations.h
+  OperationMark mark;
 };
-
-// The mark after an operation's kinds in operations.h: none, or `data`. Any other stops the build.
-consteval bool data_mark(std::string_view mark) {
-  if (!mark.empty() && mark != "data") throw "an operation's mark is `data` or nothing";
-  return mark == "data";
-}
 
 constexpr std::array<OperationShape, static_cast<std::size_t>(Operation::count_)> operations = {{
 #define ARENA_OPERATION_SHAPE(name, arguments, result, ...) \
-  {#name, arguments, result, data_mark(#__VA_ARGS__)},
+  {#name, arguments, result, operation_mark(#__VA_ARGS__)},
     ARENA_OPERATIONS(ARENA_OPERATION_SHAPE)
 #undef ARENA_OPERATION_SHAPE
 }};
@@ -63,6 +109,25 @@ T read_raw(std::string_view raw) {
 std::string_view operation_name(Operation operation) {
   auto index = static_cast<std::size_t>(operation);
   return index < operations.size() ? operations[index].name : "unknown";
+}
+
+std::optional<Operation> operation_named(std::string_view name) {
+  for (std::size_t i = 0; i < operations.size(); ++i)
+    if (operations[i].name == name) return static_cast<Operation>(i);
+  return std::nullopt;
+}
+
+std::string_view served_name(Served what) {
+  auto index = static_cast<std::size_t>(what);
+  return index < served_shapes.size() ? served_shapes[index].name : "unknown";
+}
+
+std::size_t shape_of(Served what) {
+  return served_shapes.at(static_cast<std::size_t>(what)).shape;
+}
+
+std::optional<Served> served_read_by(Operation operation) {
+  return operations[static_cast<std::size_t>(operation)].mark.reads;
 }
 
 void Writer::u16(std::uint16_t value) {
@@ -122,27 +187,12 @@ void Writer::call(const Call& call) {
 
 void Writer::step_state(const StepState& state) {
   u32(state.step);
-  u32(static_cast<std::uint32_t>(state.readings.size()));
-  for (const auto& [name, reading] : state.readings) {
-    text(name);
-    u16(reading);
-  }
+  u32(static_cast<std::uint32_t>(state.values.size()));
+  for (const DeviceValue& served : state.values) device_value(served);
   u32(static_cast<std::uint32_t>(state.messages.size()));
   for (const auto& [name, message] : state.messages) {
     text(name);
     text(message);
-  }
-  u32(static_cast<std::uint32_t>(state.gps.size()));
-  for (const auto& [name, matrix] : state.gps) {
-    text(name);
-    for (float f : matrix) f32(f);
-  }
-  for (const auto* list : {&state.positions, &state.resistivities}) {
-    u32(static_cast<std::uint32_t>(list->size()));
-    for (const auto& [name, value] : *list) {
-      text(name);
-      f32(value);
-    }
   }
   u32(static_cast<std::uint32_t>(state.nodes.size()));
   for (const NodeState& node : state.nodes) {
@@ -151,24 +201,36 @@ void Writer::step_state(const StepState& state) {
     for (float f : node.pose) f32(f);
   }
   camera_images(state.images);
-  u32(static_cast<std::uint32_t>(state.ranges.size()));
-  for (const auto& [name, ranges] : state.ranges) {
-    text(name);
-    u32(static_cast<std::uint32_t>(ranges.size()));
-    for (float range : ranges) f32(range);
-  }
-  for (const auto* list : {&state.fields_of_view, &state.min_ranges, &state.max_ranges}) {
-    u32(static_cast<std::uint32_t>(list->size()));
-    for (const auto& [name, value] : *list) {
-      text(name);
-      f32(value);
-    }
-  }
-  u32(static_cast<std::uint32_t>(state.vectors.size()));
-  for (const auto& [name, vector] : state.vectors) {
-    text(name);
-    for (double value : vector) f64(value);
-  }
+}
+
+// A device's value: its name, what it is, then the value in its shape.
+void Writer::device_value(const DeviceValue& served) {
+  if (static_cast<std::size_t>(served.what) >= served_shapes.size() ||
+      served.value.index() != shape_of(served.what))
+    throw WireError("device '" + served.device + "': a " + std::string(served_name(served.what)) +
+                    " value of another shape");
+  text(served.device);
+  u8(static_cast<std::uint8_t>(served.what));
+  std::visit(
+      [this](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::uint16_t>) {
+          u16(value);
+        } else if constexpr (std::is_same_v<T, float>) {
+          f32(value);
+        } else if constexpr (std::is_same_v<T, std::vector<float>>) {
+          u32(static_cast<std::uint32_t>(value.size()));
+          for (float f : value) f32(f);
+        } else {
+          for (auto number : value) {
+            if constexpr (std::is_same_v<decltype(number), float>)
+              f32(number);
+            else
+              f64(number);
+          }
+        }
+      },
+      served.value);
 }
 
 std::string_view Reader::take(std::size_t count) {
@@ -255,22 +317,23 @@ void Reader::check_shape(const Call& call) {
   if (call.data && !carries_data(call.operation))
     throw WireError(std::string(shape.name) + " call carrying data bytes");
   if (call.data && call.operation == Operation::robot_step) decode_arrived_poses(*call.data);
-  if (call.data && call.operation == Operation::gps_get_matrix && call.data->size() != 16 * 4)
-    throw WireError("gps_get_matrix data that is not 16 floats");
-  if (call.data && call.operation == Operation::laser_get_ranges && call.data->size() % 4 != 0)
-    throw WireError("laser_get_ranges data that is not whole floats");
-  if (call.data && reads_vector(call.operation) && call.data->size() != 3 * 8)
-    throw WireError(std::string(shape.name) + " data that is not 3 doubles");
+  if (!call.data || !shape.mark.reads) return;
+  std::size_t size = call.data->size();
+  switch (shape_of(*shape.mark.reads)) {
+    case sixteen_floats:
+      if (size != 16 * 4) throw WireError(std::string(shape.name) + " data that is not 16 floats");
+      break;
+    case float_list:
+      if (size % 4 != 0)
+        throw WireError(std::string(shape.name) + " data that is not whole floats");
+      break;
+    default:
+      if (size != 3 * 8) throw WireError(std::string(shape.name) + " data that is not 3 doubles");
+  }
 }
 
 bool carries_data(Operation operation) {
-  return operations[static_cast<std::size_t>(operation)].carries_data;
-}
-
-bool reads_vector(Operation operation) {
-  return operation == Operation::inertial_unit_get_roll_pitch_yaw ||
-         operation == Operation::accelerometer_get_values ||
-         operation == Operation::gyro_get_values || operation == Operation::compass_get_values;
+  return operations[static_cast<std::size_t>(operation)].mark.carries_data;
 }
 
 std::string encode_arrived_poses(const std::vector<ArrivedPose>& poses) {
@@ -305,25 +368,10 @@ std::vector<ArrivedPose> decode_arrived_poses(std::string_view data) {
 StepState Reader::step_state() {
   StepState state;
   state.step = u32();
-  for (std::uint32_t n = u32(); n > 0; --n) {
-    std::string name = text();
-    state.readings.emplace_back(std::move(name), u16());
-  }
+  for (std::uint32_t n = u32(); n > 0; --n) state.values.push_back(device_value());
   for (std::uint32_t n = u32(); n > 0; --n) {
     std::string name = text();
     state.messages.emplace_back(std::move(name), text());
-  }
-  for (std::uint32_t n = u32(); n > 0; --n) {
-    std::string name = text();
-    std::array<float, 16> matrix;
-    for (float& f : matrix) f = f32();
-    state.gps.emplace_back(std::move(name), matrix);
-  }
-  for (auto* list : {&state.positions, &state.resistivities}) {
-    for (std::uint32_t n = u32(); n > 0; --n) {
-      std::string name = text();
-      list->emplace_back(std::move(name), f32());
-    }
   }
   for (std::uint32_t n = u32(); n > 0; --n) {
     NodeState node;
@@ -333,27 +381,47 @@ StepState Reader::step_state() {
     state.nodes.push_back(node);
   }
   state.images = camera_images();
-  for (std::uint32_t n = u32(); n > 0; --n) {
-    std::string name = text();
-    std::uint32_t count = u32();
-    if (count > bytes_.size()) throw WireError("laser '" + name + "': more ranges than its frame");
-    std::vector<float> ranges(count);
-    for (float& range : ranges) range = f32();
-    state.ranges.emplace_back(std::move(name), std::move(ranges));
-  }
-  for (auto* list : {&state.fields_of_view, &state.min_ranges, &state.max_ranges}) {
-    for (std::uint32_t n = u32(); n > 0; --n) {
-      std::string name = text();
-      list->emplace_back(std::move(name), f32());
+  return state;
+}
+
+DeviceValue Reader::device_value() {
+  DeviceValue served;
+  served.device = text();
+  std::uint8_t what = u8();
+  if (what >= served_shapes.size())
+    throw WireError("device '" + served.device + "': unknown kind of value " +
+                    std::to_string(what));
+  served.what = static_cast<Served>(what);
+  switch (shape_of(served.what)) {
+    case one_reading:
+      served.value = u16();
+      break;
+    case one_number:
+      served.value = f32();
+      break;
+    case sixteen_floats: {
+      std::array<float, 16> matrix;
+      for (float& f : matrix) f = f32();
+      served.value = matrix;
+      break;
+    }
+    case float_list: {
+      std::uint32_t count = u32();
+      if (count > bytes_.size())
+        throw WireError("device '" + served.device + "': more floats than its frame");
+      std::vector<float> floats(count);
+      for (float& f : floats) f = f32();
+      served.value = std::move(floats);
+      break;
+    }
+    default: {
+      std::array<double, 3> vector;
+      for (double& value : vector) value = f64();
+      served.value = vector;
+      break;
     }
   }
-  for (std::uint32_t n = u32(); n > 0; --n) {
-    std::string name = text();
-    std::array<double, 3> vector;
-    for (double& value : vector) value = f64();
-    state.vectors.emplace_back(std::move(name), vector);
-  }
-  return state;
+  return served;
 }
 
 // ---- Cameras ------------------------------------------------------------------------------------
@@ -375,6 +443,17 @@ void Writer::camera_images(const std::vector<CameraImage>& images) {
   }
 }
 
+void Writer::laser_shapes(const std::vector<LaserShape>& lasers) {
+  u32(static_cast<std::uint32_t>(lasers.size()));
+  for (const LaserShape& laser : lasers) {
+    text(laser.name);
+    u32(laser.rays);
+    f32(laser.field_of_view);
+    f32(laser.min_range);
+    f32(laser.max_range);
+  }
+}
+
 std::vector<CameraShape> Reader::camera_shapes() {
   std::vector<CameraShape> cameras;
   for (std::uint32_t n = u32(); n > 0; --n) {
@@ -385,6 +464,20 @@ std::vector<CameraShape> Reader::camera_shapes() {
     cameras.push_back(std::move(camera));
   }
   return cameras;
+}
+
+std::vector<LaserShape> Reader::laser_shapes() {
+  std::vector<LaserShape> lasers;
+  for (std::uint32_t n = u32(); n > 0; --n) {
+    LaserShape laser;
+    laser.name = text();
+    laser.rays = u32();
+    laser.field_of_view = f32();
+    laser.min_range = f32();
+    laser.max_range = f32();
+    lasers.push_back(std::move(laser));
+  }
+  return lasers;
 }
 
 std::vector<CameraImage> Reader::camera_images() {
@@ -416,6 +509,7 @@ std::string encode_hello(const Hello& hello) {
   writer.u32(static_cast<std::uint32_t>(hello.devices.size()));
   for (const std::string& device : hello.devices) writer.text(device);
   writer.camera_shapes(hello.cameras);
+  writer.laser_shapes(hello.lasers);
   writer.step_state(hello.initial);
   return writer.bytes();
 }
@@ -432,6 +526,7 @@ Hello decode_hello(std::string_view payload) {
   hello.spin_microseconds = reader.u32();
   for (std::uint32_t n = reader.u32(); n > 0; --n) hello.devices.push_back(reader.text());
   hello.cameras = reader.camera_shapes();
+  hello.lasers = reader.laser_shapes();
   hello.initial = reader.step_state();
   return hello;
 }

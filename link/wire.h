@@ -4,8 +4,9 @@
 // A frame is a 32-bit little-endian length (of what follows), one byte of FrameType, then the
 // payload. All numbers are little-endian.
 //
-//   host -> controller   hello    version, robot name, device list, the state of step 0
-//                        state    the state of the next step (readings, messages, nodes)
+//   host -> controller   hello    version, robot name, devices and the fixed shapes of some
+//                                 (cameras, lasers), the state of step 0
+//                        state    the state of the next step (device values, messages, nodes)
 //                        end      the host ends the controller: run the die function, send final
 //   controller -> host   step     milliseconds, then the calls made since the last step
 //                        final    the calls made since the last step, sent as the process ends
@@ -27,7 +28,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 6;
+inline constexpr std::uint32_t protocol_version = 7;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -62,9 +63,33 @@ struct Call {
 // The operations whose calls may carry data.
 bool carries_data(Operation operation);
 
-// The getters of sensors of three numbers, whose calls carry the numbers handed to the program:
-// three 64-bit floats, little-endian.
-bool reads_vector(Operation operation);
+// What a device serves its controller for a step, by what it is. Each has one shape on the link,
+// an alternative of ServedValue (shape_of), and the getters that hand it to the program are marked
+// with its name in operations.h.
+enum class Served : std::uint8_t {
+  reading,      // a sensor's reading, 0 to 65535: std::uint16_t
+  position,     // a servo's, a gripper's or a position sensor's position: float
+  resistivity,  // what a gripper holds: float
+  matrix,       // a GPS's pose, 4 x 4 row-major: 16 floats
+  ranges,       // a laser's scan, metres, one per ray: a list of floats
+  vector,       // three numbers (roll, pitch and yaw; or x, y and z): 3 doubles
+  count_        // not a value
+};
+
+using ServedValue = std::variant<std::uint16_t, float, std::array<float, 16>, std::vector<float>,
+                                 std::array<double, 3>>;
+
+std::string_view served_name(Served what);
+// The alternative of ServedValue that a value of what holds.
+std::size_t shape_of(Served what);
+
+// The operation of a name, as operations.h writes it; nullopt for none.
+std::optional<Operation> operation_named(std::string_view name);
+
+// What a getter hands the program of a device's served values (its mark in operations.h), or
+// nullopt. A getter of a matrix, ranges or a vector carries them as data, little-endian: 16
+// floats, one float per range, 3 doubles.
+std::optional<Served> served_read_by(Operation operation);
 
 // A pose that a supervisor asked for with supervisor_field_get and that the library wrote into the
 // program's memory as a step began: the fields of the mask, in field order.
@@ -85,6 +110,14 @@ struct NodeState {
   std::array<float, 7> pose{};
 };
 
+// One value that a device serves for a step.
+struct DeviceValue {
+  std::string device;
+  Served what{};
+  ServedValue value;  // of the shape of what
+  bool operator==(const DeviceValue&) const = default;
+};
+
 // Cameras. A robot's cameras and their sizes are told in the greeting, so that a program knows
 // them before its first image; an image travels in a step's state only when the camera took a new
 // one for that step (RGB bytes, rows from the top down, width x height x 3 of them).
@@ -99,25 +132,27 @@ struct CameraImage {
   std::string pixels;
 };
 
+// Lasers. A robot's lasers and their fixed shapes are told in the greeting: the ray count, the
+// field of view (radians) and the range limits (metres). Until its first scan a laser reads
+// max_range on every ray; a scan travels in a step's state only when the laser took a new one.
+struct LaserShape {
+  std::string name;
+  std::uint32_t rays = 0;
+  float field_of_view = 0;
+  float min_range = 0;
+  float max_range = 0;
+};
+
 struct StepState {
   std::uint32_t step = 0;
-  std::vector<std::pair<std::string, std::uint16_t>> readings;     // device name -> reading
-  std::vector<std::pair<std::string, std::string>> messages;       // receiver name -> bytes
-  std::vector<std::pair<std::string, std::array<float, 16>>> gps;  // device name -> matrix
-  std::vector<std::pair<std::string, float>> positions;      // servo or gripper name -> position
-  std::vector<std::pair<std::string, float>> resistivities;  // gripper name -> resistivity
+  std::vector<DeviceValue> values;                            // what the devices serve
+  std::vector<std::pair<std::string, std::string>> messages;  // receiver name -> bytes
   std::vector<NodeState> nodes;
   std::vector<CameraImage> images;  // cameras that took a new image for this step
-  // Lasers: the ranges of a scan (metres, one per ray) when the laser took a new one for this
-  // step, or for the first step; and, every step, each laser's field of view (radians) and range
-  // limits (metres).
-  std::vector<std::pair<std::string, std::vector<float>>> ranges;
-  std::vector<std::pair<std::string, float>> fields_of_view;
-  std::vector<std::pair<std::string, float>> min_ranges;
-  std::vector<std::pair<std::string, float>> max_ranges;
-  // Sensors of three numbers (an inertial unit's roll, pitch and yaw, an accelerometer's,
-  // a gyro's or a compass's x, y and z): device name -> its latest sample.
-  std::vector<std::pair<std::string, std::array<double, 3>>> vectors;
+
+  void serve(std::string device, Served what, ServedValue value) {
+    values.push_back({std::move(device), what, std::move(value)});
+  }
 };
 
 struct Hello {
@@ -129,6 +164,7 @@ struct Hello {
   std::uint32_t spin_microseconds = 0;
   std::vector<std::string> devices;
   std::vector<CameraShape> cameras;
+  std::vector<LaserShape> lasers;
   StepState initial;
 };
 
@@ -151,8 +187,10 @@ class Writer {
   void value(const Value& value);
   void call(const Call& call);
   void step_state(const StepState& state);
+  void device_value(const DeviceValue& served);
   void camera_shapes(const std::vector<CameraShape>& cameras);
   void camera_images(const std::vector<CameraImage>& images);
+  void laser_shapes(const std::vector<LaserShape>& lasers);
 
   std::string& bytes() { return bytes_; }
   const std::string& bytes() const { return bytes_; }
@@ -177,8 +215,10 @@ class Reader {
   Value value();
   Call call();
   StepState step_state();
+  DeviceValue device_value();
   std::vector<CameraShape> camera_shapes();
   std::vector<CameraImage> camera_images();
+  std::vector<LaserShape> laser_shapes();
   bool at_end() const { return position_ == bytes_.size(); }
 
  private:

@@ -85,25 +85,27 @@ TEST(LinkValues, EveryKindOfCallSurvivesEncoding) {
 TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   StepState state;
   state.step = 4000000000u;
-  state.readings = {{"ds0", 0}, {"ds1", 65535}};
+  state.serve("ds0", Served::reading, std::uint16_t{0});
+  state.serve("ds1", Served::reading, std::uint16_t{65535});
   state.messages = {{"receiver", std::string("\0\1\2", 3)}, {"receiver", ""}};
   std::array<float, 16> matrix{};
   for (int i = 0; i < 16; ++i) matrix[i] = static_cast<float>(i) / 3;
-  state.gps = {{"gps", matrix}};
-  state.positions = {{"neck", -0.75f}, {"knee", 1e-7f}};
-  state.resistivities = {{"gripper", 2.5e-3f}};
+  state.serve("gps", Served::matrix, matrix);
+  state.serve("neck", Served::position, -0.75f);
+  state.serve("knee", Served::position, 1e-7f);
+  state.serve("gripper", Served::position, 0.04f);
+  state.serve("gripper", Served::resistivity, 2.5e-3f);
   NodeState node;
   node.node = 7;
   node.found = true;
   node.pose = {1, 2, 3, 0, 0, 1, -1.5f};
   state.nodes = {node, NodeState{}};
   state.images = {{"eye", std::string("\x00\xff\x10\x20\x30\x40", 6)}, {"other", ""}};
-  state.ranges = {{"laser", {0.05f, 2, 1.25f}}, {"empty", {}}};
-  state.fields_of_view = {{"laser", 6.2831855f}};
-  state.min_ranges = {{"laser", 0.05f}};
-  state.max_ranges = {{"laser", 2}};
+  state.serve("laser", Served::ranges, std::vector<float>{0.05f, 2, 1.25f});
+  state.serve("empty", Served::ranges, std::vector<float>{});
   // Doubles cross whole: an inertial unit's angles keep every bit.
-  state.vectors = {{"imu", {0.1, -3.141592653589793, 1e-300}}, {"compass", {0, 1, 0}}};
+  state.serve("imu", Served::vector, std::array<double, 3>{0.1, -3.141592653589793, 1e-300});
+  state.serve("north", Served::vector, std::array<double, 3>{0, 1, 0});
 
   Hello hello;
   hello.robot_name = "scout2";
@@ -111,6 +113,7 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   hello.spin_microseconds = 300;
   hello.devices = {"ds0", "led"};
   hello.cameras = {{"eye", 2, 1}, {"wide", 4096, 3}};
+  hello.lasers = {{"laser", 3, 6.2831855f, 0.05f, 2}, {"empty", 0, 1e-3f, 0, 1e9f}};
   hello.initial = state;
   Hello back = decode_hello(encode_hello(hello));
   EXPECT_EQ(back.robot_name, "scout2");
@@ -118,16 +121,16 @@ TEST(LinkValues, StepStatesAndGreetingsSurviveEncoding) {
   EXPECT_EQ(back.spin_microseconds, 300u);
   EXPECT_EQ(back.devices, hello.devices);
   EXPECT_EQ(back.initial.step, state.step);
-  EXPECT_EQ(back.initial.readings, state.readings);
+  EXPECT_EQ(back.initial.values, state.values);
   EXPECT_EQ(back.initial.messages, state.messages);
-  EXPECT_EQ(back.initial.gps, state.gps);
-  EXPECT_EQ(back.initial.positions, state.positions);
-  EXPECT_EQ(back.initial.resistivities, state.resistivities);
-  EXPECT_EQ(back.initial.ranges, state.ranges);
-  EXPECT_EQ(back.initial.fields_of_view, state.fields_of_view);
-  EXPECT_EQ(back.initial.min_ranges, state.min_ranges);
-  EXPECT_EQ(back.initial.max_ranges, state.max_ranges);
-  EXPECT_EQ(back.initial.vectors, state.vectors);
+  ASSERT_EQ(back.lasers.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(back.lasers[i].name, hello.lasers[i].name);
+    EXPECT_EQ(back.lasers[i].rays, hello.lasers[i].rays);
+    EXPECT_EQ(back.lasers[i].field_of_view, hello.lasers[i].field_of_view);
+    EXPECT_EQ(back.lasers[i].min_range, hello.lasers[i].min_range);
+    EXPECT_EQ(back.lasers[i].max_range, hello.lasers[i].max_range);
+  }
   ASSERT_EQ(back.initial.nodes.size(), 2u);
   EXPECT_EQ(back.initial.nodes[0].node, 7u);
   EXPECT_TRUE(back.initial.nodes[0].found);
@@ -163,24 +166,74 @@ TEST(LinkErrors, AFrameCutShortAnywhereIsRefused) {
   for (std::size_t length = 0; length < whole.size(); ++length)
     EXPECT_THROW(decode_one(whole.substr(0, length)), WireError) << "cut at " << length;
 
+  StepState served{1, {}, {{"r", "hi"}}, {NodeState{}}, {{"eye", "rgb"}}};
+  served.serve("ds0", Served::reading, std::uint16_t{5});
+  served.serve("g", Served::resistivity, 1.0f);
+  served.serve("laser", Served::ranges, std::vector<float>{1, 2});
+  served.serve("imu", Served::vector, std::array<double, 3>{1, 2, 3});
   Writer state;
-  state.step_state(StepState{1,
-                             {{"ds0", 5}},
-                             {{"r", "hi"}},
-                             {},
-                             {},
-                             {{"g", 1}},
-                             {NodeState{}},
-                             {{"eye", "rgb"}},
-                             {{"laser", {1, 2}}},
-                             {{"laser", 3}},
-                             {{"laser", 0}},
-                             {{"laser", 2}},
-                             {{"imu", {1, 2, 3}}}});
+  state.step_state(served);
   for (std::size_t length = 0; length < state.bytes().size(); ++length) {
     Reader reader(std::string_view(state.bytes()).substr(0, length));
     EXPECT_THROW(reader.step_state(), WireError) << "cut at " << length;
   }
+}
+
+// A device's value goes by what it is: one of another shape is not sent, and a kind of value
+// that the link does not know is refused.
+TEST(LinkErrors, AServedValueOfAnotherShapeOrAnUnknownKindIsRefused) {
+  StepState wrong;
+  wrong.serve("ds0", Served::reading, 1.0f);
+  Writer writer;
+  try {
+    writer.step_state(wrong);
+    FAIL() << "encoded";
+  } catch (const WireError& error) {
+    EXPECT_NE(std::string(error.what()).find("device 'ds0': a reading value of another shape"),
+              std::string::npos)
+        << error.what();
+  }
+
+  StepState one;
+  one.serve("ds0", Served::reading, std::uint16_t{7});
+  Writer good;
+  good.step_state(one);
+  std::string bytes = good.bytes();
+  // step (4), count (4), the name (4 + 3), then what it is.
+  bytes[4 + 4 + 4 + 3] = static_cast<char>(Served::count_);
+  Reader reader(bytes);
+  try {
+    reader.step_state();
+    FAIL() << "decoded";
+  } catch (const WireError& error) {
+    EXPECT_NE(std::string(error.what()).find("device 'ds0': unknown kind of value 6"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+// Each getter that hands the program a served value says which in operations.h, and a value
+// that is not one number travels as the call's data.
+TEST(LinkValues, GettersReadTheServedValueTheirMarkNames) {
+  struct Read {
+    Operation getter;
+    std::optional<Served> served;
+    bool data;
+  };
+  for (Read read : {Read{Operation::distance_sensor_get_value, Served::reading, false},
+                    Read{Operation::gripper_get_resistivity, Served::resistivity, false},
+                    Read{Operation::position_sensor_get_value, Served::position, false},
+                    Read{Operation::gps_get_matrix, Served::matrix, true},
+                    Read{Operation::laser_get_ranges, Served::ranges, true},
+                    Read{Operation::gyro_get_values, Served::vector, true},
+                    Read{Operation::emitter_send, std::nullopt, true},
+                    Read{Operation::laser_get_max_range, std::nullopt, false}}) {
+    SCOPED_TRACE(std::string(operation_name(read.getter)));
+    EXPECT_EQ(served_read_by(read.getter), read.served);
+    EXPECT_EQ(carries_data(read.getter), read.data);
+    EXPECT_EQ(operation_named(operation_name(read.getter)), read.getter);
+  }
+  EXPECT_EQ(operation_named("no_such_call"), std::nullopt);
 }
 
 struct MalformedCall {

@@ -205,13 +205,13 @@ TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   json scenario = {{"program", program.string()},
                    {"steps", 3},
                    {"devices", {"laser"}},
-                   {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8}}}}}};
+                   {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8, 9}}}}}};
   ScriptRun run = run_script(scenario);
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  EXPECT_EQ(run.console_texts(), (std::vector<std::string>{"3 True 0.5 0.25 4", "2 True 7 8"}));
+  EXPECT_EQ(run.console_texts(), (std::vector<std::string>{"3 True 0.5 0.25 4", "3 True 7 8 9"}));
   auto traced = run.calls("laser_get_ranges");
   ASSERT_EQ(traced.size(), 2u);
-  EXPECT_EQ(traced[1]["ranges"], json({7, 8}));
+  EXPECT_EQ(traced[1]["ranges"], json({7, 8, 9}));
 }
 
 // A laser's ranges are the library's floats of one step, which it replaces at the next: kept past

@@ -220,14 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // What one step's state carries must fit in one link frame of 64 MiB (its type byte and payload).
-// Without readings or devices, a step's state is 52 bytes of counts and the step number, then per
+// Without device values, a step's state is 20 bytes of counts and the step number, then per
 // message its receiver's name and its bytes, each behind a 4-byte length.
 constexpr std::size_t frame_room = (64u << 20) - 1;
-constexpr std::size_t largest_lone_message = frame_room - 52 - (4 + 1) - 4;  // receiver "r"
+constexpr std::size_t largest_lone_message = frame_room - 20 - (4 + 1) - 4;  // receiver "r"
 // Step 0's state travels in the greeting, behind the protocol version (4 bytes), the robot's name
-// ("robot": 4 + 5), the every-device flag (1), the spin allowance (4) and the counts of devices and
-// cameras (4 each).
-constexpr std::size_t largest_first_message = largest_lone_message - (4 + 9 + 1 + 4 + 4 + 4);
+// ("robot": 4 + 5), the every-device flag (1), the spin allowance (4) and the counts of devices,
+// cameras and lasers (4 each).
+constexpr std::size_t largest_first_message = largest_lone_message - (4 + 9 + 1 + 4 + 4 + 4 + 4);
 
 json message_of(std::size_t size, int step = 1) {
   return {{"step", step}, {"text", std::string(size, 'm')}, {"nul", false}};

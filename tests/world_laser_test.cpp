@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A scenario serves a laser as the world does: the ranges of each step (the last holding on),
-// their count, and the laser's shape.
+// their count, and the laser's shape, which holds for the whole run (a list of one value for
+// every step is that value).
 TEST(LaserScenario, ServesTheRangesOfEachStepAndTheShape) {
   json scenario = {{"program", "world_probe"},
                    {"robot_name", "laser"},
@@ -259,7 +260,7 @@ TEST(LaserScenario, ServesTheRangesOfEachStepAndTheShape) {
                    {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}}}}},
                    {"fields_of_view", {{"laser", 1.5}}},
                    {"min_ranges", {{"laser", 0.1}}},
-                   {"max_ranges", {{"laser", {4, 8}}}}};
+                   {"max_ranges", {{"laser", {4, 4}}}}};
   auto run = run_script(scenario);
   ASSERT_EQ(run.exit_code, 0) << run.console;
   auto ranges = run.calls("laser_get_ranges");
@@ -274,12 +275,47 @@ TEST(LaserScenario, ServesTheRangesOfEachStepAndTheShape) {
     EXPECT_EQ(record["ret"], record["args"][0] == 0 ? 0 : 3);
   auto max_ranges = run.calls("laser_get_max_range");
   EXPECT_EQ(max_ranges[0]["ret"], 4.0);
-  EXPECT_EQ(max_ranges[1]["ret"], 8.0);
+  EXPECT_EQ(max_ranges[1]["ret"], 4.0);
   EXPECT_EQ(run.calls("laser_get_field_of_view")[0]["ret"], 1.5);
   // Tag 0 reads nothing in a scenario too.
   EXPECT_EQ(ranges[2]["args"][0], 0);
   EXPECT_EQ(ranges[2]["ranges"], json::array());
 }
+
+// A laser's shape is told once, in the greeting: a scenario whose scans change their count, or
+// whose field of view or range limits change from step to step, is refused naming the field.
+struct ChangingShape {
+  const char* name;
+  json fields;
+  std::string problem;
+};
+
+class LaserScenarioShape : public ::testing::TestWithParam<ChangingShape> {};
+
+TEST_P(LaserScenarioShape, ThatChangesDuringTheRunIsRefused) {
+  json scenario = {{"program", "world_probe"}, {"steps", 2}, {"devices", {"laser"}}};
+  scenario.update(GetParam().fields);
+  auto run = run_script(scenario);
+  EXPECT_EQ(run.exit_code, 2) << run.console;
+  EXPECT_NE(run.console.find(GetParam().problem), std::string::npos) << run.console;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaserScenarioShape,
+    ::testing::Values(
+        ChangingShape{"ray_count",
+                      {{"ranges", {{"laser", {{1, 2, 3}, {1, 2}}}}}},
+                      "field 'ranges.laser[1]': expected 3 ranges, as many as the first scan"},
+        ChangingShape{"field_of_view",
+                      {{"fields_of_view", {{"laser", {1.5, 3}}}}},
+                      "field 'fields_of_view.laser': expected one value for every step"},
+        ChangingShape{"min_range",
+                      {{"min_ranges", {{"laser", {0.1, 0.1, 0.2}}}}},
+                      "field 'min_ranges.laser': expected one value for every step"},
+        ChangingShape{"max_range",
+                      {{"max_ranges", {{"laser", {4, 8}}}}},
+                      "field 'max_ranges.laser': expected one value for every step"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaserScenario, RangesThatAreNotListsOfNumbersAreRefused) {
   for (const json& ranges :

@@ -229,21 +229,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a trace shows of what the program read: the bytes a receiver handed it, the GPS matrix, the
 // poses that arrived for a supervisor.
-// The scenario's description of each kind names a kind that worlds bind, a call of the link whose
-// result is what the program read, and for a number the list of the step's state that serves it:
-// a misspelt name would leave a trace's values out of the scenario made from it.
-TEST(ScenarioDevices, EachDescriptionNamesAKindAndACallThatExist) {
-  using arena::script::ScenarioValueShape;
-  for (const arena::script::ScenarioDeviceField& each : arena::script::scenario_device_fields) {
-    SCOPED_TRACE(std::string(each.kind) + " " + each.field);
-    EXPECT_NE(arena::world::device_factory(each.kind), nullptr);
-    bool is_operation = false;
-    for (int code = 0; code < static_cast<int>(arena::link::Operation::count_); ++code)
-      is_operation =
-          is_operation ||
-          arena::link::operation_name(static_cast<arena::link::Operation>(code)) == each.trace_call;
-    EXPECT_TRUE(is_operation) << each.trace_call;
-    EXPECT_EQ(each.served_as != nullptr, each.shape == ScenarioValueShape::number);
+// The scenario's fields serve every value a device may serve, each once, and a part of a laser's
+// shape names a call of the link whose result shows it; every getter of a served value reads a
+// field, so no value that a trace shows is left out of the scenario made from it.
+TEST(ScenarioDevices, EveryServedValueAndEveryGetterOfOneHasItsField) {
+  using arena::link::Operation;
+  using arena::link::Served;
+  std::set<Served> served;
+  for (const arena::script::ScenarioDeviceField& each : arena::script::scenario_fields) {
+    SCOPED_TRACE(each.field);
+    if (each.served) {
+      EXPECT_TRUE(served.insert(*each.served).second) << "served by two fields";
+      EXPECT_EQ(each.laser_shape, nullptr);
+    } else {
+      EXPECT_NE(each.laser_shape, nullptr);
+      ASSERT_NE(each.trace_call, nullptr);
+      EXPECT_TRUE(arena::link::operation_named(each.trace_call).has_value()) << each.trace_call;
+      EXPECT_EQ(arena::script::scenario_field_read_by(each.trace_call), &each);
+    }
+  }
+  EXPECT_EQ(served.size(), static_cast<std::size_t>(Served::count_));
+  for (int code = 0; code < static_cast<int>(Operation::count_); ++code) {
+    auto operation = static_cast<Operation>(code);
+    std::optional<Served> read = arena::link::served_read_by(operation);
+    if (!read) continue;
+    const arena::script::ScenarioDeviceField* field =
+        arena::script::scenario_field_read_by(arena::link::operation_name(operation));
+    ASSERT_NE(field, nullptr) << arena::link::operation_name(operation);
+    EXPECT_EQ(field->served, read) << arena::link::operation_name(operation);
   }
 }
 

@@ -203,45 +203,24 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
   link::Writer empty_state;
   empty_state.step_state({});
   std::size_t readings = empty_state.bytes().size();
-  for (const auto& entry : scenario.readings) {
-    const std::string& device = entry.first;
-    readings +=
-        bytes_added_to_state([&](link::StepState& s) { s.readings.emplace_back(device, 0); });
-    check(readings, 0, "readings." + device);
-  }
-  for (const auto& entry : scenario.gps) {
-    const std::string& device = entry.first;
-    readings += bytes_added_to_state(
-        [&](link::StepState& s) { s.gps.emplace_back(device, std::array<float, 16>{}); });
-    check(readings, 0, "gps." + device);
-  }
-  for (const auto& entry : scenario.vectors) {
-    const std::string& device = entry.first;
-    readings += bytes_added_to_state(
-        [&](link::StepState& s) { s.vectors.emplace_back(device, std::array<double, 3>{}); });
-    check(readings, 0, "vectors." + device);
-  }
-  for (const ScenarioDeviceField* field : scenario_fields()) {
-    if (field->shape != ScenarioValueShape::number || !scenario.numbers.count(field->field))
-      continue;
-    for (const auto& entry : scenario.numbers.at(field->field)) {
-      const std::string& device = entry.first;
+  for (const ScenarioDeviceField& field : scenario_fields) {
+    auto devices = scenario.values.find(field.field);
+    if (!field.served || devices == scenario.values.end()) continue;
+    // Every step's value of a device has the size of its first (a scan's length is fixed).
+    for (const auto& [device, steps] : devices->second) {
       readings += bytes_added_to_state(
-          [&](link::StepState& s) { (s.*field->served_as).emplace_back(device, 0); });
-      check(readings, 0, std::string(field->field) + "." + device);
+          [&](link::StepState& s) { s.serve(device, *field.served, steps.front()); });
+      check(readings, 0, std::string(field.field) + "." + device);
     }
-  }
-  for (const auto& entry : scenario.ranges) {
-    const std::string& device = entry.first;
-    std::size_t most = 0;
-    for (const std::vector<float>& ranges : entry.second) most = std::max(most, ranges.size());
-    readings += bytes_added_to_state(
-        [&](link::StepState& s) { s.ranges.emplace_back(device, std::vector<float>(most)); });
-    check(readings, 0, "ranges." + device);
   }
   std::size_t hello =
       bytes_of_greeting([&](link::Hello& h) { h.robot_name = scenario.robot_name; });
   check(hello + readings, 0, "robot_name");
+  for (const link::LaserShape& laser : scenario.lasers()) {
+    hello += bytes_of_greeting([&](link::Hello& h) { h.lasers = {laser}; }) -
+             bytes_of_greeting([](link::Hello&) {});
+    check(hello + readings, 0, "ranges." + laser.name);
+  }
   if (scenario.devices) {
     for (std::size_t i = 0; i < scenario.devices->size(); ++i) {
       const std::string& device = (*scenario.devices)[i];
@@ -266,14 +245,6 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
 
 }  // namespace
 
-std::uint16_t Scenario::reading(const std::string& device, int step) const {
-  auto values = readings.find(device);
-  if (values == readings.end() || values->second.empty()) return 0;
-  std::size_t index =
-      std::min<std::size_t>(static_cast<std::size_t>(step), values->second.size() - 1);
-  return values->second[index];
-}
-
 namespace {
 
 // Element step of a non-empty list whose last element holds for later steps.
@@ -284,20 +255,30 @@ const T& at_step(const std::vector<T>& list, int step) {
 
 }  // namespace
 
-const std::array<float, 16>& Scenario::gps_matrix(const std::string& device, int step) const {
-  return at_step(gps.at(device), step);
+const link::ServedValue& Scenario::value(const std::string& field, const std::string& device,
+                                         int step) const {
+  return at_step(values.at(field).at(device), step);
 }
 
-const std::array<double, 3>& Scenario::vector(const std::string& device, int step) const {
-  return at_step(vectors.at(device), step);
-}
-
-float Scenario::number(const std::string& field, const std::string& device, int step) const {
-  return at_step(numbers.at(field).at(device), step);
-}
-
-const std::vector<float>& Scenario::laser_ranges(const std::string& device, int step) const {
-  return at_step(ranges.at(device), step);
+std::vector<link::LaserShape> Scenario::lasers() const {
+  std::map<std::string, link::LaserShape> lasers;
+  for (const ScenarioDeviceField& field : scenario_fields) {
+    auto devices = values.find(field.field);
+    bool of_lasers = field.laser_shape || field.served == link::Served::ranges;
+    if (!of_lasers || devices == values.end()) continue;
+    for (const auto& [device, steps] : devices->second) {
+      link::LaserShape& laser = lasers[device];
+      laser.name = device;
+      // A laser's shape holds for the whole run: its first step's says it.
+      if (field.laser_shape)
+        laser.*field.laser_shape = std::get<float>(steps.front());
+      else
+        laser.rays = static_cast<std::uint32_t>(std::get<std::vector<float>>(steps.front()).size());
+    }
+  }
+  std::vector<link::LaserShape> shapes;
+  for (auto& [name, laser] : lasers) shapes.push_back(std::move(laser));
+  return shapes;
 }
 
 const std::array<float, 7>* Scenario::node_pose(const std::string& name, int step) const {
@@ -362,20 +343,18 @@ std::vector<std::string> read_texts(FieldReader& reader, json& list, const std::
   return texts;
 }
 
-void read_readings(FieldReader& reader, json& readings, const std::string& name,
-                   Scenario& scenario) {
-  for (auto& [device, value] : reader.object(readings, name).items()) {
-    std::string field = name + "." + device;
-    std::vector<std::uint16_t> values;
-    if (value.is_array()) {
-      if (value.empty()) reader.fail(field, "a reading or a non-empty list of readings", value);
-      for (const json& reading : value)
-        values.push_back(static_cast<std::uint16_t>(reader.integer(reading, field, 0, 65535)));
-    } else {
-      values.push_back(static_cast<std::uint16_t>(reader.integer(value, field, 0, 65535)));
-    }
-    scenario.readings[device] = values;
+// The readings of one device: a reading (every step), or a non-empty list of them.
+std::vector<link::ServedValue> read_readings(FieldReader& reader, const json& value,
+                                             const std::string& field) {
+  std::vector<link::ServedValue> values;
+  if (value.is_array()) {
+    if (value.empty()) reader.fail(field, "a reading or a non-empty list of readings", value);
+    for (const json& reading : value)
+      values.push_back(static_cast<std::uint16_t>(reader.integer(reading, field, 0, 65535)));
+  } else {
+    values.push_back(static_cast<std::uint16_t>(reader.integer(value, field, 0, 65535)));
   }
+  return values;
 }
 
 void read_messages(FieldReader& reader, json& receivers, Scenario& scenario) {
@@ -433,56 +412,65 @@ std::vector<std::array<Number, count>> per_step_arrays(FieldReader& reader, cons
   return steps;
 }
 
-void read_gps(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
-  for (auto& [device, value] : reader.object(devices, name).items())
-    scenario.gps[device] = per_step_arrays<16>(reader, value, name + "." + device);
+// A GPS matrix (every step), or a non-empty list of them.
+std::vector<link::ServedValue> read_gps(FieldReader& reader, const json& value,
+                                        const std::string& field) {
+  std::vector<link::ServedValue> values;
+  for (const auto& matrix : per_step_arrays<16>(reader, value, field)) values.push_back(matrix);
+  return values;
 }
 
-// Field name: device name to three numbers (every step), or a non-empty list of them: an inertial
-// unit's roll, pitch and yaw, an accelerometer's, a gyro's or a compass's x, y and z.
-void read_vectors(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
-  for (auto& [device, value] : reader.object(devices, name).items())
-    scenario.vectors[device] = per_step_arrays<3, double>(reader, value, name + "." + device);
+// Three numbers (every step), or a non-empty list of them: an inertial unit's roll, pitch and yaw,
+// another sensor's x, y and z.
+std::vector<link::ServedValue> read_vectors(FieldReader& reader, const json& value,
+                                            const std::string& field) {
+  std::vector<link::ServedValue> values;
+  for (const auto& vector : per_step_arrays<3, double>(reader, value, field))
+    values.push_back(vector);
+  return values;
 }
 
-// Field name: device name to a number (every step), or a non-empty list of numbers (element k
-// during step k, the last for later steps): a servo's or gripper's position, a gripper's
-// resistivity.
-void read_per_step_numbers(FieldReader& reader, json& devices, const std::string& name,
-                           Scenario& scenario) {
-  std::map<std::string, std::vector<float>>& numbers = scenario.numbers[name];
-  for (auto& [device, value] : reader.object(devices, name).items()) {
-    std::string field = name + "." + device;
-    std::vector<float>& steps = numbers[device];
-    if (!value.is_array()) {
-      steps.push_back(reader.single(value, field, value));
-      continue;
-    }
-    if (value.empty()) reader.fail(field, "a number or a non-empty list of numbers", value);
-    for (std::size_t k = 0; k < value.size(); ++k)
-      steps.push_back(reader.single(value[k], field + "[" + std::to_string(k) + "]", value[k]));
+// A number (every step), or a non-empty list of numbers: a servo's or gripper's position, a
+// gripper's resistivity, a part of a laser's shape.
+std::vector<link::ServedValue> read_per_step_numbers(FieldReader& reader, const json& value,
+                                                     const std::string& field) {
+  std::vector<link::ServedValue> steps;
+  if (!value.is_array()) {
+    steps.push_back(reader.single(value, field, value));
+    return steps;
   }
+  if (value.empty()) reader.fail(field, "a number or a non-empty list of numbers", value);
+  for (std::size_t k = 0; k < value.size(); ++k)
+    steps.push_back(reader.single(value[k], field + "[" + std::to_string(k) + "]", value[k]));
+  return steps;
 }
 
-// Field name: laser name to a list of ranges (every step), or a non-empty list of such lists
-// (element k during step k, the last for later steps).
-void read_ranges(FieldReader& reader, json& devices, const std::string& name, Scenario& scenario) {
+// A laser's ranges (every step), or a non-empty list of such lists, each as long as the first:
+// a laser's ray count is fixed.
+std::vector<link::ServedValue> read_ranges(FieldReader& reader, const json& value,
+                                           const std::string& field) {
   auto numbers = [&](const json& list, const std::string& field) {
     if (!list.is_array()) reader.fail(field, "a list of numbers", list);
     std::vector<float> values;
     for (const json& value : list) values.push_back(reader.single(value, field, list));
     return values;
   };
-  for (auto& [device, value] : reader.object(devices, name).items()) {
-    std::string field = name + "." + device;
-    std::vector<std::vector<float>>& steps = scenario.ranges[device];
-    if (value.is_array() && !value.empty() && value[0].is_array()) {
-      for (std::size_t k = 0; k < value.size(); ++k)
-        steps.push_back(numbers(value[k], field + "[" + std::to_string(k) + "]"));
-    } else {
-      steps.push_back(numbers(value, field));
-    }
+  std::vector<link::ServedValue> steps;
+  if (!(value.is_array() && !value.empty() && value[0].is_array())) {
+    steps.push_back(numbers(value, field));
+    return steps;
   }
+  for (std::size_t k = 0; k < value.size(); ++k) {
+    std::string at = field + "[" + std::to_string(k) + "]";
+    std::vector<float> scan = numbers(value[k], at);
+    if (scan.size() != value[0].size())
+      reader.fail(at,
+                  std::to_string(value[0].size()) +
+                      " ranges, as many as the first scan (a laser's ray count is fixed)",
+                  value[k]);
+    steps.push_back(std::move(scan));
+  }
+  return steps;
 }
 
 void read_node_poses(FieldReader& reader, json& nodes, Scenario& scenario) {
@@ -490,17 +478,26 @@ void read_node_poses(FieldReader& reader, json& nodes, Scenario& scenario) {
     scenario.node_poses[name] = per_step_arrays<7>(reader, value, "node_poses." + name);
 }
 
-// The fields of device values (scenario_devices.h), each read by its shape.
+// The fields of device values (scenario_devices.h), each read by its shape. A part of a laser's
+// shape holds one value for the whole run.
 void read_device_fields(FieldReader& reader, json& root, Scenario& scenario) {
-  using Reader = void (*)(FieldReader&, json&, const std::string&, Scenario&);
-  for (const ScenarioDeviceField* field : scenario_fields()) {
-    if (!root.contains(field->field)) continue;
-    Reader read = field->shape == ScenarioValueShape::reading  ? read_readings
-                  : field->shape == ScenarioValueShape::matrix ? read_gps
-                  : field->shape == ScenarioValueShape::ranges ? read_ranges
-                  : field->shape == ScenarioValueShape::vector ? read_vectors
-                                                               : read_per_step_numbers;
-    read(reader, root[field->field], field->field, scenario);
+  using Reader = std::vector<link::ServedValue> (*)(FieldReader&, const json&, const std::string&);
+  for (const ScenarioDeviceField& field : scenario_fields) {
+    if (!root.contains(field.field)) continue;
+    Reader read = field.shape == ScenarioValueShape::reading  ? read_readings
+                  : field.shape == ScenarioValueShape::matrix ? read_gps
+                  : field.shape == ScenarioValueShape::ranges ? read_ranges
+                  : field.shape == ScenarioValueShape::vector ? read_vectors
+                                                              : read_per_step_numbers;
+    std::map<std::string, std::vector<link::ServedValue>>& devices = scenario.values[field.field];
+    for (auto& [device, value] : reader.object(root[field.field], field.field).items()) {
+      std::string name = std::string(field.field) + "." + device;
+      std::vector<link::ServedValue> steps = read(reader, value, name);
+      if (field.laser_shape && std::any_of(steps.begin(), steps.end(),
+                                           [&](const auto& step) { return step != steps.front(); }))
+        reader.fail(name, "one value for every step (a laser's shape is fixed)", value);
+      devices[device] = std::move(steps);
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "link/wire.h"
+
 namespace arena::script {
 
 struct ScriptedMessage {
@@ -26,19 +28,11 @@ struct Scenario {
   std::vector<std::string> arguments;  // the program's command line after its name
   int steps = 0;
   std::optional<std::vector<std::string>> devices;  // absent: every name is a device
-  // Device name -> reading per step; the last element holds for later steps.
-  std::map<std::string, std::vector<std::uint16_t>> readings;
+  // A field of device values (scenario_devices.h: "readings", "gps", ...) -> device name -> its
+  // value per step, of the field's shape; the last holds for later steps.
+  std::map<std::string, std::map<std::string, std::vector<link::ServedValue>>> values;
   std::map<std::string, std::vector<ScriptedMessage>> messages;  // receiver name -> messages
   std::map<std::string, std::array<float, 7>> nodes;             // DEF name -> pose
-  // GPS device name -> matrix per step; the last holds for later steps.
-  std::map<std::string, std::vector<std::array<float, 16>>> gps;
-  // Sensor of three numbers -> its three numbers per step; the last holds for later steps.
-  std::map<std::string, std::vector<std::array<double, 3>>> vectors;
-  // A field of numbers (scenario_devices.h: "positions", "resistivities") -> device name -> number
-  // per step; the last holds for later steps.
-  std::map<std::string, std::map<std::string, std::vector<float>>> numbers;
-  // Laser name -> its ranges per step (metres, one per ray); the last holds for later steps.
-  std::map<std::string, std::vector<std::vector<float>>> ranges;
   // DEF name -> pose per step, the last holding for later steps; such a node follows its list.
   std::map<std::string, std::vector<std::array<float, 7>>> node_poses;
   std::optional<std::filesystem::path> working_directory;
@@ -46,12 +40,13 @@ struct Scenario {
   // runs when no cwd is given.
   std::filesystem::path folder;
 
-  std::uint16_t reading(const std::string& device, int step) const;
+  // The device's value of the field during step; the field and device are the scenario's.
+  const link::ServedValue& value(const std::string& field, const std::string& device,
+                                 int step) const;
   const std::string* message(const std::string& receiver, int step) const;
-  const std::array<float, 16>& gps_matrix(const std::string& device, int step) const;
-  const std::array<double, 3>& vector(const std::string& device, int step) const;
-  float number(const std::string& field, const std::string& device, int step) const;
-  const std::vector<float>& laser_ranges(const std::string& device, int step) const;
+  // The lasers that the scenario names, with their shapes: the ray count of the first scan (0
+  // without one), and the field of view and range limits given (0 where not).
+  std::vector<link::LaserShape> lasers() const;
   // The listed pose of a node that follows a list, or nullptr.
   const std::array<float, 7>* node_pose(const std::string& name, int step) const;
 };

@@ -46,22 +46,13 @@ class ScriptedWorld {
   link::StepState state(int step) {
     link::StepState state;
     state.step = static_cast<std::uint32_t>(step);
-    for (const auto& [device, values] : scenario_.readings)
-      state.readings.emplace_back(device, scenario_.reading(device, step));
-    for (const auto& [device, matrices] : scenario_.gps)
-      state.gps.emplace_back(device, scenario_.gps_matrix(device, step));
-    for (const auto& [device, vectors] : scenario_.vectors)
-      state.vectors.emplace_back(device, scenario_.vector(device, step));
-    for (const ScenarioDeviceField* field : scenario_fields()) {
-      auto numbers = scenario_.numbers.find(field->field);
-      if (field->shape != ScenarioValueShape::number || numbers == scenario_.numbers.end())
-        continue;
-      for (const auto& [device, values] : numbers->second)
-        (state.*field->served_as)
-            .emplace_back(device, scenario_.number(field->field, device, step));
+    // The parts of a laser's shape went with the greeting.
+    for (const ScenarioDeviceField& field : scenario_fields) {
+      auto devices = scenario_.values.find(field.field);
+      if (!field.served || devices == scenario_.values.end()) continue;
+      for (const auto& [device, steps] : devices->second)
+        state.serve(device, *field.served, scenario_.value(field.field, device, step));
     }
-    for (const auto& [device, scans] : scenario_.ranges)
-      state.ranges.emplace_back(device, scenario_.laser_ranges(device, step));
     for (const auto& [receiver, list] : scenario_.messages)
       if (const std::string* bytes = scenario_.message(receiver, step))
         state.messages.emplace_back(receiver, *bytes);
@@ -280,6 +271,7 @@ ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations
   launch.arguments = scenario.arguments;
   launch.hello.every_device_exists = !scenario.devices.has_value();
   if (scenario.devices) launch.hello.devices = *scenario.devices;
+  launch.hello.lasers = scenario.lasers();
   launch.hello.initial = world.state(0);
   launch.hello.spin_microseconds = host::spin_allowance(1);
 

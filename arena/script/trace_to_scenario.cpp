@@ -317,12 +317,12 @@ class TraceReader {
   }
 
   void add_device_values(ordered_json& scenario) const {
-    for (const ScenarioDeviceField* read : scenario_fields()) {
-      auto devices = values_.find(read->field);
+    for (const ScenarioDeviceField& read : scenario_fields) {
+      auto devices = values_.find(read.field);
       if (devices == values_.end()) continue;
       ordered_json lists = ordered_json::object();
       for (const auto& [device_name, values] : devices->second) lists[device_name] = values.list();
-      scenario[read->field] = lists;
+      scenario[read.field] = lists;
     }
   }
 

@@ -12,18 +12,17 @@ nlohmann::ordered_json float_list(const std::vector<float>& values) {
   return list;
 }
 
-// What a call carried, in the form that reads best: the GPS matrix, a laser's ranges and the
-// poses that arrived as float lists, the three numbers of a sensor of three numbers as a list of
-// doubles, message bytes as hex.
+// What a call carried, in the form that reads best: a GPS matrix, a laser's ranges and the poses
+// that arrived as float lists, three numbers of a sensor as a list of doubles, message bytes as
+// hex.
 void add_data(nlohmann::ordered_json& record, const link::Call& call) {
-  if (call.operation == link::Operation::gps_get_matrix ||
-      call.operation == link::Operation::laser_get_ranges) {
+  std::optional<link::Served> served = link::served_read_by(call.operation);
+  if (served == link::Served::matrix || served == link::Served::ranges) {
     link::Reader reader(*call.data);
     std::vector<float> values;
     while (!reader.at_end()) values.push_back(reader.f32());
-    record[call.operation == link::Operation::gps_get_matrix ? "matrix" : "ranges"] =
-        float_list(values);
-  } else if (link::reads_vector(call.operation)) {
+    record[served == link::Served::matrix ? "matrix" : "ranges"] = float_list(values);
+  } else if (served == link::Served::vector) {
     link::Reader reader(*call.data);
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
     while (!reader.at_end()) values.push_back(reader.f64());

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 namespace arena::view {
 namespace {
 
@@ -13,6 +15,26 @@ void line(std::string& names, std::string& values, const std::string& name,
           const std::string& value) {
   names += name + "\n";
   values += value + "\n";
+}
+
+// A served value in a line: a reading whole, a number to the millimetre or milliradian, a GPS
+// matrix by its position, three numbers each.
+std::string shown_value(const link::ServedValue& value) {
+  return std::visit(
+      [](const auto& held) -> std::string {
+        using T = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<T, std::uint16_t>)
+          return std::to_string(held);
+        else if constexpr (std::is_same_v<T, float>)
+          return fmt::format("{:.3f}", held);
+        else if constexpr (std::is_same_v<T, std::array<float, 16>>)
+          return fmt::format("{:.3f} {:.3f} {:.3f}", held[3], held[7], held[11]);
+        else if constexpr (std::is_same_v<T, std::array<double, 3>>)
+          return fmt::format("{:.3f} {:.3f} {:.3f}", held[0], held[1], held[2]);
+        else
+          return fmt::format("{} numbers", held.size());
+      },
+      value);
 }
 
 }  // namespace
@@ -41,18 +63,17 @@ void robot_panel(const world::World& world, int robot, const RobotWatch& watch, 
   line(names, values, "wheels", fmt::format("{} {}", runtime.left_speed, runtime.right_speed));
   std::size_t shown = 0;
   auto room = [&] { return shown++ < most_readings; };
-  for (const auto& [name, reading] : watch.served.readings)
-    if (room()) line(names, values, name, std::to_string(reading));
-  for (const auto& [name, position] : watch.served.positions)
-    if (room()) line(names, values, name, fmt::format("{:.3f}", position));
-  for (const auto& [name, matrix] : watch.served.gps)
-    if (room())
-      line(names, values, name,
-           fmt::format("{:.3f} {:.3f} {:.3f}", matrix[3], matrix[7], matrix[11]));
-  for (const auto& [name, vector] : watch.served.vectors)
-    if (room())
-      line(names, values, name,
-           fmt::format("{:.3f} {:.3f} {:.3f}", vector[0], vector[1], vector[2]));
+  const std::string* last_device = nullptr;
+  for (const link::DeviceValue& served : watch.served.values) {
+    // A scan comes only with the steps that take one: its line would come and go.
+    if (served.what == link::Served::ranges) continue;
+    // A device's second value (a gripper's resistivity beside its position) says what it is.
+    std::string name = served.device;
+    if (last_device && *last_device == served.device)
+      name += " " + std::string(link::served_name(served.what));
+    last_device = &served.device;
+    if (room()) line(names, values, name, shown_value(served.value));
+  }
   for (const auto& [name, bytes] : watch.served.messages)
     if (room()) line(names, values, name, fmt::format("{} bytes", bytes.size()));
   if (shown > most_readings)

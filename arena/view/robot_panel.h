@@ -1,5 +1,5 @@
 // What the viewer shows of the robot it follows: its name, program, control steps, wheel speeds,
-// what its controller was served last (sensor readings, servo positions, GPS, messages) and the
+// what its controller was served last (each device value but a scan, and messages) and the
 // last lines it printed.
 
 #ifndef ARENA_VIEW_ROBOT_PANEL_H

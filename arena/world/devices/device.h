@@ -6,13 +6,15 @@
 // and what it does at each hook, which the world calls for every device in the order of the file:
 //
 //   prepare    once, as the world file is loaded: what it changes in the model (a servo's force)
-//   greet      what its controller is told as it starts, beside the device names (a camera's size)
+//   greet      what its controller is told as it starts, beside the device names: its fixed shape
+//              (a camera's size, a laser's rays and ranges)
 //   start      once, before the first step (an LED shows itself off)
 //   sense      each control step of its robot, just before serve, for the devices that say they
 //              sense (senses): work that only reads the physics and the device's own state (a
 //              laser's scan), done for every robot due at that moment side by side on the
 //              world's worker threads; what it found goes out in serve
-//   serve      each control step of its robot: what the controller reads (readings, messages, GPS)
+//   serve      each control step of its robot: what the controller reads (its values, each of a
+//              shape of link::Served; messages)
 //   apply      a call of the controller addressed to it by its tag (enable, led_set, emitter_send)
 //   hear       a message that another robot's emitter sent; says whether the device tunes to
 //              its channel (a receiver on it, enabled or not), so that a message nobody can

@@ -31,7 +31,7 @@ class Gps : public Device {
       matrix[4 * row + 3] = static_cast<float>(noise_.add(position[row]));
     }
     matrix[15] = 1;
-    state.gps.emplace_back(name(), matrix);
+    state.serve(name(), link::Served::matrix, matrix);
   }
 
  private:

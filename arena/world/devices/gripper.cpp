@@ -107,11 +107,11 @@ class Gripper : public Device {
     if (position_sampling_.enabled()) {
       if (position_sampling_.take_sample(context))
         opening_sample_ = static_cast<float>(noise_.add(opening_));
-      state.positions.emplace_back(name(), opening_sample_);
+      state.serve(name(), link::Served::position, opening_sample_);
     }
     if (resistivity_sampling_.enabled()) {
       if (resistivity_sampling_.take_sample(context)) resistivity_sample_ = resistivity_;
-      state.resistivities.emplace_back(name(), resistivity_sample_);
+      state.serve(name(), link::Served::resistivity, resistivity_sample_);
     }
   }
 

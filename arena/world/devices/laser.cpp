@@ -14,9 +14,9 @@
 //
 // so a program finds the nearest obstacle with a plain minimum over the ranges. The controller
 // gets a scan with the step's state only when it took a new one; between scans the library keeps
-// the last. Its greeting holds a scan in which every ray reads max_range (what it reads before
-// the first scan); the field of view and the two ranges come with the greeting and every step,
-// so a program reads them from the start.
+// the last. Its shape (the ray count, the field of view and the two ranges) comes once, with the
+// greeting, so a program reads it from the start; before the first scan every ray reads
+// max_range.
 //
 // The recording shows, per control step, the nearest range of the last scan (laser_nearest): the
 // whole scan is 360 numbers per robot per step, which would make the recording mostly laser; the
@@ -80,11 +80,12 @@ class Laser : public Device {
         distances_(ranges_.size()),
         geoms_(ranges_.size()) {}
 
-  // The controller knows the laser from the start: its first state holds a scan of nothing
-  // seen (every ray at max_range) and the laser's shape.
+  // The controller knows the laser's shape from the start.
   void greet(link::Hello& hello) const override {
-    hello.initial.ranges.emplace_back(name(), ranges_);
-    serve_shape(hello.initial);
+    hello.lasers.push_back({name(), static_cast<std::uint32_t>(binding_.rays),
+                            static_cast<float>(binding_.field_of_view),
+                            static_cast<float>(binding_.min_range),
+                            static_cast<float>(binding_.max_range)});
   }
 
   void apply(const link::Call& call, const DeviceContext& context) override {
@@ -103,10 +104,9 @@ class Laser : public Device {
 
   void serve(const DeviceContext& context, link::StepState& state) override {
     if (sensed_at_ != context.physics_step) sense(context);
-    if (fresh_) state.ranges.emplace_back(name(), ranges_);
+    if (fresh_) state.serve(name(), link::Served::ranges, ranges_);
     fresh_ = false;
     sensed_at_ = -1;
-    serve_shape(state);
   }
 
   void record(nlohmann::ordered_json& line) const override {
@@ -116,12 +116,6 @@ class Laser : public Device {
   }
 
  private:
-  void serve_shape(link::StepState& state) const {
-    state.fields_of_view.emplace_back(name(), static_cast<float>(binding_.field_of_view));
-    state.min_ranges.emplace_back(name(), static_cast<float>(binding_.min_range));
-    state.max_ranges.emplace_back(name(), static_cast<float>(binding_.max_range));
-  }
-
   void scan(const DeviceContext& context) {
     const mjtNum* origin = context.data->site_xpos + 3 * binding_.site;
     const mjtNum* frame = context.data->site_xmat + 9 * binding_.site;  // row-major: site -> world

@@ -52,7 +52,7 @@ class PeriodicSensor : public Device {
     if (!sampling_.enabled()) return;
     if (sampling_.take_sample(context))
       reading_ = ResponseTable::to_reading(noise_.add(read(context)));
-    state.readings.emplace_back(name(), reading_);
+    state.serve(name(), link::Served::reading, reading_);
   }
 
  protected:

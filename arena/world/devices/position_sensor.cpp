@@ -53,7 +53,7 @@ class PositionSensor : public Device {
     if (!sampling_.enabled()) return;
     if (sampling_.take_sample(context))
       sample_ = static_cast<float>(in_steps(noise_.add(position)));
-    state.positions.emplace_back(name(), sample_);
+    state.serve(name(), link::Served::position, sample_);
   }
 
   void record(nlohmann::ordered_json& line) const override {

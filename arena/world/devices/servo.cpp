@@ -89,7 +89,7 @@ class Servo : public Device {
     measured_ = static_cast<float>(context.data->qpos[context.model->jnt_qposadr[binding_.joint]]);
     if (!sampling_.enabled()) return;
     if (sampling_.take_sample(context)) sample_ = static_cast<float>(noise_.add(measured_));
-    state.positions.emplace_back(name(), sample_);
+    state.serve(name(), link::Served::position, sample_);
   }
 
   // The position measured at this control step, as the controller reads it when it samples now.

@@ -1,8 +1,8 @@
-// A sensor of three numbers (an inertial unit, an accelerometer, a gyro, a compass), sampled at
-// the period its controller enables it with, as the periodic sensors are (periodic_sensor.h):
-// between samples it gives what it sampled last; disabled (period 0, or never enabled) it gives
-// nothing, and the program reads 0, 0, 0. Noise, when the binding asks for it, is added to each of
-// the three numbers of a sample, in order.
+// A sensor of three numbers (an inertial unit's angles, an accelerometer's x, y and z, and the
+// like: link::Served::vector), sampled at the period its controller enables it with, as the
+// periodic sensors are (periodic_sensor.h): between samples it gives what it sampled last;
+// disabled (period 0, or never enabled) it gives nothing, and the program reads 0, 0, 0. Noise,
+// when the binding asks for it, is added to each of the three numbers of a sample, in order.
 //
 // The recording shows the three numbers at each control step of its robot, as the sensor would
 // read them if it sampled then (without noise), whether or not the controller enabled it.
@@ -33,7 +33,7 @@ class VectorSensor : public Device {
     if (!sampling_.enabled()) return;
     if (sampling_.take_sample(context))
       for (int i = 0; i < 3; ++i) sample_[i] = noise_.add(now_[i]);
-    state.vectors.emplace_back(name(), sample_);
+    state.serve(name(), link::Served::vector, sample_);
   }
 
   void record(nlohmann::ordered_json& line) const override {
