@@ -294,7 +294,7 @@ TEST_P(PythonLaserRanges, RaiseWhenKeptPastTheirStep) {
   ScriptRun run = run_script({{"program", program.string()},
                               {"steps", 4},
                               {"devices", {"laser"}},
-                              {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8}}}}}});
+                              {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8, 9}}}}}});
   ASSERT_EQ(run.exit_code, 0) << run.console;
   std::vector<std::string> printed = run.console_texts();
   ASSERT_EQ(printed.size(), 1u) << run.console;

@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "field 'fields_of_view.l': expected a field of view more than 0 up to 2 pi "
                     "radians, found -1"},
         BadScenario{"zero_field_of_view",
-                    R"({"program": "world_probe", "steps": 1, "fields_of_view": {"l": [1, 0]}})",
-                    "field 'fields_of_view.l[1]': expected a field of view more than 0 up to 2 pi "
+                    R"({"program": "world_probe", "steps": 1, "fields_of_view": {"l": 0}})",
+                    "field 'fields_of_view.l': expected a field of view more than 0 up to 2 pi "
                     "radians, found 0"},
         BadScenario{"field_of_view_beyond_a_circle",
                     R"({"program": "world_probe", "steps": 1, "fields_of_view": {"l": 6.2832}})",
@@ -165,17 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"program": "world_probe", "steps": 1, "min_ranges": {"l": -0.5}})",
                     "field 'min_ranges.l': expected a range of 0 metres or more, found -0.5"},
         BadScenario{"zero_max_range",
-                    R"({"program": "world_probe", "steps": 1, "max_ranges": {"l": [2, 0]}})",
-                    "field 'max_ranges.l[1]': expected a range of more than 0 metres, found 0"},
+                    R"({"program": "world_probe", "steps": 1, "max_ranges": {"l": [0, 0]}})",
+                    "field 'max_ranges.l[0]': expected a range of more than 0 metres, found 0"},
         BadScenario{"min_range_above_max_range",
                     R"({"program": "world_probe", "steps": 1,
-                        "min_ranges": {"l": 3}, "max_ranges": {"l": [4, 2]}})",
-                    "fields 'min_ranges.l' and 'max_ranges.l': step 1's minimum range 3 m is not "
-                    "below its maximum range 2 m"},
+                        "min_ranges": {"l": 3}, "max_ranges": {"l": [2, 2]}})",
+                    "fields 'min_ranges.l' and 'max_ranges.l': the minimum range 3 m is not below "
+                    "the maximum range 2 m"},
         BadScenario{"min_range_at_max_range",
                     R"({"program": "world_probe", "steps": 1,
-                        "min_ranges": {"l": [1, 2]}, "max_ranges": {"l": 2}})",
-                    "step 1's minimum range 2 m is not below its maximum range 2 m"},
+                        "min_ranges": {"l": 2}, "max_ranges": {"l": 2}})",
+                    "the minimum range 2 m is not below the maximum range 2 m"},
         BadScenario{"negative_range",
                     R"({"program": "world_probe", "steps": 1, "ranges": {"l": [1, -2]}})",
                     "field 'ranges.l': expected ranges of 0 metres or more, found [1,-2]"},

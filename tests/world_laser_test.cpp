@@ -288,6 +288,7 @@ struct ChangingShape {
   const char* name;
   json fields;
   std::string problem;
+  friend void PrintTo(const ChangingShape& c, std::ostream* out) { *out << c.name; }
 };
 
 class LaserScenarioShape : public ::testing::TestWithParam<ChangingShape> {};

@@ -501,69 +501,59 @@ void read_device_fields(FieldReader& reader, json& root, Scenario& scenario) {
   }
 }
 
-// Element k of a device's per-step values as the file gives them, "max_ranges.laser" for one
-// value or "max_ranges.laser[1]" for the second of a list, failing as expected.
-[[noreturn]] void fail_at_step(const FieldReader& reader, const json& root,
-                               const std::string& field, const std::string& device, std::size_t k,
-                               const std::string& expected) {
-  const json& given = root[field][device];
-  if (!given.is_array()) reader.fail(field + "." + device, expected, given);
-  reader.fail(field + "." + device + "[" + std::to_string(k) + "]", expected, given[k]);
-}
-
 // A laser's shape and ranges as a world can serve them (laser.cpp): a field of view more than 0
-// up to 2 pi, a minimum range not negative and below the maximum at every step, and ranges from
-// 0 up to the maximum (nothing in reach reads the maximum). A scenario that serves what no laser
-// reads would test a program against what it never meets.
+// up to 2 pi, a minimum range not negative and below the maximum, and ranges from 0 up to the
+// maximum (nothing in reach reads the maximum). A scenario that serves what no laser reads would
+// test a program against what it never meets. A shape is one value for the whole run (read
+// above), so its first step holds it.
 void check_laser_shapes(const FieldReader& reader, const json& root, const Scenario& scenario) {
-  auto list = [&](const char* field) -> const std::map<std::string, std::vector<float>>& {
-    static const std::map<std::string, std::vector<float>> none;
-    auto found = scenario.numbers.find(field);
-    return found == scenario.numbers.end() ? none : found->second;
+  auto shape = [&](const char* field) {
+    std::map<std::string, float> shapes;
+    auto given = scenario.values.find(field);
+    if (given != scenario.values.end())
+      for (const auto& [device, steps] : given->second)
+        if (!steps.empty()) shapes[device] = std::get<float>(steps.front());
+    return shapes;
+  };
+  // The field as the file gives it: one value, or the first of a list.
+  auto fail = [&](const std::string& field, const std::string& device,
+                  const std::string& expected) {
+    const json& given = root[field][device];
+    if (given.is_array()) reader.fail(field + "." + device + "[0]", expected, given[0]);
+    reader.fail(field + "." + device, expected, given);
   };
   const float full_circle = static_cast<float>(2 * std::numbers::pi);
-  for (const auto& [device, values] : list("fields_of_view"))
-    for (std::size_t k = 0; k < values.size(); ++k)
-      if (!(values[k] > 0 && values[k] <= full_circle))
-        fail_at_step(reader, root, "fields_of_view", device, k,
-                     "a field of view more than 0 up to 2 pi radians");
-  const auto& minima = list("min_ranges");
-  const auto& maxima = list("max_ranges");
-  for (const auto& [device, values] : minima)
-    for (std::size_t k = 0; k < values.size(); ++k)
-      if (values[k] < 0)
-        fail_at_step(reader, root, "min_ranges", device, k, "a range of 0 metres or more");
-  for (const auto& [device, values] : maxima) {
-    for (std::size_t k = 0; k < values.size(); ++k)
-      if (!(values[k] > 0))
-        fail_at_step(reader, root, "max_ranges", device, k, "a range of more than 0 metres");
+  for (const auto& [device, field_of_view] : shape("fields_of_view"))
+    if (!(field_of_view > 0 && field_of_view <= full_circle))
+      fail("fields_of_view", device, "a field of view more than 0 up to 2 pi radians");
+  const std::map<std::string, float> minima = shape("min_ranges");
+  const std::map<std::string, float> maxima = shape("max_ranges");
+  for (const auto& [device, minimum] : minima)
+    if (minimum < 0) fail("min_ranges", device, "a range of 0 metres or more");
+  for (const auto& [device, maximum] : maxima) {
+    if (!(maximum > 0)) fail("max_ranges", device, "a range of more than 0 metres");
     auto minimum = minima.find(device);
-    if (minimum == minima.end()) continue;
-    std::size_t steps = std::max(values.size(), minimum->second.size());
-    for (std::size_t k = 0; k < steps; ++k)
-      if (!(at_step(minimum->second, static_cast<int>(k)) < at_step(values, static_cast<int>(k))))
-        reader.fail("fields 'min_ranges." + device + "' and 'max_ranges." + device + "': step " +
-                    std::to_string(k) +
-                    fmt::format("'s minimum range {} m is not below its maximum range {} m",
-                                at_step(minimum->second, static_cast<int>(k)),
-                                at_step(values, static_cast<int>(k))));
+    if (minimum != minima.end() && !(minimum->second < maximum))
+      reader.fail("fields 'min_ranges." + device + "' and 'max_ranges." + device + "': " +
+                  fmt::format("the minimum range {} m is not below the maximum range {} m",
+                              minimum->second, maximum));
   }
-  for (const auto& [device, scans] : scenario.ranges) {
+  auto scans = scenario.values.find("ranges");
+  if (scans == scenario.values.end()) return;
+  for (const auto& [device, steps] : scans->second) {
     auto maximum = maxima.find(device);
+    float most = maximum == maxima.end() ? std::numeric_limits<float>::infinity() : maximum->second;
     const json& given = root["ranges"][device];
     bool per_step = !given.empty() && given[0].is_array();
-    for (std::size_t k = 0; k < scans.size(); ++k) {
-      float most = maximum == maxima.end() ? std::numeric_limits<float>::infinity()
-                                           : at_step(maximum->second, static_cast<int>(k));
-      for (float range : scans[k])
+    for (std::size_t k = 0; k < steps.size(); ++k)
+      for (float range : std::get<std::vector<float>>(steps[k]))
         if (!(range >= 0 && range <= most))
-          reader.fail("ranges." + device + (per_step ? "[" + std::to_string(k) + "]" : ""),
-                      maximum == maxima.end() ? "ranges of 0 metres or more"
-                                              : fmt::format("ranges from 0 up to the laser's "
-                                                            "maximum range, {} m",
-                                                            most),
-                      per_step ? given[k] : given);
-    }
+          reader.fail(
+              "ranges." + device + (per_step ? "[" + std::to_string(k) + "]" : ""),
+              maximum == maxima.end()
+                  ? "ranges of 0 metres or more"
+                  : fmt::format("ranges from 0 up to the laser's maximum range, {} m", most),
+              per_step ? given[k] : given);
   }
 }
 
