@@ -127,7 +127,8 @@ int write_replay_page(const ReplayInputs& inputs, const std::filesystem::path& p
   Json scene;
   if (!inputs.world.empty()) {
     try {
-      world::WorldFile world = world::load_world(inputs.world, inputs.parameters);
+      world::WorldFile world =
+          world::load_world(inputs.world, inputs.parameters, world::WorldUse::scene);
       scene = replay_scene(world, inputs.world.string());
     } catch (const world::WorldFileError& error) {
       errors << "arena: " << error.what() << '\n';

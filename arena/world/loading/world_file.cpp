@@ -300,7 +300,8 @@ class Loader {
 
 }  // namespace
 
-WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters) {
+WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters,
+                     WorldUse use) {
   WorldFile world;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
@@ -329,7 +330,8 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
         "steps; the time step must be at least {:g} s",
         file.string(), timestep, 1e-3 / timestep, smallest_timestep));
   try {
-    size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
+    if (use == WorldUse::run)
+      size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
