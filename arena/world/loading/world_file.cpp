@@ -11,6 +11,7 @@
 #include "arena/host/program_locations.h"
 #include "arena/world/devices/device_kinds.h"
 #include "arena/world/physics/engine_hooks.h"
+#include "load_stop.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"
 #include "world_source.h"
@@ -39,6 +40,7 @@ class Loader {
   std::vector<RobotBinding> robots() {
     std::vector<RobotBinding> robots;
     for (int i = 0; i < model_->ntext; ++i) {
+      end_load_if_stopped(file_);
       std::string name = model_->names + model_->name_textadr[i];
       if (!starts_with(name, robot_prefix)) continue;
       BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
@@ -51,6 +53,7 @@ class Loader {
       throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
 
     for (int i = 0; i < model_->ntext; ++i) {
+      end_load_if_stopped(file_);
       std::string name = model_->names + model_->name_textadr[i];
       if (!starts_with(name, device_prefix)) continue;
       BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
@@ -335,9 +338,12 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
+  end_load_if_stopped(file);
   world.robots = read_bindings(file.string(), world.model.get(), parameters, &world.notices);
-  for (const RobotBinding& robot : world.robots)
+  for (const RobotBinding& robot : world.robots) {
+    end_load_if_stopped(file);
     for (const auto& device : robot.devices) device->prepare(world.model.get());
+  }
   return world;
 }
 

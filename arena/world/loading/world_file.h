@@ -31,6 +31,7 @@
 #include "arena/world/physics/motor_law.h"
 #include "arena/world/physics/supervisor_access.h"
 #include "binding_keys.h"
+#include "load_stop.h"
 #include "world_parameters.h"
 
 namespace arena::world {
@@ -90,7 +91,8 @@ struct WorldFile {
 enum class WorldUse { run, scene };
 
 // Throws WorldFileError, whose message names the file, the element and the problem (a --set of
-// parameters that names no robot or device of the world is one too).
+// parameters that names no robot or device of the world is one too); LoadStopped when a stop is
+// requested while it loads (load_stop.h).
 WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters = {},
                      WorldUse use = WorldUse::run);
 
