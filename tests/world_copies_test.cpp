@@ -5,21 +5,29 @@
 #include <gtest/gtest.h>
 #include <mujoco/mujoco.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "arena/host/stop_request.h"
+#include "arena/world/loading/copy_layout.h"
+#include "arena/world/loading/robot_copies.h"
 #include "arena/world/loading/world_file.h"
 #include "arena/world/loading/world_source.h"
 #include "support/case_names.h"
 #include "support/load_error.h"
 #include "support/png_reading.h"
+#include "support/processes.h"
 #include "support/script_run.h"
+#include "support/temporary_files.h"
 #include "support/world_run.h"
 
 namespace {
 
+using arena::testing::read_file;
 using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::write_temporary;
@@ -283,6 +291,7 @@ struct BadCopies {
   std::string from;  // replaced in copies.xml by to
   std::string to;
   std::string expected;
+  std::string at = "\"copies:";  // the copies text whose line the message names: the first
   friend void PrintTo(const BadCopies& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -294,7 +303,7 @@ TEST_P(BadCopiesWorlds, NameTheFileTheLineTheElementAndTheProblem) {
   std::string message = arena::testing::expect_load_error(file, c.expected);
   // The line of the copies text (the variants keep the first one first).
   std::string text = file_text(file);
-  auto at = text.find("\"copies:");
+  auto at = text.find(c.at);
   ASSERT_NE(at, std::string::npos);
   auto line = std::count(text.begin(), text.begin() + static_cast<long>(at), '\n') + 1;
   EXPECT_NE(message.find(":" + std::to_string(line) + ":"), std::string::npos) << message;
@@ -353,8 +362,151 @@ INSTANTIATE_TEST_SUITE_P(
                   "copy 2 of robot 'wheels_100_100' would take the name 'left_wheel_2', which "
                   "<body> at line"},
         BadCopies{"keyframe", "<contact>", "<keyframe><key time=\"1\"/></keyframe>\n  <contact>",
-                  "a world with a <keyframe> holds no copies"}),
-    arena::testing::case_name);
+                  "a world with a <keyframe> holds no copies"},
+        // A count is bounded before anything is made of it, and the bound is said.
+        bad_data("count_beyond_the_bound", "count=2147483647 region=-1e6,-1e6,1e6,1e6",
+                 "count 2147483647: a world holds at most 100000 copies"),
+        bad_data("count_one_beyond_the_bound", "count=100001 region=-1e6,-1e6,1e6,1e6",
+                 "count 100001: a world holds at most 100000 copies"),
+        bad_data("count_not_whole", "count=2.5 region=0,0,1,1",
+                 "key 'count': expected a whole number"),
+        BadCopies{
+            "copies_together_beyond_the_bound", wheels_copies,
+            R"(<text name="copies:wheels_100_100" data="count=99998 region=-1e6,-1e6,1e6,1e6"/>)",
+            "count 3: the world's copies texts would make 100001 copies together, and a world "
+            "holds at most 100000",
+            "\"copies:callback\""},
+        // What the region holds is said before each copy's names are looked up.
+        BadCopies{"region_too_small_and_a_name_taken", wheels_copies,
+                  R"(<text name="robot:wheels_100_100_2" data="program=wheel_probe"/>
+    <text name="copies:wheels_100_100" data="count=5 region=0,0,0.5,0.5 spacing=0.2"/>)",
+                  "region 0.5 by 0.5 m holds at most 4 copies of wheels_100_100"},
+        BadCopies{"device_name_taken", wheels_copies, wheels_copies + R"(
+    <text name="device:wheels_100_100_3:bumper" data="kind=touch geom=probe_box"/>)",
+                  "copy 3 of robot 'wheels_100_100' would take the name "
+                  "'device:wheels_100_100_3:bumper', which <text> at line"},
+        // A copy is not copied again, whichever way it would be measured or placed, and whichever
+        // text comes first.
+        BadCopies{"copy_of_a_copy_measured", wheels_copies, wheels_copies + R"(
+    <text name="copies:wheels_100_100_0" data="count=2 region=1,1,2,2"/>)",
+                  "robot 'wheels_100_100_0' is a copy that copies:wheels_100_100 at line 63 makes, "
+                  "and a copy cannot itself be copied: copy robot 'wheels_100_100' instead",
+                  "\"copies:wheels_100_100_0\""},
+        BadCopies{"copy_of_a_copy_at_random", wheels_copies, wheels_copies + R"(
+    <text name="copies:wheels_100_100_3" data="count=2 layout=random region=1,1,2,2 footprint=0.06"/>)",
+                  "robot 'wheels_100_100_3' is a copy that copies:wheels_100_100 at line 63 makes",
+                  "\"copies:wheels_100_100_3\""},
+        BadCopies{"copy_of_a_copy_on_a_grid", wheels_copies, wheels_copies + R"(
+    <text name="copies:wheels_100_100_1" data="count=2 region=1,1,2,2 footprint=0.06"/>)",
+                  "robot 'wheels_100_100_1' is a copy that copies:wheels_100_100 at line 63 makes",
+                  "\"copies:wheels_100_100_1\""},
+        BadCopies{
+            "copy_of_a_copy_before_its_original", wheels_copies,
+            R"(<text name="copies:wheels_100_100_0" data="count=2 region=1,1,2,2"/>
+    )" + wheels_copies,
+            "robot 'wheels_100_100_0' is a copy that copies:wheels_100_100 at line 64 makes"}));
+
+// A stop request (Ctrl-C) made while a world loads ends the load, with or without copies in it.
+class StoppedLoads : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StoppedLoads, EndBeforeTheWorldIsMade) {
+  std::filesystem::path world = source_directory() / GetParam();
+  arena::host::request_stop();
+  try {
+    arena::world::load_world(world);
+    ADD_FAILURE() << world << ": the world loaded";
+  } catch (const arena::world::LoadStopped& stopped) {
+    EXPECT_EQ(std::string(stopped.what()),
+              world.string() + ": the load was stopped before the run began");
+  }
+  arena::host::clear_stop_request();
+  // The next load, asked for no stop, goes on.
+  EXPECT_FALSE(arena::world::load_world(world).robots.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, StoppedLoads,
+                         ::testing::Values("tests/worlds/copies.xml", "worlds/bumper_escape.xml",
+                                           "worlds/swarm.xml"));
+
+// The processor time that a process has taken, in seconds.
+double processor_seconds(pid_t pid) {
+  std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  // utime and stime are fields 14 and 15; the rest begins at field 3.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoll(field);
+    if (i == 15) system = std::stoll(field);
+  }
+  return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Twenty thousand robots take MuJoCo long to compile: a Ctrl-C while arena loads them (it has
+// taken half a second of processor time: its stop handlers are in place) ends arena at once,
+// saying so, a run cut short.
+TEST(RobotCopies, ACtrlCWhileAWorldLoadsEndsArena) {
+  std::string text = file_text(source_directory() / "worlds/swarm.xml");
+  auto start = text.find("<text name=\"copies:robot\"");
+  text.replace(
+      start, text.find("/>", start) + 2 - start,
+      R"(<text name="copies:robot" data="count=20000 region=-12,-12,12,12 spacing=0.14"/>)");
+  auto world = write_temporary("crowd.xml", text);
+  auto output = write_temporary("crowd.txt", "");
+  arena::testing::ArenaJob arena({"run", world.string(), "--duration", "1"}, output);
+  ASSERT_TRUE(arena::testing::eventually([&] { return processor_seconds(arena.pid()) > 0.5; }));
+  ::kill(-arena.pid(), SIGINT);
+  EXPECT_EQ(arena.wait_for_exit(), 1) << read_file(output);
+  std::string said = read_file(output);
+  EXPECT_NE(said.find("arena: stopped"), std::string::npos) << said;
+  EXPECT_EQ(said.find("[robot_"), std::string::npos) << said;
+}
+
+// Lengths far below the region's (a spacing of 1e-200 m, or of a micrometre in a region 2000 km
+// across) fit more copies in it than any count; the copies stand in the region, each the spacing
+// from the others as far as the region's coordinates tell.
+struct NarrowLayout {
+  const char* name;
+  bool random;
+  double low, high;  // of the region, along x and y
+  double footprint, spacing;
+  friend void PrintTo(const NarrowLayout& c, std::ostream* out) { *out << c.name; }
+};
+
+class NarrowLayouts : public ::testing::TestWithParam<NarrowLayout> {};
+
+TEST_P(NarrowLayouts, HoldEveryCountAndPlaceItInTheRegion) {
+  const NarrowLayout& c = GetParam();
+  arena::world::CopyLayout layout;
+  layout.random = c.random;
+  layout.count = 50;
+  layout.x0 = layout.y0 = c.low;
+  layout.x1 = layout.y1 = c.high;
+  layout.footprint = c.footprint;
+  layout.spacing = c.spacing;
+  EXPECT_GE(arena::world::copy_capacity(layout), arena::world::most_copies);
+  std::string problem;
+  auto places = arena::world::place_copies(layout, "narrow", "narrow.xml", problem);
+  EXPECT_EQ(problem, "");
+  ASSERT_EQ(places.size(), 50u);
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    EXPECT_GE(places[i].x, c.low) << i;
+    EXPECT_LE(places[i].x, c.high) << i;
+    EXPECT_GE(places[i].y, c.low) << i;
+    EXPECT_LE(places[i].y, c.high) << i;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_GE(std::hypot(places[i].x - places[j].x, places[i].y - places[j].y), c.spacing - 1e-9)
+          << i << " and " << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NarrowLayouts,
+                         ::testing::Values(NarrowLayout{"grid_tiny", false, 0, 1, 1e-200, 1e-200},
+                                           NarrowLayout{"random_tiny", true, 0, 1, 1e-200, 1e-200},
+                                           NarrowLayout{"grid_wide", false, -1e6, 1e6, 1e-7, 1e-6},
+                                           NarrowLayout{"random_wide", true, -1e6, 1e6, 1e-7,
+                                                        1e-6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,40 @@ std::vector<unsigned char> picture_pixels(const std::filesystem::path& picture) 
   bytes << input.rdbuf();
   return png_pixels(bytes.str(), 1024, 1024);
 }
+
+// A crowd whose robots carry many sites (the scout's sixteen distance sensors, 2,400 sites for 150
+// copies) is drawn whole, however it is seen: the scene holds what MuJoCo shows of the world, and
+// MuJoCo never says that its geom buffer is full.
+struct CrowdView {
+  const char* name;
+  std::string file;    // that they write
+  std::string output;  // the options that draw it, with FILE for the file
+  friend void PrintTo(const CrowdView& c, std::ostream* out) { *out << c.name; }
+};
+
+class CrowdViews : public ::testing::TestWithParam<CrowdView> {};
+
+TEST_P(CrowdViews, DrawEveryGeomWithoutAWarning) {
+  const CrowdView& c = GetParam();
+  auto file = arena::testing::shipped_world_with_copies("braitenberg_scout.xml", "scout2",
+                                                        "count=150 region=-3,-3,3,3");
+  auto drawn = write_temporary(c.file, "");
+  std::string options = c.output;
+  options.replace(options.find("FILE"), 4, "'" + drawn.string() + "'");
+  auto run = run_world(file, 0.2, false, options);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(run.errors.find("warning"), std::string::npos) << run.errors;
+  EXPECT_GT(std::filesystem::file_size(drawn), 1000u);
+  EXPECT_EQ(run.robot("scout2_149").empty(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldPicture, CrowdViews,
+    ::testing::Values(CrowdView{"top", "top.png", "--picture FILE"},
+                      CrowdView{"side", "side.png", "--view side --picture FILE"},
+                      CrowdView{"video", "crowd.mp4",
+                                "--video FILE --video-size 320x240 --video-fps 10"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorldPicture, ShowsTheWorldFromAboveWithTheRobotsPath) {
   auto picture = write_temporary("picture.png", "");

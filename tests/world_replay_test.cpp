@@ -559,6 +559,50 @@ TEST(ReplayCommand, RefusesWhatIsNoRecordingOfTheWorld) {
   EXPECT_FALSE(std::filesystem::exists(page));
 }
 
+// A page is made of any world that a run could load, and of one whose physics would be too large to
+// run: the page shows the model, and makes no physics data. The recording is one of the robot that
+// every world below has ("callback").
+struct SceneWorld {
+  const char* name;
+  std::string head;
+  std::string bodies;
+  friend void PrintTo(const SceneWorld& c, std::ostream* out) { *out << c.name; }
+};
+
+class ReplayedWorlds : public ::testing::TestWithParam<SceneWorld> {};
+
+TEST_P(ReplayedWorlds, GiveThePageTheirScene) {
+  const SceneWorld& c = GetParam();
+  auto run = arena::testing::run_world(arena::testing::callback_world("", "0 0 0.05", ""), 0.2);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  std::ofstream(folder / "run.jsonl") << run.recording;
+  auto world = arena::testing::callback_world(c.head, "0 0 0.05", c.bodies);
+  auto made = run_arena("replay '" + (folder / "run.jsonl").string() + "' '" + world.string() +
+                        "' -o '" + (folder / "page.html").string() + "'");
+  ASSERT_EQ(made.exit_code, 0) << made.errors;
+  Json data = page_data(folder / "page.html");
+  EXPECT_EQ(data["lines"].size(), run.records.size());
+  ASSERT_EQ(data["scene"]["robots"].size(), 1u);
+  EXPECT_EQ(data["scene"]["robots"][0]["name"], "callback");
+}
+
+// A thousand free balls: more rows by degrees of freedom than MuJoCo can count in one world's data.
+std::string thousand_balls() {
+  std::string bodies;
+  for (int i = 0; i < 1000; ++i)
+    bodies += "<body pos=\"" + std::to_string(0.1 * (i % 20) - 1) + " " +
+              std::to_string(0.1 * (i / 20) - 1) +
+              " 0.02\"><freejoint/><geom type=\"sphere\" size=\"0.02\" mass=\"0.01\"/></body>\n";
+  return bodies;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, ReplayedWorlds,
+    ::testing::Values(SceneWorld{"long_comment", "<!-- " + std::string(50000, 'x') + " -->", ""},
+                      SceneWorld{"physics_beyond_what_mujoco_holds", "", thousand_balls()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A page named like one of its inputs, by any path to the same file, would destroy it.
 TEST(ReplayCommand, NeverWritesThePageOverItsInputs) {
   auto folder = arena::testing::fresh_directory("arena-replay-test");

@@ -142,10 +142,14 @@ TEST(WorldScale, AWorldTooBigForMuJoCoIsRefusedNamingItsSize) {
 
 struct OwnSizes {
   const char* name;
-  const char* text;
+  std::string text;
   bool nconmax, njmax, nstack;
   friend void PrintTo(const OwnSizes& c, std::ostream* out) { *out << c.name; }
 };
+
+// Fifty kilobytes of a comment's words, or of blanks.
+const std::string long_comment = "<!-- " + std::string(50000, 'x') + " -->";
+const std::string long_blanks(50000, ' ');
 
 class WorldsOwnSizes : public ::testing::TestWithParam<OwnSizes> {};
 
@@ -167,7 +171,45 @@ INSTANTIATE_TEST_SUITE_P(
         OwnSizes{"commented", "<mujoco><!-- <size nconmax=\"5\"/> --><size njmax=\"7\"/></mujoco>",
                  false, true, false},
         OwnSizes{"other_attributes", "<mujoco><size nuserdata=\"5\" nkey=\"1\"/></mujoco>", false,
-                 false, false}),
+                 false, false},
+        OwnSizes{"long_comment", "<mujoco>" + long_comment + "<size njmax=\"7\"/></mujoco>", false,
+                 true, false},
+        OwnSizes{"long_blanks_in_the_size",
+                 "<mujoco><size" + long_blanks + "nstack=\"9\"/></mujoco>", false, false, true},
+        // A custom text's data is a value, whatever it spells.
+        OwnSizes{"size_in_a_texts_data",
+                 "<mujoco><custom><text name=\"note\" data=\"<size nconmax=5>\"/></custom>"
+                 "</mujoco>",
+                 false, false, false},
+        OwnSizes{"size_in_an_escaped_texts_data",
+                 "<mujoco><custom><text name=\"note\" data=\"&lt;size njmax=&quot;5&quot;&gt;\"/>"
+                 "</custom></mujoco>",
+                 false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A valid world whose text is long where MuJoCo reads past it (a comment, the blanks between a
+// size's attributes) runs, its own sizes standing.
+struct LongText {
+  const char* name;
+  std::string head;
+  friend void PrintTo(const LongText& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldsWithLongText : public ::testing::TestWithParam<LongText> {};
+
+TEST_P(WorldsWithLongText, RunWithTheirOwnSizes) {
+  auto world = callback_world(GetParam().head, "0 0 0.05", "");
+  arena::world::WorldFile loaded = arena::world::load_world(world);
+  EXPECT_EQ(loaded.model->nconmax, 37);
+  auto run = run_world(world, 0.1);
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_FALSE(run.robot("callback").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WorldsWithLongText,
+    ::testing::Values(LongText{"comment", long_comment + "<size nconmax=\"37\"/>"},
+                      LongText{"blanks", "<size" + long_blanks + "nconmax=\"37\"/>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A world often keeps its options in a file of its own that it includes: a <size> there is the

@@ -249,6 +249,16 @@ TEST_F(ViewerWindow, WatchedAtFullSpeedTheRecordingIsTheUnwatchedOne) {
   EXPECT_EQ(read_file(record), unwatched.recording);
 }
 
+// A crowd of robots with many sites each (150 scouts, 2,400 sites) is drawn whole in the window:
+// MuJoCo never says that its geom buffer is full.
+TEST_F(ViewerWindow, ShowsACrowdWithoutAWarning) {
+  auto world = arena::testing::shipped_world_with_copies("braitenberg_scout.xml", "scout2",
+                                                         "count=150 region=-3,-3,3,3");
+  auto arena = start(world, {"--duration", "0.5", "--speed", "max", "--quiet"});
+  EXPECT_EQ(arena->wait_for_exit(std::chrono::seconds(60)), 0) << read_file(output_);
+  EXPECT_EQ(read_file(output_).find("warning"), std::string::npos) << read_file(output_);
+}
+
 // One process cannot drive OSMesa beside a window's OpenGL: a watched run renders its video and
 // its picture in the window's context, and both come out as from arena run.
 TEST_F(ViewerWindow, AWatchedRunWritesItsVideoAndPicture) {

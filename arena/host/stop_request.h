@@ -14,6 +14,22 @@ bool stop_requested() noexcept;
 // Forgets an earlier request (a new run starts).
 void clear_stop_request() noexcept;
 
+// While one lives, the first stop request ends arena at once, as a second one always does: with
+// exit status 1 (a run cut short) and the line "arena: stopped while <doing>" on standard error.
+// For work that cannot be asked to stop and leaves nothing to end: MuJoCo compiling a world, which
+// takes minutes for tens of thousands of robots, before any controller starts or output opens
+// (a run's status file is then not written). doing must outlive the scope (a string literal).
+class StopEndsAtOnce {
+ public:
+  explicit StopEndsAtOnce(const char* doing) noexcept;
+  ~StopEndsAtOnce();
+  StopEndsAtOnce(const StopEndsAtOnce&) = delete;
+  StopEndsAtOnce& operator=(const StopEndsAtOnce&) = delete;
+
+ private:
+  const char* previous_;
+};
+
 }  // namespace arena::host
 
 #endif  // ARENA_HOST_STOP_REQUEST_H

@@ -127,11 +127,15 @@ int write_replay_page(const ReplayInputs& inputs, const std::filesystem::path& p
   Json scene;
   if (!inputs.world.empty()) {
     try {
-      world::WorldFile world = world::load_world(inputs.world, inputs.parameters);
+      world::WorldFile world =
+          world::load_world(inputs.world, inputs.parameters, world::WorldUse::scene);
       scene = replay_scene(world, inputs.world.string());
     } catch (const world::WorldFileError& error) {
       errors << "arena: " << error.what() << '\n';
       return exit_bad_input;
+    } catch (const world::LoadStopped& stopped) {
+      errors << "arena: stopped: " << stopped.what() << '\n';
+      return exit_run_failed;
     }
     if (!recorded_robots_are_in(scene, recording, recording_name, inputs.world.string(), errors))
       return exit_bad_input;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "arena/world/render/scene_room.h"
 #include "arena/world/render/world_renderer.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with names above.
@@ -55,7 +56,6 @@ constexpr int initial_width = 1280;
 constexpr int initial_height = 800;
 constexpr double click_slack = 4;      // pixels the mouse may move and still click
 constexpr double scroll_zoom = -0.05;  // zoom per notch of the wheel, as a fraction of the height
-constexpr int spare_geoms = 200;       // room in the scene beyond what it holds now
 constexpr double closer_camera = 0.6;  // the first view's distance, of MuJoCo's default one
 constexpr int window_shadow_size = 2048;  // texels
 constexpr double joined_pixels = 3;  // path and trail stretches shorter than this join the next
@@ -165,7 +165,7 @@ void ViewerWindow::show_world(const world::World& world) {
   // virtual display, a machine without a GPU) a quarter of the time, and look alike at its size.
   model_->vis.quality.shadowsize = std::min(model_->vis.quality.shadowsize, window_shadow_size);
   shown_ = mj_makeData(model_);
-  mjv_makeScene(model_, &scene_, model_->ngeom + spare_geoms);
+  world::fit_scene(model_, scene_, world::engine_scene_geoms(model_, shown_, options_));
   mjr_makeContext(model_, &context_, mjFONTSCALE_150);
   scene_made_ = true;
   if (!same_world) {
@@ -183,12 +183,11 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   DisplayWatch::Call call(display_watch_.get());
   glfwMakeContextCurrent(window_);
   world::show_state(world, model_, shown_);
-  std::size_t needed = model_->ngeom + world::robot_drawing_geoms(world) + spare_geoms;
-  if (static_cast<std::size_t>(scene_.maxgeom) < needed) {
-    // Paths and trails grow as the run goes on: the scene grows by half again at least.
-    mjv_freeScene(&scene_);
-    mjv_makeScene(model_, &scene_, static_cast<int>(needed + needed / 2));
-  }
+  // What MuJoCo shows with the options as the window has them now (contact points, frames, ...),
+  // and the paths and trails, which grow as the run goes on.
+  world::fit_scene(
+      model_, scene_,
+      world::engine_scene_geoms(model_, shown_, options_) + world::robot_drawing_geoms(world));
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   int width = 0, height = 0;

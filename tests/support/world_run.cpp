@@ -52,6 +52,14 @@ WorldRun run_world(const std::filesystem::path& world, double duration, bool con
   return run;
 }
 
+std::filesystem::path shipped_world_with_copies(const std::string& name, const std::string& robot,
+                                                const std::string& data) {
+  std::string text = read_file(std::filesystem::path(ARENA_SOURCE_DIR) / "worlds" / name);
+  text.replace(text.find("<custom>"), 8,
+               "<custom>\n    <text name=\"copies:" + robot + "\" data=\"" + data + "\"/>");
+  return write_temporary(name, text);
+}
+
 std::filesystem::path write_temporary(const std::string& name, const std::string& text) {
   auto file = fresh_directory("arena-world-test") / name;
   std::ofstream(file) << text;

@@ -32,6 +32,11 @@ WorldRun run_world(const std::filesystem::path& world, double duration, bool con
 // until the test program ends.
 std::filesystem::path write_temporary(const std::string& name, const std::string& text);
 
+// A shipped world (worlds/NAME) with a copies text in its custom section, "copies:ROBOT" with the
+// data given, written into a fresh temporary folder.
+std::filesystem::path shipped_world_with_copies(const std::string& name, const std::string& robot,
+                                                const std::string& data);
+
 // Writes a world of one robot, "callback", run by the lifecycle probe: a free 10 cm box of half a
 // kilogram at robot_position ("x y z") above the floor, with head before the world's bodies
 // (options, sizes) and bodies beside the robot.

@@ -7,6 +7,8 @@
 #include <random>
 #include <unordered_map>
 
+#include "load_stop.h"
+
 namespace arena::world {
 namespace {
 
@@ -26,10 +28,11 @@ Centres centres_of(const CopyLayout& layout) {
           layout.y1 - layout.y0 - 2 * layout.footprint};
 }
 
-// Grid points of the spacing along a length: one at 0, then one per spacing.
-long long grid_points(double length, double spacing) {
+// Grid points of the spacing along a length: one at 0, then one per spacing. A whole number, kept
+// as a double: a spacing tiny beside the length gives more than any integer holds.
+double grid_points(double length, double spacing) {
   if (length < -slack) return 0;
-  return static_cast<long long>(std::floor(std::max(length, 0.0) / spacing + slack)) + 1;
+  return std::floor(std::max(length, 0.0) / spacing + slack) + 1;
 }
 
 int clamp_count(double count) {
@@ -46,10 +49,16 @@ double uniform(std::mt19937_64& generator) {
 // those of its own cell and the eight around it.
 class TakenPlaces {
  public:
-  explicit TakenPlaces(double spacing) : spacing_(spacing) {}
+  // Cells are at least the spacing across, and few enough along the region's longer side that
+  // their numbers stay small whatever the spacing.
+  TakenPlaces(const Centres& centres, double spacing)
+      : x0_(centres.x0),
+        y0_(centres.y0),
+        spacing_(spacing),
+        cell_(std::max(spacing, std::max(centres.across, centres.high) / cells_along)) {}
 
   bool has_room(double x, double y) const {
-    long long cx = cell(x), cy = cell(y);
+    long long cx = cell_x(x), cy = cell_y(y);
     for (long long dx = -1; dx <= 1; ++dx)
       for (long long dy = -1; dy <= 1; ++dy) {
         auto found = cells_.find(key(cx + dx, cy + dy));
@@ -59,15 +68,22 @@ class TakenPlaces {
       }
     return true;
   }
-  void take(const CopyPlace& place) { cells_[key(cell(place.x), cell(place.y))].push_back(place); }
+  void take(const CopyPlace& place) {
+    cells_[key(cell_x(place.x), cell_y(place.y))].push_back(place);
+  }
 
  private:
-  long long cell(double coordinate) const {
-    return static_cast<long long>(std::floor(coordinate / spacing_));
-  }
-  static long long key(long long cx, long long cy) { return cx * 4000037LL + cy; }
+  static constexpr long long cells_along = 1 << 20;  // at most, along a side
 
+  // A place's cell, counted from the region's low corner: from -1 to cells_along + 1 with the
+  // cells around.
+  long long cell_x(double x) const { return static_cast<long long>(std::floor((x - x0_) / cell_)); }
+  long long cell_y(double y) const { return static_cast<long long>(std::floor((y - y0_) / cell_)); }
+  static long long key(long long cx, long long cy) { return cx * (cells_along + 3) + cy; }
+
+  double x0_, y0_;
   double spacing_;
+  double cell_;
   std::unordered_map<long long, std::vector<CopyPlace>> cells_;
 };
 
@@ -79,29 +95,34 @@ std::string too_small(const CopyLayout& layout, const std::string& robot) {
       layout.random ? "random" : "grid", 2 * layout.footprint, layout.spacing, layout.count);
 }
 
-std::vector<CopyPlace> grid_places(const CopyLayout& layout) {
+std::vector<CopyPlace> grid_places(const CopyLayout& layout, const std::filesystem::path& world) {
   Centres centres = centres_of(layout);
-  long long columns = grid_points(centres.across, layout.spacing);
-  long long rows = grid_points(centres.high, layout.spacing);
-  // The whole grid the region holds, centred in it; the copies fill it row by row.
+  double columns = grid_points(centres.across, layout.spacing);
+  double rows = grid_points(centres.high, layout.spacing);
+  // The whole grid the region holds, centred in it; the copies fill it row by row (a row of more
+  // columns than copies holds them all).
   double x = centres.x0 + (std::max(centres.across, 0.0) - (columns - 1) * layout.spacing) / 2;
   double y = centres.y0 + (std::max(centres.high, 0.0) - (rows - 1) * layout.spacing) / 2;
+  int row = static_cast<int>(std::min(columns, static_cast<double>(layout.count)));
   std::vector<CopyPlace> places;
   places.reserve(static_cast<std::size_t>(layout.count));
-  for (int k = 0; k < layout.count; ++k)
-    places.push_back({x + static_cast<double>(k % columns) * layout.spacing,
-                      y + static_cast<double>(k / columns) * layout.spacing, 0});
+  for (int k = 0; k < layout.count; ++k) {
+    if (k % row == 0) end_load_if_stopped(world);
+    places.push_back({x + static_cast<double>(k % row) * layout.spacing,
+                      y + static_cast<double>(k / row) * layout.spacing, 0});
+  }
   return places;
 }
 
 std::vector<CopyPlace> random_places(const CopyLayout& layout, const std::string& robot,
-                                     std::string& problem) {
+                                     const std::filesystem::path& world, std::string& problem) {
   Centres centres = centres_of(layout);
   std::mt19937_64 generator(layout.seed);
-  TakenPlaces taken(layout.spacing);
+  TakenPlaces taken(centres, layout.spacing);
   std::vector<CopyPlace> places;
   places.reserve(static_cast<std::size_t>(layout.count));
   for (int k = 0; k < layout.count; ++k) {
+    end_load_if_stopped(world);
     bool placed = false;
     for (int draw = 0; draw < draws_per_copy && !placed; ++draw) {
       CopyPlace place{centres.x0 + uniform(generator) * std::max(centres.across, 0.0),
@@ -128,24 +149,24 @@ std::vector<CopyPlace> random_places(const CopyLayout& layout, const std::string
 
 int copy_capacity(const CopyLayout& layout) {
   Centres centres = centres_of(layout);
-  long long grid =
+  double grid =
       grid_points(centres.across, layout.spacing) * grid_points(centres.high, layout.spacing);
-  if (!layout.random || grid == 0) return clamp_count(static_cast<double>(grid));
+  if (!layout.random || grid == 0) return clamp_count(grid);
   // No packing of disks of diameter s covers more than pi / sqrt(12) of the plane; the disks
   // around centres in the rectangle lie in it grown by s / 2 at every side.
   double area = (std::max(centres.across, 0.0) + layout.spacing) *
                 (std::max(centres.high, 0.0) + layout.spacing);
   double densest = std::floor(2 / std::sqrt(3.0) * area / (layout.spacing * layout.spacing));
-  return clamp_count(std::max(densest, static_cast<double>(grid)));
+  return clamp_count(std::max(densest, grid));
 }
 
 std::vector<CopyPlace> place_copies(const CopyLayout& layout, const std::string& robot,
-                                    std::string& problem) {
+                                    const std::filesystem::path& world, std::string& problem) {
   if (layout.count > copy_capacity(layout)) {
     problem = too_small(layout, robot);
     return {};
   }
-  return layout.random ? random_places(layout, robot, problem) : grid_places(layout);
+  return layout.random ? random_places(layout, robot, world, problem) : grid_places(layout, world);
 }
 
 }  // namespace arena::world

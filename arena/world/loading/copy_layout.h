@@ -5,6 +5,7 @@
 #define ARENA_WORLD_PHYSICS_COPY_LAYOUT_H
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ int copy_capacity(const CopyLayout& layout);
 // The places of the layout's copies, in the order of their numbers. A layout that cannot be met
 // (more copies than the region holds, or random places not found after a bounded number of draws)
 // leaves problem saying why, naming robot, and returns none.
+// Throws LoadStopped naming world when a stop is requested while it places them.
 std::vector<CopyPlace> place_copies(const CopyLayout& layout, const std::string& robot,
-                                    std::string& problem);
+                                    const std::filesystem::path& world, std::string& problem);
 
 }  // namespace arena::world
 

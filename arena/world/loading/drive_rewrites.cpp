@@ -8,6 +8,7 @@
 
 #include "arena/world/physics/motor_law.h"
 #include "binding_keys.h"
+#include "load_stop.h"
 
 namespace arena::world {
 namespace {
@@ -36,6 +37,7 @@ std::vector<DocumentRobot> document_robots(WorldDocument& document) {
        custom = custom->NextSiblingElement("custom"))
     for (XMLElement* text = custom->FirstChildElement("text"); text;
          text = text->NextSiblingElement("text")) {
+      end_load_if_stopped(document.file);
       std::string name = WorldDocument::attribute(*text, "name");
       if (name.rfind(robot_prefix, 0) != 0) continue;
       std::string robot = name.substr(std::strlen(robot_prefix));
@@ -337,6 +339,7 @@ bool may_rewrite_drives(WorldDocument& document) {
   long actuators = 0, dofs = 0;
   std::vector<XMLElement*> pending{document.xml.RootElement()};
   while (!pending.empty()) {
+    end_load_if_stopped(document.file);
     XMLElement* element = pending.back();
     pending.pop_back();
     if (!element) continue;
@@ -356,6 +359,7 @@ bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstMode
   const mjModel& model = first.model;
   bool changed = false;
   for (DocumentRobot& robot : document_robots(document)) {
+    end_load_if_stopped(document.file);
     if (key_or(robot.keys, "drive", "wheels") != "planar") continue;
     make_planar(document, model, robot);
     changed = true;
@@ -368,6 +372,7 @@ bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const First
   bool large = static_cast<long>(model.nu) * first.world_dofs() > dense_actuator_entries;
   bool changed = false;
   for (DocumentRobot& robot : document_robots(document)) {
+    end_load_if_stopped(document.file);
     if (key_or(robot.keys, "drive", "wheels") != "wheels") continue;
     std::string motors = key_or(robot.keys, "wheel_motors", "auto");
     if (motors == "engine" || (motors == "auto" && !large)) continue;

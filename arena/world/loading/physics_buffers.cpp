@@ -1,14 +1,13 @@
 #include "physics_buffers.h"
 
 #include <fmt/format.h>
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <fstream>
-#include <regex>
+#include <cstring>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -156,34 +155,39 @@ int clamp_to_int(double value) {
   return static_cast<int>(std::min(value, static_cast<double>(INT_MAX)));
 }
 
-std::string text_of(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string without_comments(const std::string& text) {
-  return std::regex_replace(text, std::regex("<!--[\\s\\S]*?-->"), "");
+// The sizes that the <size> elements of a document set, and the files it takes in with <include>.
+// The elements are visited from a list, not by recursion, and read by the XML parser that MuJoCo
+// reads the file with: a comment, a text or an attribute's value (a custom text's data) is no
+// element, whatever it holds, and costs no more than its length to pass.
+void read_sizes(const tinyxml2::XMLDocument& document, OwnBufferSizes& own,
+                std::vector<std::string>& included) {
+  std::vector<const tinyxml2::XMLElement*> pending;
+  if (const tinyxml2::XMLElement* root = document.RootElement()) pending.push_back(root);
+  while (!pending.empty()) {
+    const tinyxml2::XMLElement* element = pending.back();
+    pending.pop_back();
+    if (std::strcmp(element->Name(), "size") == 0) {
+      own.nconmax = own.nconmax || element->Attribute("nconmax");
+      own.njmax = own.njmax || element->Attribute("njmax");
+      own.nstack = own.nstack || element->Attribute("nstack");
+    } else if (std::strcmp(element->Name(), "include") == 0 && element->Attribute("file")) {
+      included.emplace_back(element->Attribute("file"));
+    }
+    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement())
+      pending.push_back(child);
+  }
 }
 
 }  // namespace
 
 OwnBufferSizes own_buffer_sizes(const std::string& world_text) {
   OwnBufferSizes own;
-  // Comments may hold anything, a <size> among it.
-  std::string text = without_comments(world_text);
-  std::regex size_element("<size\\b([^>]*)>");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), size_element);
-       it != std::sregex_iterator(); ++it) {
-    std::string attributes = (*it)[1];
-    auto sets = [&attributes](const char* name) {
-      return std::regex_search(attributes, std::regex(std::string("\\b") + name + "\\s*="));
-    };
-    own.nconmax = own.nconmax || sets("nconmax");
-    own.njmax = own.njmax || sets("njmax");
-    own.nstack = own.nstack || sets("nstack");
-  }
+  tinyxml2::XMLDocument document;
+  // A text that is not well-formed XML sets nothing: MuJoCo refuses it, in its own words.
+  if (document.Parse(world_text.data(), world_text.size()) != tinyxml2::XML_SUCCESS) return own;
+  std::vector<std::string> included;
+  read_sizes(document, own, included);
   return own;
 }
 
@@ -193,22 +197,17 @@ namespace {
 // reader finite whatever it is given.
 constexpr int deepest_include = 32;
 
-void add_own_sizes(const std::filesystem::path& folder, const std::string& text, int depth,
-                   OwnBufferSizes& own) {
-  OwnBufferSizes here = own_buffer_sizes(text);
-  own.nconmax = own.nconmax || here.nconmax;
-  own.njmax = own.njmax || here.njmax;
-  own.nstack = own.nstack || here.nstack;
+void add_own_sizes(const std::filesystem::path& folder, const std::filesystem::path& file,
+                   int depth, OwnBufferSizes& own) {
+  tinyxml2::XMLDocument document;
+  if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) return;
+  std::vector<std::string> included;
+  read_sizes(document, own, included);
   if (depth >= deepest_include) return;
-  std::string plain = without_comments(text);
-  std::regex include_element("<include\\b[^>]*\\bfile\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-  for (auto it = std::sregex_iterator(plain.begin(), plain.end(), include_element);
-       it != std::sregex_iterator(); ++it) {
-    std::string name = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
-    std::filesystem::path included = folder / name;
+  for (const std::string& name : included) {
+    std::filesystem::path path = folder / name;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(included, error)) continue;
-    add_own_sizes(folder, text_of(included), depth + 1, own);
+    if (std::filesystem::is_regular_file(path, error)) add_own_sizes(folder, path, depth + 1, own);
   }
 }
 
@@ -216,7 +215,7 @@ void add_own_sizes(const std::filesystem::path& folder, const std::string& text,
 
 OwnBufferSizes own_buffer_sizes_of_file(const std::filesystem::path& world_file) {
   OwnBufferSizes own;
-  add_own_sizes(world_file.parent_path(), text_of(world_file), 0, own);
+  add_own_sizes(world_file.parent_path(), world_file, 0, own);
   return own;
 }
 

@@ -15,6 +15,7 @@
 #include "binding_keys.h"
 #include "copy_layout.h"
 #include "geom_reach.h"
+#include "load_stop.h"
 
 namespace arena::world {
 namespace {
@@ -192,6 +193,83 @@ std::vector<XMLElement*> custom_texts(XMLElement& root) {
   return texts;
 }
 
+// K when text spells a copy's number as the copies are named (digits, no sign, no leading zero)
+// and K is below count; -1 otherwise.
+int copy_suffix(const std::string& text, int count) {
+  if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == '0')) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = 10 * value + (c - '0');
+  }
+  return value < count ? value : -1;
+}
+
+// K when name is one of originals with _K, K below count; -1 otherwise.
+int copy_number(const std::string& name, const std::unordered_set<std::string>& originals,
+                int count) {
+  std::size_t underscore = name.rfind('_');
+  if (underscore == std::string::npos || !originals.count(name.substr(0, underscore))) return -1;
+  return copy_suffix(name.substr(underscore + 1), count);
+}
+
+// The keys of a copies text, read with the file and the line in their messages.
+BindingKeys request_keys(const WorldDocument& document, const XMLElement& request) {
+  return BindingKeys(fmt::format("{}:{}", document.file.string(), request.GetLineNum()),
+                     WorldDocument::attribute(request, "name"),
+                     WorldDocument::attribute(request, "data"));
+}
+
+// Key 'count' of a copies text: a whole number from 1 to most_copies.
+int copy_count(BindingKeys& keys) {
+  std::string written = keys.text("count");
+  double count = keys.number("count", 0);
+  if (count != std::floor(count)) keys.fail("key 'count': expected a whole number");
+  if (count < 1) keys.fail(fmt::format("count {}: a robot has at least one copy", written));
+  if (count > most_copies)
+    keys.fail(fmt::format("count {}: a world holds at most {} copies", written, most_copies));
+  return static_cast<int>(count);
+}
+
+// What every copies text of the world asks, before any is expanded: counts within the bound,
+// all together too, and robots as the file writes them, not copies that another text makes.
+void check_requests(const WorldDocument& document, XMLElement& root,
+                    const std::vector<XMLElement*>& requests) {
+  std::unordered_set<std::string> written;
+  for (XMLElement* text : custom_texts(root)) {
+    std::string name = WorldDocument::attribute(*text, "name");
+    if (starts_with(name, robot_prefix))
+      written.insert(name.substr(std::string(robot_prefix).size()));
+  }
+  std::vector<int> counts;
+  long total = 0;
+  for (XMLElement* request : requests) {
+    BindingKeys keys = request_keys(document, *request);
+    counts.push_back(copy_count(keys));
+    total += counts.back();
+    if (total > most_copies)
+      keys.fail(
+          fmt::format("count {}: the world's copies texts would make {} copies together, and "
+                      "a world holds at most {}",
+                      counts.back(), total, most_copies));
+  }
+  auto robot_of = [](const XMLElement& request) {
+    return WorldDocument::attribute(request, "name").substr(std::string(copies_prefix).size());
+  };
+  for (XMLElement* request : requests) {
+    std::string robot = robot_of(*request);
+    if (written.count(robot)) continue;
+    for (std::size_t other = 0; other < requests.size(); ++other) {
+      std::string original = robot_of(*requests[other]);
+      if (copy_number(robot, {original}, counts[other]) < 0) continue;
+      document.fail(*request,
+                    fmt::format("robot '{}' is a copy that copies:{} at line {} makes, and a copy "
+                                "cannot itself be copied: copy robot '{}' instead (a larger count)",
+                                robot, original, requests[other]->GetLineNum(), original));
+    }
+  }
+}
+
 struct MjModelDeleter {
   void operator()(mjModel* model) const { mj_deleteModel(model); }
 };
@@ -221,9 +299,7 @@ class Expansion {
   void run() {
     original_.name =
         WorldDocument::attribute(request_, "name").substr(std::string(copies_prefix).size());
-    BindingKeys keys(fmt::format("{}:{}", document_.file.string(), request_.GetLineNum()),
-                     WorldDocument::attribute(request_, "name"),
-                     WorldDocument::attribute(request_, "data"));
+    BindingKeys keys = request_keys(document_, request_);
     CopyLayout layout = read_layout(keys);
     find_robot();
     if (!children(root_, "keyframe").empty())
@@ -241,10 +317,12 @@ class Expansion {
                       "neighbours would overlap",
                       layout.spacing, original_.name, 2 * layout.footprint));
     keys.check_all_used(copies_keys);
-    check_names_free(layout.count);
+    // Where the copies stand first: a region too small for them is said before anything is
+    // looked up for each copy.
     std::string problem;
-    std::vector<CopyPlace> places = place_copies(layout, original_.name, problem);
+    std::vector<CopyPlace> places = place_copies(layout, original_.name, document_.file, problem);
     if (!problem.empty()) fail(problem);
+    check_names_free(layout.count);
     make_copies(places);
   }
 
@@ -253,10 +331,7 @@ class Expansion {
 
   CopyLayout read_layout(BindingKeys& keys) const {
     CopyLayout layout;
-    keys.text("count");
-    layout.count = keys.integer("count", 0);
-    if (layout.count < 1)
-      keys.fail(fmt::format("count {}: a robot has at least one copy", layout.count));
+    layout.count = copy_count(keys);
     std::string kind = keys.has("layout") ? keys.text("layout") : "grid";
     if (kind != "grid" && kind != "random")
       keys.fail("layout '" + kind + "': expected grid or random");
@@ -339,12 +414,16 @@ class Expansion {
   void measure() {
     char error[1000] = "";
     std::unique_ptr<mjModel, MjModelDeleter> model(
-        mj_loadXML(document_.file.c_str(), nullptr, error, sizeof error));
+        compile_mjcf(document_.file, nullptr, error, sizeof error));
     if (!model) fail(std::string("MuJoCo cannot load the world as written: ") + error);
     std::unique_ptr<mjData, MjDataDeleter> data(mj_makeData(model.get()));
     mj_kinematics(model.get(), data.get());
     int body = mj_name2id(model.get(), mjOBJ_BODY,
                           WorldDocument::attribute(*original_.body, "name").c_str());
+    if (body < 0)
+      fail("robot '" + original_.name + "''s body '" +
+           WorldDocument::attribute(*original_.body, "name") +
+           "' is not in MuJoCo's model of the file as written, which it is measured in");
     original_.height = model->body_pos[3 * body + 2];
     for (int i = 0; i < 4; ++i)
       original_.turn[static_cast<std::size_t>(i)] = model->body_quat[4 * body + i];
@@ -357,45 +436,58 @@ class Expansion {
            "' has no geom to measure its footprint by: give footprint=R");
   }
 
-  // The names the copies take must be free: in each namespace, among the elements that stay.
-  void check_names_free(int count) {
+  // The names the copies take must be free: in each namespace, among the elements that stay. A
+  // copy's name is an original's with _K, K below the count: each name that stays is read once,
+  // whatever the count.
+  void check_names_free(int count) const {
     std::unordered_set<const XMLElement*> replaced = {original_.body, original_.binding, &request_};
     for (XMLElement* device : original_.devices) replaced.insert(device);
     for (const auto& section : original_.referring)
       for (XMLElement* each : section) replaced.insert(each);
-    ByKind<std::unordered_map<std::string, const XMLElement*>> taken;
+    std::vector<std::string> texts = {robot_prefix + original_.name};
+    for (XMLElement* device : original_.devices)
+      texts.push_back(WorldDocument::attribute(*device, "name"));
+    int first = count;  // the first copy whose name is taken
+    std::string name;
+    const XMLElement* holder = nullptr;
     std::vector<XMLElement*> pending = {&root_};
     while (!pending.empty()) {
+      end_load_if_stopped(document_.file);
       XMLElement* each = pending.back();
       pending.pop_back();
       if (replaced.count(each)) continue;
       Kind kind = kind_of(*each);
-      if (kind != Kind::none && each->Attribute("name"))
-        taken[index(kind)].emplace(each->Attribute("name"), each);
-      for (XMLElement* child = each->FirstChildElement(); child;
-           child = child->NextSiblingElement())
+      if (kind != Kind::none && each->Attribute("name")) {
+        std::string taken = each->Attribute("name");
+        int copy = copy_number(taken, original_.names[index(kind)], count);
+        for (const std::string& text : texts) {
+          int of_text = kind == Kind::text ? text_copy_number(taken, text, count) : -1;
+          if (of_text >= 0 && (copy < 0 || of_text < copy)) copy = of_text;
+        }
+        if (copy >= 0 && copy < first) {
+          first = copy;
+          name = taken;
+          holder = each;
+        }
+      }
+      for (XMLElement* child = each->LastChildElement(); child;
+           child = child->PreviousSiblingElement())
         pending.push_back(child);
     }
-    std::vector<std::string> texts = {robot_prefix + original_.name};
-    for (XMLElement* device : original_.devices)
-      texts.push_back(WorldDocument::attribute(*device, "name"));
-    for (int k = 0; k < count; ++k) {
-      std::string suffix = "_" + std::to_string(k);
-      for (std::size_t kind = 0; kind < kind_count; ++kind)
-        for (const std::string& name : original_.names[kind])
-          check_free(taken[kind], name + suffix, k);
-      for (const std::string& text : texts)
-        check_free(taken[index(Kind::text)], text_of_copy(text, suffix), k);
-    }
+    if (holder)
+      fail(fmt::format("copy {} of robot '{}' would take the name '{}', which <{}> at line {} has",
+                       first, original_.name, name, holder->Name(), holder->GetLineNum()));
   }
 
-  void check_free(const std::unordered_map<std::string, const XMLElement*>& taken,
-                  const std::string& name, int copy) const {
-    auto found = taken.find(name);
-    if (found == taken.end()) return;
-    fail(fmt::format("copy {} of robot '{}' would take the name '{}', which <{}> at line {} has",
-                     copy, original_.name, name, found->second->Name(),
-                     found->second->GetLineNum()));
+  // K when taken is robot:NAME_K or device:NAME_K:DEVICE of text, the original's robot:NAME or
+  // device:NAME:DEVICE, with K below count; -1 otherwise.
+  int text_copy_number(const std::string& taken, const std::string& text, int count) const {
+    std::size_t end = text.find(':') + 1 + original_.name.size();
+    std::string head = text.substr(0, end) + "_", tail = text.substr(end);
+    if (taken.size() <= head.size() + tail.size() || !starts_with(taken, head) ||
+        taken.compare(taken.size() - tail.size(), tail.size(), tail) != 0)
+      return -1;
+    return copy_suffix(taken.substr(head.size(), taken.size() - head.size() - tail.size()), count);
   }
 
   // robot:NAME and device:NAME:DEVICE of the copy with suffix.
@@ -412,6 +504,7 @@ class Expansion {
     std::vector<XMLElement*> last_referring;
     for (const auto& section : original_.referring) last_referring.push_back(section.back());
     for (std::size_t k = 0; k < places.size(); ++k) {
+      end_load_if_stopped(document_.file);
       std::string suffix = "_" + std::to_string(k);
       last_body = insert_after(last_body, body_copy(places[k], suffix));
       for (std::size_t s = 0; s < original_.referring.size(); ++s)
@@ -484,6 +577,7 @@ bool expand_robot_copies(WorldDocument& document) {
   for (XMLElement* text : custom_texts(*root))
     if (starts_with(WorldDocument::attribute(*text, "name"), copies_prefix))
       requests.push_back(text);
+  check_requests(document, *root, requests);
   for (XMLElement* request : requests) Expansion(document, *root, *request).run();
   return !requests.empty();
 }

@@ -6,7 +6,8 @@
 //   <text name="copies:scout" data="count=200 layout=random region=-1,-1,1,1 spacing=0.15 seed=7"/>
 //
 // Keys (docs/worlds.md, Copies of a robot):
-//   count      how many copies (at least 1); they are ROBOT_0 .. ROBOT_{count-1}
+//   count      how many copies (at least 1, and at most most_copies in a world, all its copies
+//              texts together); they are ROBOT_0 .. ROBOT_{count-1}
 //   region     x0,y0,x1,y1: the rectangle, in metres, that the copies' footprints stand in
 //   layout     grid (default): rows of `spacing` from the region's low y, each from its low x,
 //              the whole grid centred in the region; the copies face as the robot is written.
@@ -21,7 +22,8 @@
 // sensor, tendon, contact pair or exclude and equality constraint that names one of them is copied
 // and pointed at the copy's; robot:ROBOT and each device:ROBOT:DEVICE become robot:ROBOT_K and
 // device:ROBOT_K:DEVICE with the element names in their keys pointed likewise (response tables,
-// which name no element, stay shared).
+// which name no element, stay shared). A copy is not copied again: a copies text names a robot as
+// the file writes it.
 
 #ifndef ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
 #define ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
@@ -29,6 +31,11 @@
 #include "world_source.h"
 
 namespace arena::world {
+
+// The most copies that a world's copies texts make together: ten times the largest crowds that
+// arena is built for, and a bound on the time and memory that a count spelt wrong costs before
+// it is refused (each copy is a body, its bindings and a controller process).
+inline constexpr int most_copies = 100000;
 
 // The rewrite: expands every copies:ROBOT text of the document; false when it has none.
 bool expand_robot_copies(WorldDocument& document);

@@ -11,6 +11,7 @@
 #include "arena/host/program_locations.h"
 #include "arena/world/devices/device_kinds.h"
 #include "arena/world/physics/engine_hooks.h"
+#include "load_stop.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"
 #include "world_source.h"
@@ -39,6 +40,7 @@ class Loader {
   std::vector<RobotBinding> robots() {
     std::vector<RobotBinding> robots;
     for (int i = 0; i < model_->ntext; ++i) {
+      end_load_if_stopped(file_);
       std::string name = model_->names + model_->name_textadr[i];
       if (!starts_with(name, robot_prefix)) continue;
       BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
@@ -51,6 +53,7 @@ class Loader {
       throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
 
     for (int i = 0; i < model_->ntext; ++i) {
+      end_load_if_stopped(file_);
       std::string name = model_->names + model_->name_textadr[i];
       if (!starts_with(name, device_prefix)) continue;
       BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
@@ -309,7 +312,8 @@ class Loader {
 
 }  // namespace
 
-WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters) {
+WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters,
+                     WorldUse use) {
   WorldFile world;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error))
@@ -338,13 +342,17 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
         "steps; the time step must be at least {:g} s",
         file.string(), timestep, 1e-3 / timestep, smallest_timestep));
   try {
-    size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
+    if (use == WorldUse::run)
+      size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
+  end_load_if_stopped(file);
   world.robots = read_bindings(file.string(), world.model.get(), parameters, &world.notices);
-  for (const RobotBinding& robot : world.robots)
+  for (const RobotBinding& robot : world.robots) {
+    end_load_if_stopped(file);
     for (const auto& device : robot.devices) device->prepare(world.model.get());
+  }
   return world;
 }
 

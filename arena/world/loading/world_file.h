@@ -31,6 +31,7 @@
 #include "arena/world/physics/motor_law.h"
 #include "arena/world/physics/supervisor_access.h"
 #include "binding_keys.h"
+#include "load_stop.h"
 #include "world_parameters.h"
 
 namespace arena::world {
@@ -87,9 +88,16 @@ struct WorldFile {
   std::vector<std::string> notices;  // what loads but looks wrong (plausible_scales.h), each once
 };
 
+// What a world is loaded for: a run steps its physics, whose contact and constraint buffers are
+// sized for it (physics_buffers.h), and a world whose physics MuJoCo cannot hold is refused; a
+// scene (a replay page's) only shows the model, and makes no physics data at all.
+enum class WorldUse { run, scene };
+
 // Throws WorldFileError, whose message names the file, the element and the problem (a --set of
-// parameters that names no robot or device of the world is one too).
-WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters = {});
+// parameters that names no robot or device of the world is one too); LoadStopped when a stop is
+// requested while it loads (load_stop.h).
+WorldFile load_world(const std::filesystem::path& file, const WorldParameters& parameters = {},
+                     WorldUse use = WorldUse::run);
 
 // The robots that a loaded model's custom section declares, with parameters' overrides applied,
 // checked against the model; `file` names the world in messages. Notices of what looks wrong go

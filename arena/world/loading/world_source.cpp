@@ -6,9 +6,11 @@
 #include <cstring>
 #include <memory>
 
+#include "arena/host/stop_request.h"
 #include "binding_keys.h"
-#include "robot_copies.h"
 #include "drive_rewrites.h"
+#include "load_stop.h"
+#include "robot_copies.h"
 
 namespace arena::world {
 namespace {
@@ -24,9 +26,15 @@ constexpr ModelRewrite model_rewrites[] = {
     {may_rewrite_drives, apply_wheel_motor_laws_in_large_worlds},
 };
 
+// What arena is doing while the XML library or MuJoCo works on the whole world: neither can be
+// asked to stop, and a stop then ends arena at once (load_stop.h).
+constexpr const char* compiling = "compiling the world";
+
 // False when the file is not well-formed XML: MuJoCo then reads it itself and says what is wrong
 // in its own words, with the line, as it always has.
 bool read_document(WorldDocument& document) {
+  host::StopEndsAtOnce ends_at_once(compiling);
+  end_load_if_stopped(document.file);
   return document.xml.LoadFile(document.file.c_str()) == tinyxml2::XML_SUCCESS;
 }
 
@@ -45,6 +53,8 @@ bool is_free_joint(const tinyxml2::XMLElement& element) {
 
 // The first model (FirstModel); nullptr when MuJoCo refuses the document.
 mjModel* first_model(const WorldDocument& document, int& free_dofs_left_out) {
+  host::StopEndsAtOnce ends_at_once(compiling);
+  end_load_if_stopped(document.file);
   tinyxml2::XMLDocument light;
   document.xml.DeepCopy(&light);
   free_dofs_left_out = 0;
@@ -108,7 +118,14 @@ mjModel* compile_world_text(const std::filesystem::path& file, const std::string
   }
   int index = mj_findFileVFS(vfs.get(), name.c_str());
   std::memcpy(vfs->filedata[index], text.data(), text.size());
-  return mj_loadXML(name.c_str(), vfs.get(), error, error_size);
+  return compile_mjcf(file, vfs.get(), error, error_size);
+}
+
+mjModel* compile_mjcf(const std::filesystem::path& file, const mjVFS* vfs, char* error,
+                      int error_size) {
+  host::StopEndsAtOnce ends_at_once(compiling);
+  end_load_if_stopped(file);
+  return mj_loadXML(file.c_str(), vfs, error, error_size);
 }
 
 std::string document_text(const WorldDocument& document) {
@@ -133,10 +150,12 @@ std::string WorldDocument::attribute(const tinyxml2::XMLElement& element, const 
 mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
                        char* error, int error_size) {
   WorldDocument document{{}, file, parameters};
-  if (!read_document(document)) return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  if (!read_document(document)) return compile_mjcf(file, nullptr, error, error_size);
   bool changed = apply_rewrites(document);
   changed = apply_model_rewrites(document) || changed;
-  if (!changed) return mj_loadXML(file.c_str(), nullptr, error, error_size);
+  if (!changed) return compile_mjcf(file, nullptr, error, error_size);
+  host::StopEndsAtOnce ends_at_once(compiling);
+  end_load_if_stopped(file);
   return compile_world_text(file, document_text(document), error, error_size);
 }
 

@@ -62,6 +62,12 @@ struct ModelRewrite {
 mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
                        char* error, int error_size);
 
+// MuJoCo's model of an MJCF file, read from the file system vfs when given; nullptr with MuJoCo's
+// message in error when MuJoCo refuses it. Throws LoadStopped when a stop was requested before;
+// a stop during it ends arena at once (load_stop.h).
+mjModel* compile_mjcf(const std::filesystem::path& file, const mjVFS* vfs, char* error,
+                      int error_size);
+
 // MuJoCo's model of text read as if it were the world file's own (includes, meshes and textures
 // found beside the file); nullptr with MuJoCo's message in error when MuJoCo refuses it.
 mjModel* compile_world_text(const std::filesystem::path& file, const std::string& text, char* error,

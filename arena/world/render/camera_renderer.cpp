@@ -5,14 +5,9 @@
 #include <string>
 
 #include "offscreen_context.h"
+#include "scene_room.h"
 
 namespace arena::world {
-namespace {
-
-// Room in the scene beside the model's own geoms, for what MuJoCo adds of its own (skins, ...).
-constexpr int scene_spare_geoms = 100;
-
-}  // namespace
 
 CameraRenderer::CameraRenderer(const mjModel* model, int width, int height, RenderContext context)
     : world_model_(model) {
@@ -24,14 +19,14 @@ CameraRenderer::CameraRenderer(const mjModel* model, int width, int height, Rend
   // copy gets the largest camera's.
   model_ = offscreen_model_copy(model, width, height);
   shown_ = mj_makeData(model_);
-  mjv_defaultScene(&scene_);
-  mjv_makeScene(model_, &scene_, model_->ngeom + scene_spare_geoms);
-  mjr_defaultContext(&render_);
-  mjr_makeContext(model_, &render_, mjFONTSCALE_100);
-  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
   mjv_defaultOption(&options_);
   // A camera sees bodies, not the model's markers.
   for (int group = 0; group < mjNGROUP; ++group) options_.sitegroup[group] = 0;
+  mjv_defaultScene(&scene_);
+  fit_scene(model_, scene_, engine_scene_geoms(model_, shown_, options_));
+  mjr_defaultContext(&render_);
+  mjr_makeContext(model_, &render_, mjFONTSCALE_100);
+  mjr_setBuffer(mjFB_OFFSCREEN, &render_);
 }
 
 CameraRenderer::~CameraRenderer() {
@@ -58,6 +53,7 @@ const std::vector<unsigned char>& CameraRenderer::render(const mjData* data, int
   view.fixedcamid = camera;
   // Static and moving things only: no decorations (rangefinder rays, contact points, lights' and
   // cameras' markers).
+  fit_scene(model_, scene_, engine_scene_geoms(model_, shown_, options_));
   mjv_updateScene(model_, shown_, &options_, nullptr, &view, mjCAT_STATIC | mjCAT_DYNAMIC, &scene_);
   mjrRect viewport = {0, 0, width, height};
   mjr_render(viewport, &scene_, &render_);

@@ -8,6 +8,7 @@
 
 #include "arena/world/physics/engine_hooks.h"
 #include "offscreen_context.h"
+#include "scene_room.h"
 
 namespace arena::world {
 namespace {
@@ -435,13 +436,11 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
 
   Bounds bounds;
   measure(world, shown_, framing_, bounds);
-  // Paths and trails are painted over the frame: the scene holds only the model's geoms, a dot
-  // and at most a cross for each robot, and the devices' few geoms.
-  std::size_t geoms_needed = model_->ngeom + 3 * world.robot_count() + 100;
-  if (static_cast<std::size_t>(scene_.maxgeom) < geoms_needed) {
-    mjv_freeScene(&scene_);
-    mjv_makeScene(model_, &scene_, static_cast<int>(geoms_needed));
-  }
+  // Paths and trails are painted over the frame: the scene holds what MuJoCo shows of the model
+  // (its geoms, its sites, ...) and a dot and at most a cross for each robot.
+  fit_scene(model_, scene_,
+            engine_scene_geoms(model_, shown_, options_) +
+                3 * static_cast<std::size_t>(world.robot_count()));
   if (!camera_placed_) {
     double half = 0;
     camera_ = view_camera(model_, bounds, view_, static_cast<double>(width_) / height_, half);

@@ -656,6 +656,13 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
     errors << "arena: " << error.what() << '\n';
     if (options.ended) options.ended->failure = error.what();
     return exit_bad_input;
+  } catch (const LoadStopped& stopped) {
+    errors << "arena: stopped: " << stopped.what() << '\n';
+    if (options.ended) {
+      options.ended->stopped = true;
+      options.ended->failure = stopped.what();
+    }
+    return exit_run_failed;
   }
   for (const std::string& notice : file.notices) errors << "arena: " << notice << '\n';
   std::vector<std::string> names, programs;
