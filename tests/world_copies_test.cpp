@@ -404,7 +404,8 @@ INSTANTIATE_TEST_SUITE_P(
             "copy_of_a_copy_before_its_original", wheels_copies,
             R"(<text name="copies:wheels_100_100_0" data="count=2 region=1,1,2,2"/>
     )" + wheels_copies,
-            "robot 'wheels_100_100_0' is a copy that copies:wheels_100_100 at line 64 makes"}));
+            "robot 'wheels_100_100_0' is a copy that copies:wheels_100_100 at line 64 makes"}),
+    arena::testing::case_name);
 
 // A stop request (Ctrl-C) made while a world loads ends the load, with or without copies in it.
 class StoppedLoads : public ::testing::TestWithParam<const char*> {};
@@ -426,7 +427,11 @@ TEST_P(StoppedLoads, EndBeforeTheWorldIsMade) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, StoppedLoads,
                          ::testing::Values("tests/worlds/copies.xml", "worlds/bumper_escape.xml",
-                                           "worlds/swarm.xml"));
+                                           "worlds/swarm.xml"),
+                         [](const auto& info) {
+                           // The world's file name, without its folder and extension.
+                           return std::filesystem::path(info.param).stem().string();
+                         });
 
 // The processor time that a process has taken, in seconds.
 double processor_seconds(pid_t pid) {
