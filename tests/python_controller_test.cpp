@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +180,64 @@ TEST(PythonController, BadCallsRaiseNamingTheOperationAndDefinedCallsBehaveAsInC
   // A refused call never reached the library: the trace holds only the calls that C could make.
   for (const json& call : run.calls())
     EXPECT_NE(call["call"], "differential_wheels_set_speed") << call.dump();
+}
+
+// What C's robot_console_printf shows for a format: vsnprintf into the library's 1024 bytes.
+std::string c_printf(const char* format, ...) {
+  char buffer[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(buffer, sizeof buffer, format, arguments);
+  va_end(arguments);
+  return buffer;
+}
+
+struct PrintfCase {
+  std::string call;   // the arguments of robot_console_printf, in Python
+  std::string shown;  // what C shows for the same call
+};
+
+// Fields far wider or more precise than the 1023 characters that can show: C cuts them as it
+// formats, and so must Python, without first making the whole field.
+TEST(PythonController, PrintfShowsWhatCShowsWithoutMakingFieldsBeyondTheCut) {
+  SKIP_IN_SANITIZER_BUILD();
+  const std::vector<PrintfCase> cases = {
+      {"'%200000000d', 1", c_printf("%200000000d", 1)},
+      {"'%-200000000d|', 1", c_printf("%-200000000d|", 1)},
+      {"'%0200000000d', -5", c_printf("%0200000000d", -5)},
+      {"'%.200000000d', 42", c_printf("%.200000000d", 42)},
+      {"'%*d', 200000000, 7", c_printf("%*d", 200000000, 7)},
+      {"'%*d|', -200000000, 7", c_printf("%*d|", -200000000, 7)},
+      {"'%.200000000f', 1 / 3", c_printf("%.2000000f", 1.0 / 3)},
+      {"'ab%.*fcd', 200000000, 2.5", c_printf("ab%.*fcd", 2000000, 2.5)},
+      {"'%#.200000000g', 0.1", c_printf("%#.2000000g", 0.1)},
+      {"'%s%200000000s', 'x' * 1000, 'y'",
+       c_printf("%s%200000000s", std::string(1000, 'x').c_str(), "y")},
+      {"'%5d|%-4s|%.3f|%+.3e|% d', 42, 'ab', 3.14159, 12345.678, 5",
+       c_printf("%5d|%-4s|%.3f|%+.3e|% d", 42, "ab", 3.14159, 12345.678, 5)},
+      {"'%*.*d|%.*d|%ld %hhd %zu', 10, 5, 42, -3, 7, 5, 6, 7",
+       c_printf("%*.*d|%.*d|%ld %hhd %zu", 10, 5, 42, -3, 7, 5L, 6, std::size_t{7})},
+  };
+  // The Python widths and precisions above are those the C ones would be but for the C test's
+  // own memory: glibc makes a float's digits in full (2,000,000 digits and 200,000,000 show the
+  // same first 1023 characters, as no digit is rounded past a double's exact expansion).
+  std::string program =
+      "import resource\n"
+      "from arena_controller import *\n"
+      "# Room for the package's own work, not for a 200 MB field.\n"
+      "with open('/proc/self/status') as status:\n"
+      "    size = next(int(line.split()[1]) for line in status if line.startswith('VmSize'))\n"
+      "resource.setrlimit(resource.RLIMIT_AS, (size * 1024 + (64 << 20), "
+      "resource.RLIM_INFINITY))\n";
+  for (const PrintfCase& c : cases) program += "robot_console_printf(" + c.call + ")\n";
+  program += "while True:\n    robot_step(8)\n";
+  ScriptRun run =
+      run_script({{"program", write_temporary("printf.py", program).string()}, {"steps", 1}});
+  ASSERT_EQ(run.exit_code, 0) << run.console;
+  std::vector<std::string> printed = run.console_texts();
+  ASSERT_EQ(printed.size(), cases.size()) << run.console;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(printed[i], cases[i].shown) << cases[i].call;
 }
 
 // A laser's ranges reach Python as a read-only sequence of the library's floats: this step's scan,

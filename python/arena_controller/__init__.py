@@ -524,19 +524,92 @@ def robot_console_print(text):
     _c["robot_console_print"](_text_bytes("robot_console_print", "the text", text))
 
 
-# C's length modifiers (%ld, %hhu, %zu, ...) say how wide the C argument is; Python's numbers have
-# no width, and its % operator knows none of them but l, h and L.
-_length_modifier = re.compile(r"%%|(%[-+ #0]*(?:\*|\d+)?(?:\.(?:\*|\d+))?)(?:hh|ll|[hljztLq])")
+# One conversion of C's printf format: flags, width, precision, a length modifier (%ld, %hhu,
+# %zu, ...: how wide the C argument is; Python's numbers have no width, and its % operator knows
+# none of them but l, h and L) and the conversion.
+_conversion = re.compile(r"%([-+ #0]*)(\*|\d+)?(?:\.(\*|\d*))?(?:hh|ll|[hljztLq])?(.)", re.S)
+_integer_conversions = "diuoxXc"
+_float_conversions = "eEfFgG"
+# A double's exact decimal expansion has fewer digits than this (at most 1074 after the point,
+# 767 significant): at this precision or more no digit is rounded, so a larger one only adds
+# zeros past it.
+_exact_float_digits = 1100
+
+
+def _bounded_format(format, arguments):
+    """format % arguments as C's vsnprintf writes it into the library's buffer: conversion by
+    conversion, each field's width and precision held to what can still show before the cut at
+    formated_string_size - 1 characters, and nothing formatted past the cut. A field's first
+    characters are the same at the held width or precision as at the one given (padding and
+    zeros only grow at the end that the cut drops), so the text shown is C's, without making the
+    200 MB that "%200000000d" would otherwise cost."""
+    cut = formated_string_size - 1
+    pieces, length, next_argument, position = [], 0, 0, 0
+
+    def take():
+        nonlocal next_argument
+        if next_argument >= len(arguments):
+            raise TypeError("not enough arguments for format string")
+        next_argument += 1
+        return arguments[next_argument - 1]
+
+    for match in _conversion.finditer(format):
+        literal = format[position:match.start()]
+        pieces.append(literal)
+        length += len(literal)
+        position = match.end()
+        if length > cut:
+            return "".join(pieces)
+        flags, width, precision, conversion = match.groups()
+        if conversion == "%":
+            pieces.append("%")
+            length += 1
+            continue
+        if width == "*":
+            width = take()
+            if not isinstance(width, int):
+                raise TypeError("* wants int")
+            # C: a negative width is the - flag and its size.
+            if width < 0:
+                flags, width = flags + "-", -width
+        if precision == "*":
+            precision = take()
+            if not isinstance(precision, int):
+                raise TypeError("* wants int")
+            # C: a negative precision is as if none were given.
+            precision = None if precision < 0 else precision
+        value = take()
+        room = cut + 1 - length
+        if precision not in (None, ""):
+            precision = int(precision)
+            if conversion in _float_conversions:
+                precision = min(precision, _exact_float_digits)
+            elif conversion in _integer_conversions:
+                digits = len(("%" + conversion) % (value,))
+                precision = min(precision, digits + room)
+        shown_precision = "" if precision is None else "." + str(precision)
+        field = ("%" + flags + shown_precision + conversion) % (value,)
+        if width not in (None, ""):
+            width = min(int(width), len(field) + room)
+            field = ("%" + flags + str(width) + shown_precision + conversion) % (value,)
+        pieces.append(field)
+        length += len(field)
+    rest = format[position:]
+    if "%" in rest:
+        raise ValueError("incomplete format")
+    if next_argument < len(arguments):
+        raise TypeError("not all arguments converted during string formatting")
+    pieces.append(rest)
+    return "".join(pieces)
 
 
 def robot_console_printf(format, *arguments):
     """Formats into the library's buffer (cut at 1023 characters) and shows it with
-    robot_console_print. The format is C's printf format; Python's % operator applies it."""
+    robot_console_print. The format is C's printf format; Python's % operator applies it, one
+    conversion at a time."""
     format_bytes = _text_bytes("robot_console_printf", "the format", format)
-    plain_format = _length_modifier.sub(lambda m: m.group(1) or m.group(0),
-                                        format_bytes.decode("utf-8", "surrogateescape"))
     try:
-        text = plain_format % arguments
+        text = _bounded_format(format_bytes.decode("utf-8", "surrogateescape"), arguments)
     except (TypeError, ValueError, OverflowError) as error:
         raise type(error)(f"robot_console_printf: {error}") from None
     # The library formats the text once more with "%s": the same calls, and the same cut, as C's.
