@@ -554,10 +554,13 @@ inline void order_rays_by_sector(const mjModel* model, const mjData* data, const
 // Each geom, nearest first, tests the rays of its sectors that it may still beat: those that
 // enter its bounds no farther than their hit so far (a hit at the same distance may still win,
 // by coming first in the model), within reach. Sector s's rays run from all_rays + first_ray[s]
-// to all_rays + first_ray[s + 1].
-inline void test_rays_of_sectors(const mjModel* model, const mjData* data, const mjtNum origin[3],
-                                 double max_distance, const std::vector<FanGeom>& reached,
-                                 const int* first_ray, FanRay* all_rays) {
+// to all_rays + first_ray[s + 1]. A function of its own, not inlined: the loop then keeps to
+// registers of its own, and runs as fast as it did written out in fan (inlined, a little
+// slower).
+[[gnu::noinline]] void test_rays_of_sectors(const mjModel* model, const mjData* data,
+                                            const mjtNum origin[3], double max_distance,
+                                            const std::vector<FanGeom>& reached,
+                                            const int* first_ray, FanRay* all_rays) {
   for (const FanGeom& entry : reached) {
     const mjtNum* centre = data->geom_xpos + 3 * entry.geom;
     double bound = model->geom_rbound[entry.geom];
