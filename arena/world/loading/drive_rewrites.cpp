@@ -239,7 +239,9 @@ int tyre_of(const mjModel& model, int body) {
   return model.body_geomnum[body] > 0 ? first : -1;
 }
 
-void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& robot) {
+// The robot's two wheels, velocity motors on hinge joints; the document is refused otherwise.
+std::array<Wheel, 2> planar_wheels(WorldDocument& document, const mjModel& model,
+                                   DocumentRobot& robot) {
   std::array<Wheel, 2> wheels;
   std::string why_not;
   if (!wheels_of(model, robot, wheels, why_not))
@@ -247,8 +249,14 @@ void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& r
                   "drive=planar needs two velocity motors on hinge joints (left_wheel, "
                   "right_wheel)" +
                       (why_not.empty() ? "" : ": " + why_not));
-  std::string body_name = key_or(robot.keys, "body", "");
-  int body = mj_name2id(&model, mjOBJ_BODY, body_name.c_str());
+  return wheels;
+}
+
+// The robot's body in the document, written there as a top-level body with one free joint and no
+// other; the document is refused otherwise.
+XMLElement* free_top_level_body(WorldDocument& document, const mjModel& model,
+                                const DocumentRobot& robot, const std::string& body_name,
+                                int body) {
   XMLElement* element = top_level_body(document, body_name);
   if (body <= 0 || !element || model.body_parentid[body] != 0)
     document.fail(*robot.element,
@@ -266,47 +274,51 @@ void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& r
     document.fail(
         *robot.element,
         fmt::format("drive=planar: body '{}' has not one free joint and no other", body_name));
-  for (const Wheel& wheel : wheels)
-    if (model.body_rootid[model.jnt_bodyid[wheel.joint]] != body) return;  // the loader says it
+  return element;
+}
 
-  std::array<std::string, 2> texts;
-  for (int side = 0; side < 2; ++side) {
-    int tyre = tyre_of(model, model.jnt_bodyid[wheels[side].joint]);
-    if (tyre < 0 || model.geom_type[tyre] == mjGEOM_PLANE || model.geom_type[tyre] >= mjGEOM_MESH)
-      document.fail(*robot.element, fmt::format("drive=planar: the {} wheel has no tyre whose "
-                                                "radius can be read (a sphere, capsule, "
-                                                "ellipsoid or cylinder)",
-                                                wheel_sides[side]));
-    int joint = wheels[side].joint;
-    // A wheel that rolls along the chassis' heading turns about the chassis' y axis: about +y
-    // a positive turn rolls it forward, about -y backward.
-    std::array<double, 3> axis = axis_in_chassis(model, joint, body);
-    if (std::abs(std::abs(axis[1]) - 1) > 1e-9)
-      document.fail(*robot.element,
-                    fmt::format("drive=planar: the {} wheel's joint '{}' turns about ({:.6g}, "
-                                "{:.6g}, {:.6g}) in the frame of body '{}', expected its y axis "
-                                "(0 1 0 or 0 -1 0): a planar wheel rolls along the chassis' "
-                                "heading",
-                                wheel_sides[side], mj_id2name(&model, mjOBJ_JOINT, joint), axis[0],
-                                axis[1], axis[2], body_name));
-    // Named: the motor names it.
-    const char* joint_name = mj_id2name(&model, mjOBJ_JOINT, joint);
-    std::array<double, 3> anchor = anchor_in_chassis(model, joint, body);
-    texts[side] = fmt::format(
-        "{} position={:.17g},{:.17g} radius={:.17g} friction={:.17g} joint={} roll={} "
-        "angle={:.17g}",
-        motor_law_keys(wheels[side].law), anchor[0], anchor[1], model.geom_size[3 * tyre],
-        model.geom_friction[3 * tyre], joint_name, axis[1] > 0 ? 1 : -1,
-        model.qpos0[model.jnt_qposadr[joint]]);
-  }
-  PlanarBody(document, model, *robot.element, wheels).rewrite(*element, body);
+// The wheel motor's keys for the world's planar drive: its law, where the wheel sits on the
+// chassis, its tyre's radius and friction, its joint, which way it rolls and its first angle.
+std::string planar_wheel_motor(WorldDocument& document, const mjModel& model,
+                               const DocumentRobot& robot, const Wheel& wheel, int side, int body,
+                               const std::string& body_name) {
+  int tyre = tyre_of(model, model.jnt_bodyid[wheel.joint]);
+  if (tyre < 0 || model.geom_type[tyre] == mjGEOM_PLANE || model.geom_type[tyre] >= mjGEOM_MESH)
+    document.fail(*robot.element, fmt::format("drive=planar: the {} wheel has no tyre whose "
+                                              "radius can be read (a sphere, capsule, "
+                                              "ellipsoid or cylinder)",
+                                              wheel_sides[side]));
+  int joint = wheel.joint;
+  // A wheel that rolls along the chassis' heading turns about the chassis' y axis: about +y
+  // a positive turn rolls it forward, about -y backward.
+  std::array<double, 3> axis = axis_in_chassis(model, joint, body);
+  if (std::abs(std::abs(axis[1]) - 1) > 1e-9)
+    document.fail(*robot.element,
+                  fmt::format("drive=planar: the {} wheel's joint '{}' turns about ({:.6g}, "
+                              "{:.6g}, {:.6g}) in the frame of body '{}', expected its y axis "
+                              "(0 1 0 or 0 -1 0): a planar wheel rolls along the chassis' "
+                              "heading",
+                              wheel_sides[side], mj_id2name(&model, mjOBJ_JOINT, joint), axis[0],
+                              axis[1], axis[2], body_name));
+  // Named: the motor names it.
+  const char* joint_name = mj_id2name(&model, mjOBJ_JOINT, joint);
+  std::array<double, 3> anchor = anchor_in_chassis(model, joint, body);
+  return fmt::format(
+      "{} position={:.17g},{:.17g} radius={:.17g} friction={:.17g} joint={} roll={} "
+      "angle={:.17g}",
+      motor_law_keys(wheel.law), anchor[0], anchor[1], model.geom_size[3 * tyre],
+      model.geom_friction[3 * tyre], joint_name, axis[1] > 0 ? 1 : -1,
+      model.qpos0[model.jnt_qposadr[joint]]);
+}
 
-  // The free joint gives way to the three joints of the plane, which nothing else limits.
-  for (XMLElement* each = element->FirstChildElement(); each;) {
+// The free joint gives way to the three joints of the plane, which nothing else limits.
+void put_on_planar_joints(WorldDocument& document, XMLElement& element,
+                          const std::string& body_name) {
+  for (XMLElement* each = element.FirstChildElement(); each;) {
     XMLElement* next = each->NextSiblingElement();
     std::string tag = each->Name();
     if (tag == "freejoint" || (tag == "joint" && WorldDocument::attribute(*each, "type") == "free"))
-      element->DeleteChild(each);
+      element.DeleteChild(each);
     each = next;
   }
   const char* planar_joints[3][3] = {
@@ -321,8 +333,23 @@ void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& r
     joint->SetAttribute("limited", "false");
     for (const char* zero : {"damping", "stiffness", "armature", "frictionloss", "ref"})
       joint->SetAttribute(zero, 0);
-    element->InsertFirstChild(joint);
+    element.InsertFirstChild(joint);
   }
+}
+
+void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& robot) {
+  std::array<Wheel, 2> wheels = planar_wheels(document, model, robot);
+  std::string body_name = key_or(robot.keys, "body", "");
+  int body = mj_name2id(&model, mjOBJ_BODY, body_name.c_str());
+  XMLElement* element = free_top_level_body(document, model, robot, body_name, body);
+  for (const Wheel& wheel : wheels)
+    if (model.body_rootid[model.jnt_bodyid[wheel.joint]] != body) return;  // the loader says it
+
+  std::array<std::string, 2> texts;
+  for (int side = 0; side < 2; ++side)
+    texts[side] = planar_wheel_motor(document, model, robot, wheels[side], side, body, body_name);
+  PlanarBody(document, model, *robot.element, wheels).rewrite(*element, body);
+  put_on_planar_joints(document, *element, body_name);
   for (int side = 0; side < 2; ++side) {
     remove_actuator(document, model, wheels[side].actuator, *robot.element);
     add_wheel_motor(document, robot.name, side, texts[side]);

@@ -400,6 +400,190 @@ struct FanScratch {
 
 thread_local FanScratch fan_scratch;
 
+// The phases of a fan, each once per fan, in the order fan takes them: its geoms, where they
+// lie, the unbounded geoms, its rays, and each geom's tests of its rays.
+
+// The fan's geoms: those whose bounds come within its reach, as the trees find them in a box
+// around the disc that its rays sweep, less those that its rays skip.
+inline void find_fan_geoms(const mjModel* model, const Tree& fixed, const Tree& moving,
+                           const std::vector<int>& static_geoms,
+                           const std::vector<int>& moving_geoms, const mjtNum origin[3],
+                           const mjtNum frame[9], double max_distance, int exclude_body,
+                           std::vector<int>& fan_geoms) {
+  fan_geoms.clear();
+  auto consider = [&](int geom) {
+    if (!skipped(model, geom, exclude_body)) fan_geoms.push_back(geom);
+  };
+  if (std::isfinite(max_distance)) {
+    // The box around the fan's disc: along world axis k, a disc of radius R whose normal is n
+    // reaches R sqrt(1 - n_k^2) from its centre (nothing up or down for a level fan).
+    double low[3], high[3];
+    for (int k = 0; k < 3; ++k) {
+      double normal = frame[3 * k + 2];
+      double half = max_distance * std::sqrt(std::max(0.0, 1 - normal * normal));
+      half = half * (1 + 1e-9) + 1e-9 * (1 + max_distance + std::fabs(origin[k]));
+      low[k] = origin[k] - half;
+      high[k] = origin[k] + half;
+    }
+    Box box(Point(low[0], low[1], low[2]), Point(high[0], high[1], high[2]));
+    auto out = boost::iterators::make_function_output_iterator(
+        [&](const Entry& entry) { consider(entry.second); });
+    if (!fixed.empty()) fixed.query(index::intersects(box), out);
+    if (!moving.empty()) moving.query(index::intersects(box), out);
+  } else {
+    for (int geom : static_geoms) consider(geom);
+    for (int geom : moving_geoms) consider(geom);
+  }
+}
+
+// The sectors of a geom whose bounds' cut through the fan's plane, of this radius, has its
+// centre at u, v in the fan's frame, this distance from the origin (more than the radius): those
+// of the two directions at asin(radius / distance) either side of the centre's, and a sector more
+// each way.
+inline void aim_at_cut(FanGeom& entry, double u, double v, double distance, double radius) {
+  double sine = std::min(1.0, radius / distance), cosine = std::sqrt(1 - sine * sine);
+  double x = u / distance, y = v / distance;
+  entry.low = {x * cosine + y * sine, y * cosine - x * sine};
+  entry.high = {x * cosine - y * sine, y * cosine + x * sine};
+  entry.around = false;
+  entry.first_sector = sector_of(entry.low[0], entry.low[1]) - 1;
+  entry.last_sector = sector_of(entry.high[0], entry.high[1]) + 1;
+  if (entry.last_sector < entry.first_sector) entry.last_sector += fan_sectors;  // across -pi
+  if (entry.last_sector - entry.first_sector >= fan_sectors) {
+    entry.first_sector = 0;
+    entry.last_sector = fan_sectors - 1;
+  }
+}
+
+// Each geom's sectors: a bounding sphere of radius r whose centre lies h off the fan's plane
+// meets the plane in a circle of radius sqrt(r^2 - h^2) (none when |h| > r), which a ray from
+// the origin can meet only within asin(radius / distance) of the angle towards its centre, and
+// at any angle when the circle holds the origin. Every bound is widened a little, and a sector
+// more each way, so that no rounding leaves out a geom that a ray may meet. The geoms that a ray
+// may meet within reach go to reached, nearest first.
+inline void reach_fan_geoms(const mjModel* model, const mjData* data, const mjtNum origin[3],
+                            const mjtNum frame[9], double max_distance,
+                            const std::vector<int>& fan_geoms, std::vector<FanGeom>& reached) {
+  const double x_axis[3] = {frame[0], frame[3], frame[6]};
+  const double y_axis[3] = {frame[1], frame[4], frame[7]};
+  const double z_axis[3] = {frame[2], frame[5], frame[8]};
+  reached.clear();
+  for (int geom : fan_geoms) {
+    const mjtNum* centre = data->geom_xpos + 3 * geom;
+    double to_centre[3] = {centre[0] - origin[0], centre[1] - origin[1], centre[2] - origin[2]};
+    double r = padded_radius(padded_radius(model->geom_rbound[geom]));
+    double h = mju_dot3(to_centre, z_axis);
+    // A geom that does not reach the fan's plane meets none of its rays: one whose bounding
+    // sphere does not, and the shell below a scanner's head, say, whose sphere would reach
+    // above it.
+    if (std::fabs(h) > r ||
+        std::fabs(h) > padded_radius(padded_radius(reach_along(model, data, geom, z_axis))))
+      continue;
+    double u = mju_dot3(to_centre, x_axis), v = mju_dot3(to_centre, y_axis);
+    double distance = std::sqrt(u * u + v * v);
+    double radius = padded_radius(std::sqrt(std::max(0.0, r * r - h * h)));
+    if (distance - radius > max_distance * (1 + 1e-9) + 1e-9) continue;  // out of reach
+    FanGeom entry{distance_to_geom(model, data, geom, origin), geom, 0, fan_sectors - 1};
+    if (entry.nearest > max_distance) continue;
+    if (distance > radius) aim_at_cut(entry, u, v, distance, radius);
+    reached.push_back(entry);
+  }
+  // Nearest first: a ray whose hit so far is nearer than where a geom's bounds begin skips it.
+  std::sort(reached.begin(), reached.end(), [](const FanGeom& a, const FanGeom& b) {
+    return a.nearest < b.nearest || (a.nearest == b.nearest && a.geom < b.geom);
+  });
+}
+
+// The unbounded geoms that a ray may meet within reach: a plane lying h from the origin, whose
+// normal makes an angle a with the fan's, is met only by rays of the fan at h / sin(a) or
+// farther (a level fan above the floor meets it nowhere).
+inline void unbounded_in_reach(const mjModel* model, const mjData* data, const mjtNum origin[3],
+                               const mjtNum frame[9], double max_distance, int exclude_body,
+                               const std::vector<int>& unbounded_geoms,
+                               std::vector<int>& unbounded) {
+  const double z_axis[3] = {frame[2], frame[5], frame[8]};
+  unbounded.clear();
+  for (int geom : unbounded_geoms) {
+    if (skipped(model, geom, exclude_body)) continue;
+    if (model->geom_type[geom] == mjGEOM_PLANE && std::isfinite(max_distance)) {
+      const mjtNum* axes = data->geom_xmat + 9 * geom;
+      const mjtNum* at = data->geom_xpos + 3 * geom;
+      double normal[3] = {axes[2], axes[5], axes[8]};
+      double offset[3] = {origin[0] - at[0], origin[1] - at[1], origin[2] - at[2]};
+      double height = std::fabs(mju_dot3(offset, normal));
+      double cosine = mju_dot3(normal, z_axis);
+      double sine = std::sqrt(std::max(0.0, 1 - cosine * cosine));
+      if (height > (sine * max_distance) * (1 + 1e-9) + 1e-9) continue;
+    }
+    unbounded.push_back(geom);
+  }
+}
+
+// The rays in order of their sectors, sector s's from ray_start[s] to ray_start[s + 1] in
+// rays, each with its direction in the world and its nearest hit so far, of the unbounded
+// geoms first.
+inline void order_rays_by_sector(const mjModel* model, const mjData* data, const mjtNum origin[3],
+                                 const mjtNum frame[9],
+                                 std::span<const std::array<double, 2>> directions,
+                                 FanScratch& scratch) {
+  const std::size_t count = directions.size();
+  std::vector<int>& start = scratch.ray_start;
+  start.assign(fan_sectors + 1, 0);
+  std::vector<int>& sectors = scratch.ray_sectors;
+  sectors.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    sectors[i] = sector_of(directions[i][0], directions[i][1]);
+    ++start[sectors[i] + 1];
+  }
+  for (int s = 0; s < fan_sectors; ++s) start[s + 1] += start[s];
+  std::vector<FanRay>& rays = scratch.rays;
+  rays.resize(count);
+  std::vector<int>& next = scratch.next;
+  next.assign(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    FanRay& ray = rays[static_cast<std::size_t>(next[sectors[i]]++)];
+    ray.index = i;
+    ray.in_fan = directions[i];
+    RayIndex::fan_direction(frame, directions[i], ray.direction);
+    ray.nearest = {};
+    for (int geom : scratch.unbounded)
+      ray.nearest.offer(ray_geom(model, data, geom, origin, ray.direction), geom);
+  }
+}
+
+// Each geom, nearest first, tests the rays of its sectors that it may still beat: those that
+// enter its bounds no farther than their hit so far (a hit at the same distance may still win,
+// by coming first in the model), within reach. Sector s's rays run from all_rays + first_ray[s]
+// to all_rays + first_ray[s + 1]. A function of its own, not inlined: the loop then keeps to
+// registers of its own, and runs as fast as it did written out in fan (inlined, a little
+// slower).
+[[gnu::noinline]] void test_rays_of_sectors(const mjModel* model, const mjData* data,
+                                            const mjtNum origin[3], double max_distance,
+                                            const std::vector<FanGeom>& reached,
+                                            const int* first_ray, FanRay* all_rays) {
+  for (const FanGeom& entry : reached) {
+    const mjtNum* centre = data->geom_xpos + 3 * entry.geom;
+    double bound = model->geom_rbound[entry.geom];
+    // A box is tested at once: a long wall's bounding sphere holds much more than the wall, and
+    // MuJoCo's test of a box costs little more than one of its bounds would.
+    bool box = model->geom_type[entry.geom] == mjGEOM_BOX;
+    for (int s = entry.first_sector; s <= entry.last_sector; ++s) {
+      int sector = (s + fan_sectors) % fan_sectors;
+      for (FanRay *ray = all_rays + first_ray[sector], *end = all_rays + first_ray[sector + 1];
+           ray != end; ++ray) {
+        Nearest& nearest = ray->nearest;
+        if ((nearest.distance >= 0 && entry.nearest > nearest.distance) ||
+            !within(entry, ray->in_fan))
+          continue;
+        double enters = entry.nearest;
+        if (!box && !ray_enters_sphere(origin, ray->direction, centre, bound, enters)) continue;
+        if (enters > max_distance || (nearest.distance >= 0 && enters > nearest.distance)) continue;
+        nearest.offer(ray_geom(model, data, entry.geom, origin, ray->direction), entry.geom);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 RayIndex::RayIndex(const mjModel* model)
@@ -507,158 +691,16 @@ void RayIndex::fan(const mjModel* model, const mjData* data, const mjtNum origin
                    double max_distance, int exclude_body, std::span<mjtNum> distances,
                    std::span<int> geoms) {
   ready(model, data);
-  const Trees& trees = *trees_;
   FanScratch& scratch = fan_scratch;
-  // The fan's geoms: those whose bounds come within its reach, as the trees find them in a box
-  // around the disc that its rays sweep, less those that its rays skip.
-  scratch.fan_geoms.clear();
-  auto consider = [&](int geom) {
-    if (!skipped(model, geom, exclude_body)) scratch.fan_geoms.push_back(geom);
-  };
-  if (std::isfinite(max_distance)) {
-    // The box around the fan's disc: along world axis k, a disc of radius R whose normal is n
-    // reaches R sqrt(1 - n_k^2) from its centre (nothing up or down for a level fan).
-    double low[3], high[3];
-    for (int k = 0; k < 3; ++k) {
-      double normal = frame[3 * k + 2];
-      double half = max_distance * std::sqrt(std::max(0.0, 1 - normal * normal));
-      half = half * (1 + 1e-9) + 1e-9 * (1 + max_distance + std::fabs(origin[k]));
-      low[k] = origin[k] - half;
-      high[k] = origin[k] + half;
-    }
-    Box box(Point(low[0], low[1], low[2]), Point(high[0], high[1], high[2]));
-    auto out = boost::iterators::make_function_output_iterator(
-        [&](const Entry& entry) { consider(entry.second); });
-    if (!trees.fixed.empty()) trees.fixed.query(index::intersects(box), out);
-    if (!trees.moving.empty()) trees.moving.query(index::intersects(box), out);
-  } else {
-    for (int geom : static_) consider(geom);
-    for (int geom : moving_) consider(geom);
-  }
-
-  // Each geom's sectors: a bounding sphere of radius r whose centre lies h off the fan's plane
-  // meets the plane in a circle of radius sqrt(r^2 - h^2) (none when |h| > r), which a ray from
-  // the origin can meet only within asin(radius / distance) of the angle towards its centre, and
-  // at any angle when the circle holds the origin. Every bound is widened a little, and a sector
-  // more each way, so that no rounding leaves out a geom that a ray may meet.
-  const double x_axis[3] = {frame[0], frame[3], frame[6]};
-  const double y_axis[3] = {frame[1], frame[4], frame[7]};
-  const double z_axis[3] = {frame[2], frame[5], frame[8]};
-  std::vector<FanGeom>& reached = scratch.reached;
-  reached.clear();
-  for (int geom : scratch.fan_geoms) {
-    const mjtNum* centre = data->geom_xpos + 3 * geom;
-    double to_centre[3] = {centre[0] - origin[0], centre[1] - origin[1], centre[2] - origin[2]};
-    double r = padded_radius(padded_radius(model->geom_rbound[geom]));
-    double h = mju_dot3(to_centre, z_axis);
-    // A geom that does not reach the fan's plane meets none of its rays: one whose bounding
-    // sphere does not, and the shell below a scanner's head, say, whose sphere would reach
-    // above it.
-    if (std::fabs(h) > r ||
-        std::fabs(h) > padded_radius(padded_radius(reach_along(model, data, geom, z_axis))))
-      continue;
-    double u = mju_dot3(to_centre, x_axis), v = mju_dot3(to_centre, y_axis);
-    double distance = std::sqrt(u * u + v * v);
-    double radius = padded_radius(std::sqrt(std::max(0.0, r * r - h * h)));
-    if (distance - radius > max_distance * (1 + 1e-9) + 1e-9) continue;  // out of reach
-    FanGeom entry{distance_to_geom(model, data, geom, origin), geom, 0, fan_sectors - 1};
-    if (entry.nearest > max_distance) continue;
-    if (distance > radius) {
-      // The two directions at asin(radius / distance) either side of the centre's.
-      double sine = std::min(1.0, radius / distance), cosine = std::sqrt(1 - sine * sine);
-      double x = u / distance, y = v / distance;
-      entry.low = {x * cosine + y * sine, y * cosine - x * sine};
-      entry.high = {x * cosine - y * sine, y * cosine + x * sine};
-      entry.around = false;
-      entry.first_sector = sector_of(entry.low[0], entry.low[1]) - 1;
-      entry.last_sector = sector_of(entry.high[0], entry.high[1]) + 1;
-      if (entry.last_sector < entry.first_sector) entry.last_sector += fan_sectors;  // across -pi
-      if (entry.last_sector - entry.first_sector >= fan_sectors) {
-        entry.first_sector = 0;
-        entry.last_sector = fan_sectors - 1;
-      }
-    }
-    reached.push_back(entry);
-  }
-  // Nearest first: a ray whose hit so far is nearer than where a geom's bounds begin skips it.
-  std::sort(reached.begin(), reached.end(), [](const FanGeom& a, const FanGeom& b) {
-    return a.nearest < b.nearest || (a.nearest == b.nearest && a.geom < b.geom);
-  });
-
-  // The unbounded geoms that a ray may meet within reach: a plane lying h from the origin, whose
-  // normal makes an angle a with the fan's, is met only by rays of the fan at h / sin(a) or
-  // farther (a level fan above the floor meets it nowhere).
-  std::vector<int>& unbounded = scratch.unbounded;
-  unbounded.clear();
-  for (int geom : unbounded_) {
-    if (skipped(model, geom, exclude_body)) continue;
-    if (model->geom_type[geom] == mjGEOM_PLANE && std::isfinite(max_distance)) {
-      const mjtNum* axes = data->geom_xmat + 9 * geom;
-      const mjtNum* at = data->geom_xpos + 3 * geom;
-      double normal[3] = {axes[2], axes[5], axes[8]};
-      double offset[3] = {origin[0] - at[0], origin[1] - at[1], origin[2] - at[2]};
-      double height = std::fabs(mju_dot3(offset, normal));
-      double cosine = mju_dot3(normal, z_axis);
-      double sine = std::sqrt(std::max(0.0, 1 - cosine * cosine));
-      if (height > (sine * max_distance) * (1 + 1e-9) + 1e-9) continue;
-    }
-    unbounded.push_back(geom);
-  }
-
-  // The rays in order of their sectors, sector s's from ray_start[s] to ray_start[s + 1] in
-  // rays, each with its direction in the world and its nearest hit so far, of the unbounded
-  // geoms first.
-  const std::size_t count = directions.size();
-  std::vector<int>& start = scratch.ray_start;
-  start.assign(fan_sectors + 1, 0);
-  std::vector<int>& sectors = scratch.ray_sectors;
-  sectors.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    sectors[i] = sector_of(directions[i][0], directions[i][1]);
-    ++start[sectors[i] + 1];
-  }
-  for (int s = 0; s < fan_sectors; ++s) start[s + 1] += start[s];
-  std::vector<FanRay>& rays = scratch.rays;
-  rays.resize(count);
-  std::vector<int>& next = scratch.next;
-  next.assign(start.begin(), start.end() - 1);
-  for (std::size_t i = 0; i < count; ++i) {
-    FanRay& ray = rays[static_cast<std::size_t>(next[sectors[i]]++)];
-    ray.index = i;
-    ray.in_fan = directions[i];
-    fan_direction(frame, directions[i], ray.direction);
-    ray.nearest = {};
-    for (int geom : unbounded)
-      ray.nearest.offer(ray_geom(model, data, geom, origin, ray.direction), geom);
-  }
-
-  // Each geom, nearest first, tests the rays of its sectors that it may still beat: those that
-  // enter its bounds no farther than their hit so far (a hit at the same distance may still win,
-  // by coming first in the model), within reach.
-  const int* first_ray = start.data();
-  FanRay* all_rays = rays.data();
-  for (const FanGeom& entry : reached) {
-    const mjtNum* centre = data->geom_xpos + 3 * entry.geom;
-    double bound = model->geom_rbound[entry.geom];
-    // A box is tested at once: a long wall's bounding sphere holds much more than the wall, and
-    // MuJoCo's test of a box costs little more than one of its bounds would.
-    bool box = model->geom_type[entry.geom] == mjGEOM_BOX;
-    for (int s = entry.first_sector; s <= entry.last_sector; ++s) {
-      int sector = (s + fan_sectors) % fan_sectors;
-      for (FanRay *ray = all_rays + first_ray[sector], *end = all_rays + first_ray[sector + 1];
-           ray != end; ++ray) {
-        Nearest& nearest = ray->nearest;
-        if ((nearest.distance >= 0 && entry.nearest > nearest.distance) ||
-            !within(entry, ray->in_fan))
-          continue;
-        double enters = entry.nearest;
-        if (!box && !ray_enters_sphere(origin, ray->direction, centre, bound, enters)) continue;
-        if (enters > max_distance || (nearest.distance >= 0 && enters > nearest.distance)) continue;
-        nearest.offer(ray_geom(model, data, entry.geom, origin, ray->direction), entry.geom);
-      }
-    }
-  }
-  for (const FanRay& ray : rays) {
+  find_fan_geoms(model, trees_->fixed, trees_->moving, static_, moving_, origin, frame,
+                 max_distance, exclude_body, scratch.fan_geoms);
+  reach_fan_geoms(model, data, origin, frame, max_distance, scratch.fan_geoms, scratch.reached);
+  unbounded_in_reach(model, data, origin, frame, max_distance, exclude_body, unbounded_,
+                     scratch.unbounded);
+  order_rays_by_sector(model, data, origin, frame, directions, scratch);
+  test_rays_of_sectors(model, data, origin, max_distance, scratch.reached, scratch.ray_start.data(),
+                       scratch.rays.data());
+  for (const FanRay& ray : scratch.rays) {
     Nearest nearest = ray.nearest;
     if (nearest.distance > max_distance) nearest = {};
     distances[ray.index] = nearest.distance;
