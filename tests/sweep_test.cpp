@@ -418,6 +418,39 @@ TEST(SweepRun, SeedsAndSettingsReachEachRun) {
   EXPECT_NE(rows[0]["robot.distance"], rows[1]["robot.distance"]);
 }
 
+// A sweep over the count of a copies text, with two seeds, of the swarm without a seed of its own:
+// each run has as many robots as its count, and each seed starts them elsewhere.
+TEST(SweepRun, TheCountOfCopiesAndTheirStartFollowTheGrid) {
+  auto folder = fresh_directory("sweep-copies");
+  std::string world = read_file(worlds() / "swarm.xml");
+  std::size_t seed = world.find(" seed=26");
+  ASSERT_NE(seed, std::string::npos);
+  world.erase(seed, std::string(" seed=26").size());
+  std::ofstream(folder / "swarm.xml") << world;
+  auto file = write_sweep(folder, R"({"worlds": ["swarm.xml"], "seeds": [1, 2],
+                                      "set": {"copies:robot.count": [2, 4]}, "durations": [0.2]})");
+  auto output = folder / "out";
+  auto sweep = run_arena("sweep '" + file.string() + "' -o '" + output.string() + "' --jobs 2");
+  ASSERT_EQ(sweep.exit_code, 0) << sweep.errors;
+  auto rows = read_summary(output / "summary.csv");
+  ASSERT_EQ(rows.size(), 4u);
+  const std::vector<std::string> counts = {"2", "4", "2", "4"};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(rows[i]["copies:robot.count"], counts[i]);
+    EXPECT_EQ(rows[i]["exit_status"], "0");
+    int count = std::stoi(counts[i]);
+    for (int k = 0; k < 4; ++k) {
+      std::string cell = rows[i]["robot_" + std::to_string(k) + ".x"];
+      EXPECT_EQ(cell.empty(), k >= count) << k << ": " << cell;
+    }
+    EXPECT_EQ(rows[i].count("robot_4.x"), 0u);
+  }
+  // Another seed, other starts.
+  EXPECT_NE(rows[0]["robot_0.x"], rows[2]["robot_0.x"]);
+  EXPECT_NE(rows[1]["robot_3.x"], rows[3]["robot_3.x"]);
+}
+
 TEST(SweepRun, AFailedRunKeepsItsRowAndTheSweepGoesOn) {
   auto folder = fresh_directory("sweep-failure");
   std::string world = read_file(worlds() / "bumper_escape.xml");

@@ -7,6 +7,7 @@
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "arena/host/stop_request.h"
 #include "arena/world/loading/copy_layout.h"
+#include "arena/world/loading/copy_names.h"
 #include "arena/world/loading/robot_copies.h"
 #include "arena/world/loading/world_file.h"
 #include "arena/world/loading/world_source.h"
@@ -24,6 +26,7 @@
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
+#include "support/world_variant.h"
 
 namespace {
 
@@ -347,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCopies{"unknown_robot", wheels_copies,
                   R"(<text name="copies:wheel_100_100" data="count=2 region=0,0,1,1"/>)",
                   "no robot is named 'wheel_100_100'; did you mean 'wheels_100_100'? (the "
-                  "robots: 'wheels_100_100', 'callback')"},
+                  "robots: wheels_100_100, callback)"},
         BadCopies{"no_body", wheels_copies,
                   R"(<text name="robot:ghost" data="program=wheel_probe"/>
     <text name="copies:ghost" data="count=2 region=0,0,1,1"/>)",
@@ -531,6 +534,300 @@ TEST(SwarmWorld, EveryRobotGetsItsNameAndRuns) {
   EXPECT_TRUE(run.robot("robot_200").empty());
   EXPECT_TRUE(run.robot("robot").empty());
 }
+
+// The shipped swarm with one of its casters named (it rests on the floor: a touch sensor on it
+// reads 1 from the first step), and without the copies text's seed when seeded is false.
+std::filesystem::path swarm_variant(const std::string& name, bool seeded) {
+  arena::testing::Replacements replacements = {
+      {R"(<geom class="caster" pos="0.025 0 -0.02"/>)",
+       R"(<geom name="robot_caster" class="caster" pos="0.025 0 -0.02"/>)"}};
+  if (!seeded) replacements.push_back({" seed=26", ""});
+  return arena::testing::world_variant(source_directory() / "worlds/swarm.xml", name + ".xml",
+                                       replacements);
+}
+
+// Settings of the robot that a copies text copies reach every copy; settings of the copies text
+// change the copies it makes. wheel_probe drives at the speeds its arguments give; bumper_escape
+// starts at 100, 100.
+struct SwarmSetting {
+  const char* name;
+  std::string settings;
+  int robots;                 // how many the run has: robot_0 .. robot_{robots-1}
+  std::array<int, 2> wheels;  // what each copy's first step asks of its wheels
+  // Each copy's bumper at the first step, when not -1 (the swarm's first layout has copies beside
+  // pillars, which their bumpers touch).
+  int touch = -1;
+  std::string other = "";  // a copy that asks other_wheels instead
+  std::array<int, 2> other_wheels = {0, 0};
+  friend void PrintTo(const SwarmSetting& c, std::ostream* out) { *out << c.name; }
+};
+
+class SwarmSettings : public ::testing::TestWithParam<SwarmSetting> {};
+
+TEST_P(SwarmSettings, ReachEveryCopy) {
+  const SwarmSetting& c = GetParam();
+  auto run = run_world(swarm_variant("swarm_settings", true), 0.1, false, c.settings);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (int k = 0; k < c.robots; ++k) {
+    std::string robot = "robot_" + std::to_string(k);
+    auto records = run.robot(robot);
+    ASSERT_FALSE(records.empty()) << robot;
+    std::array<int, 2> wheels = robot == c.other ? c.other_wheels : c.wheels;
+    EXPECT_EQ(records.front()["wheels"][0].get<int>(), wheels[0]) << robot;
+    EXPECT_EQ(records.front()["wheels"][1].get<int>(), wheels[1]) << robot;
+    if (c.touch >= 0) {
+      EXPECT_EQ(records.front()["touch"]["bumper"].get<int>(), c.touch) << robot;
+    }
+  }
+  EXPECT_TRUE(run.robot("robot_" + std::to_string(c.robots)).empty());
+  EXPECT_TRUE(run.robot("robot").empty());
+}
+
+const std::string probe = "--set robot.program=wheel_probe ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwarmSettings,
+    ::testing::Values(
+        SwarmSetting{"args_of_every_copy", probe + "--set robot.args=37,-37", 200, {37, -37}},
+        SwarmSetting{"count_of_the_copies", "--set copies:robot.count=50", 50, {100, 100}},
+        SwarmSetting{
+            "count_and_args", probe + "--set copies:robot.count=7 --set robot.args=5,9", 7, {5, 9}},
+        // In the order given: a copy's own setting after the robot's wins for that copy...
+        SwarmSetting{"a_copy_after_all",
+                     probe + "--set robot.args=37,-37 --set robot_7.args=5,5",
+                     200,
+                     {37, -37},
+                     -1,
+                     "robot_7",
+                     {5, 5}},
+        // ... and the robot's after a copy's reaches that copy too.
+        SwarmSetting{"all_after_a_copy",
+                     probe + "--set robot_7.args=5,5 --set robot.args=37,-37",
+                     200,
+                     {37, -37}},
+        // A device's key naming the robot's geom names each copy's own: a caster, which rests
+        // on the floor on wheels (on the planar drive, the chassis glides above it).
+        SwarmSetting{"device_of_every_copy",
+                     probe + "--set copies:robot.count=20 --set robot.args=1,2 "
+                             "--set robot.bumper.geom=robot_caster --set robot.drive=wheels",
+                     20,
+                     {1, 2},
+                     1},
+        SwarmSetting{"device_as_written",
+                     probe + "--set copies:robot.count=20 --set robot.args=1,2 "
+                             "--set robot.drive=wheels",
+                     20,
+                     {1, 2},
+                     0},
+        // The drive is rewritten before the bindings are read: the setting reaches it too.
+        SwarmSetting{"drive_of_every_copy",
+                     probe + "--set copies:robot.count=20 --set robot.args=3,4 "
+                             "--set robot.drive=wheels",
+                     20,
+                     {3, 4}},
+        // Wheels named by the robot's actuators drive each copy's own.
+        SwarmSetting{"wheels_of_every_copy",
+                     probe + "--set copies:robot.count=20 --set robot.args=3,4 "
+                             "--set robot.left_wheel=robot_right_motor "
+                             "--set robot.right_wheel=robot_left_motor",
+                     20,
+                     {3, 4}}),
+    arena::testing::case_name);
+
+// Each copy's wheels are its own when a setting swaps the robot's: wheel_probe at 40, -40 turns
+// every copy one way, and the other way with the wheels swapped.
+TEST(SwarmSettings, SwappedWheelsTurnEveryCopyTheOtherWay) {
+  auto world = swarm_variant("swarm_swapped", true);
+  const std::string settings = probe + "--set copies:robot.count=10 --set robot.args=40,-40";
+  auto turned = [&](const std::string& more) {
+    auto run = run_world(world, 0.5, false, settings + more);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    std::vector<double> turns;
+    for (int k = 0; k < 10; ++k) {
+      auto records = run.robot("robot_" + std::to_string(k));
+      if (records.size() < 2) return std::vector<double>();
+      double turn = records.back()["yaw"].get<double>() - records.front()["yaw"].get<double>();
+      turns.push_back(std::remainder(turn, 2 * M_PI));
+    }
+    return turns;
+  };
+  auto plain = turned("");
+  auto swapped =
+      turned(" --set robot.left_wheel=robot_right_motor --set robot.right_wheel=robot_left_motor");
+  ASSERT_EQ(plain.size(), 10u);
+  ASSERT_EQ(swapped.size(), 10u);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_LT(plain[k], -0.1) << k;  // left ahead, right back: clockwise
+    EXPECT_GT(swapped[k], 0.1) << k;
+  }
+}
+
+// Settings that name what the world lacks, or keys that a binding does not take, are one line
+// naming the setting, and the robots of a crowd are listed as a range, not one by one.
+struct BadSwarmSetting {
+  const char* name;
+  std::string settings;
+  std::string expected;  // part of the message
+  friend void PrintTo(const BadSwarmSetting& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadSwarmSettings : public ::testing::TestWithParam<BadSwarmSetting> {};
+
+TEST_P(BadSwarmSettings, AreOneShortLineAndExit2) {
+  const BadSwarmSetting& c = GetParam();
+  auto run = run_world(swarm_variant("swarm_bad_settings", true), 0.064, true, c.settings);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.errors.find(c.expected), std::string::npos) << run.errors;
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_LT(run.errors.size(), 500u) << run.errors;
+  EXPECT_EQ(run.errors.find("robot_5"), std::string::npos) << run.errors;
+  EXPECT_TRUE(run.console.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSwarmSettings,
+    ::testing::Values(
+        BadSwarmSetting{"unknown_robot", "--set bot.args=0.2",
+                        "--set bot.args=0.2: no robot is named 'bot' (the robots: robot_0 ... "
+                        "robot_199, 200 copies of 'robot')"},
+        BadSwarmSetting{"unknown_device_of_the_copies", "--set robot.bumpr.kind=touch",
+                        "--set robot.bumpr.kind=touch: the copies of robot 'robot' have no device "
+                        "'bumpr'"},
+        BadSwarmSetting{"unknown_key_of_the_copies", "--set robot.colour=3",
+                        "custom text 'robot:robot_0': --set robot.colour=3: this binding takes no "
+                        "key 'colour'"},
+        BadSwarmSetting{"unknown_key_of_their_device", "--set robot.bumper.colour=3",
+                        "custom text 'device:robot_0:bumper': --set robot.bumper.colour=3: this "
+                        "binding takes no key 'colour'"},
+        BadSwarmSetting{"unknown_copies_text", "--set copies:bot.count=3",
+                        "--set copies:bot.count=3: the world has no custom text 'copies:bot' (its "
+                        "copies texts: copies:robot"},
+        BadSwarmSetting{"a_device_of_the_copies_text", "--set copies:robot.bumper.geom=bumper",
+                        "the world has no custom text 'copies:robot.bumper'"},
+        BadSwarmSetting{"unknown_key_of_the_copies_text", "--set copies:robot.rows=3",
+                        "custom text 'copies:robot': --set copies:robot.rows=3: this binding takes "
+                        "no key 'rows' (it takes count, layout, region, spacing, footprint, seed)"},
+        BadSwarmSetting{"a_count_too_large", "--set copies:robot.count=100001",
+                        "count 100001: a world holds at most 100000 copies"},
+        BadSwarmSetting{"a_count_too_many_for_the_region", "--set copies:robot.count=400",
+                        "random places: "},
+        BadSwarmSetting{"a_count_removed", "--set copies:robot.count=",
+                        "custom text 'copies:robot': missing key 'count'"},
+        BadSwarmSetting{"a_seed_of_a_grid", "--set copies:robot.layout=grid",
+                        "a seed places random copies (layout=random)"},
+        BadSwarmSetting{"an_element_the_robot_lacks", "--set robot.bumper.geom=nothing",
+                        "custom text 'device:robot_0:bumper': no geom named 'nothing'"}),
+    arena::testing::case_name);
+
+// A message's list of robots: those written by name, the first eight of them, then each robot's
+// copies as a range with their count.
+struct RobotList {
+  const char* name;
+  std::vector<std::string> robots;
+  std::vector<arena::world::RobotCopies> copies;
+  std::string expected;
+  friend void PrintTo(const RobotList& c, std::ostream* out) { *out << c.name; }
+};
+
+class RobotLists : public ::testing::TestWithParam<RobotList> {};
+
+TEST_P(RobotLists, NameFewRobotsAndSummariseCopies) {
+  const RobotList& c = GetParam();
+  EXPECT_EQ(arena::world::robot_list(c.robots, c.copies), c.expected);
+}
+
+std::vector<std::string> numbered(const std::string& robot, int count) {
+  std::vector<std::string> names;
+  for (int k = 0; k < count; ++k) names.push_back(robot + "_" + std::to_string(k));
+  return names;
+}
+
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RobotLists,
+    ::testing::Values(
+        RobotList{"none", {}, {}, "none"},
+        RobotList{"by_name", {"scout", "boss"}, {}, "scout, boss"},
+        RobotList{"copies",
+                  numbered("bot", 150),
+                  {{"bot", 150, {}}},
+                  "bot_0 ... bot_149, 150 copies of 'bot'"},
+        RobotList{"one_copy", numbered("bot", 1), {{"bot", 1, {}}}, "bot_0, 1 copy of 'bot'"},
+        RobotList{
+            "two_copies", numbered("bot", 2), {{"bot", 2, {}}}, "bot_0, bot_1, 2 copies of 'bot'"},
+        RobotList{
+            "copies_among_robots_by_name",
+            joined(joined({"scout"}, numbered("bot", 30)), joined({"boss"}, numbered("ant", 4))),
+            {{"bot", 30, {}}, {"ant", 4, {}}},
+            "scout, boss; bot_0 ... bot_29, 30 copies of 'bot'; ant_0 ... ant_3, 4 copies of "
+            "'ant'"},
+        // A robot written by name beyond the copies' count is no copy.
+        RobotList{"beyond_the_count",
+                  {"bot_0", "bot_1", "bot_7"},
+                  {{"bot", 2, {}}},
+                  "bot_7; bot_0, bot_1, 2 copies of 'bot'"},
+        RobotList{"many_by_name",
+                  numbered("r", 12),
+                  {},
+                  "r_0, r_1, r_2, r_3, r_4, r_5, r_6, r_7 "
+                  "and 4 more"}),
+    arena::testing::case_name);
+
+// Copies without a seed of their own start where the run's --seed places them; a seed of the
+// copies text, written in the file or set, wins over it.
+struct StartLayout {
+  const char* name;
+  bool seeded;        // the file's copies text has its seed
+  std::string first;  // the two runs' settings
+  std::string second;
+  bool alike;  // the two start the same
+  friend void PrintTo(const StartLayout& c, std::ostream* out) { *out << c.name; }
+};
+
+class StartLayouts : public ::testing::TestWithParam<StartLayout> {};
+
+TEST_P(StartLayouts, FollowTheRunsSeedUnlessTheCopiesHaveTheirOwn) {
+  const StartLayout& c = GetParam();
+  auto world = swarm_variant(std::string("swarm_start_") + c.name, c.seeded);
+  // Where each of the 200 copies stands at its first step.
+  auto starts = [&](const std::string& settings) {
+    auto run = run_world(world, 0.1, false, settings);
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    std::vector<std::pair<double, double>> places;
+    for (int k = 0; k < 200; ++k) {
+      auto records = run.robot("robot_" + std::to_string(k));
+      if (records.empty()) return std::vector<std::pair<double, double>>();
+      places.emplace_back(records.front()["x"].get<double>(), records.front()["y"].get<double>());
+    }
+    return places;
+  };
+  auto first = starts(c.first);
+  auto second = starts(c.second);
+  ASSERT_EQ(first.size(), 200u);
+  ASSERT_EQ(second.size(), 200u);
+  int moved = 0;
+  for (std::size_t k = 0; k < first.size(); ++k) moved += first[k] != second[k];
+  EXPECT_EQ(moved, c.alike ? 0 : 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartLayouts,
+    ::testing::Values(
+        StartLayout{"two_seeds", false, "--seed 1", "--seed 2", false},
+        StartLayout{"one_seed", false, "--seed 5", "--seed 5", true},
+        StartLayout{"the_default_seed", false, "", "--seed 1", true},
+        StartLayout{"the_file_seed_wins", true, "--seed 1", "--seed 2", true},
+        StartLayout{"a_set_seed_wins", false, "--seed 1 --set copies:robot.seed=4",
+                    "--seed 2 --set copies:robot.seed=4", true},
+        StartLayout{"the_file_seed_removed", true, "--seed 1 --set copies:robot.seed=",
+                    "--seed 2 --set copies:robot.seed=", false},
+        StartLayout{"the_file_seed_set_anew", true, "--set copies:robot.seed=27", "", false}),
+    arena::testing::case_name);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
-// `--set ROBOT.KEY=VALUE`: a binding key of the world given on the command line, for a run
-// (`arena run`, `arena view`) and for the page made later from its recording (`arena replay`),
-// which loads the world as the run had it.
+// `--set ROBOT.KEY=VALUE` (ROBOT.DEVICE.KEY=VALUE, copies:ROBOT.KEY=VALUE): a binding key of the
+// world given on the command line, for a run (`arena run`, `arena view`) and for the page made
+// later from its recording (`arena replay`), which loads the world as the run had it.
 
 #ifndef ARENA_CLI_BINDING_SETTINGS_H
 #define ARENA_CLI_BINDING_SETTINGS_H

@@ -109,13 +109,16 @@ class Reader {
 
   std::vector<SweepSetting> settings(const Json& object) {
     if (!object.is_object()) fail("set", "an object: \"ROBOT.KEY\": [values]", object);
+    // A key is any --set's (`arena run --help`): of a robot, its device or a copies text.
     std::vector<SweepSetting> result;
     for (const auto& [key, values] : object.items()) {
       std::string field = "set\": \"" + key;
       std::size_t dot = key.find('.');
       if (dot == std::string::npos || dot == 0 || dot + 1 == key.size() ||
           key.find('=') != std::string::npos)
-        throw SweepError(fmt::format("{}: \"set\": \"{}\" is not ROBOT.KEY", source_name_, key));
+        throw SweepError(fmt::format(
+            "{}: \"set\": \"{}\" is not ROBOT.KEY (nor ROBOT.DEVICE.KEY, copies:ROBOT.KEY)",
+            source_name_, key));
       if (!values.is_array() || values.empty()) fail(field, "a list of at least one value", values);
       SweepSetting setting{key, {}};
       for (const Json& value : values) {

@@ -17,7 +17,8 @@ struct SweepWorld {
   std::filesystem::path path;  // where it is: relative to the sweep file's folder
 };
 
-// One `--set ROBOT.KEY=VALUE` of the grid and the values it takes.
+// One `--set ROBOT.KEY=VALUE` of the grid (or ROBOT.DEVICE.KEY, copies:ROBOT.KEY) and the values
+// it takes.
 struct SweepSetting {
   std::string key;  // ROBOT.KEY
   std::vector<std::string> values;

@@ -44,9 +44,14 @@ std::vector<DocumentRobot> document_robots(WorldDocument& document) {
       DocumentRobot each{
           text, robot,
           BindingKeys(document.file.string(), name, WorldDocument::attribute(*text, "data"))};
+      const RobotCopies* copies = copies_holding(robot, document.copies);
       for (const BindingOverride& setting : document.parameters.overrides)
         if (setting.owner == robot)
           each.keys.override_key(setting.key, setting.value, setting.setting);
+        else if (copies && setting.owner == copies->robot)
+          each.keys.override_key(setting.key,
+                                 value_of_copy(*copies, robot, setting.key, setting.value),
+                                 setting.setting);
       robots.push_back(std::move(each));
     }
   return robots;

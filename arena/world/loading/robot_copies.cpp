@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "arena/text/similar_names.h"
+#include "arena/world/devices/sensor_noise.h"
 #include "binding_keys.h"
 #include "copy_layout.h"
+#include "copy_names.h"
 #include "geom_reach.h"
 #include "load_stop.h"
 
@@ -142,14 +144,18 @@ bool point_at_copy(XMLElement& element, const Names& names, const std::string& s
 
 // The keys of robot and device bindings whose values name elements (a comma-separated list of
 // them for lights).
-Kind binding_key_kind(const std::string& key) {
+const std::unordered_map<std::string, Kind>& binding_key_kinds() {
   static const std::unordered_map<std::string, Kind> keys = {
       {"body", Kind::body},      {"left_wheel", Kind::actuator}, {"right_wheel", Kind::actuator},
       {"sensor", Kind::sensor},  {"site", Kind::site},           {"geom", Kind::geom},
       {"camera", Kind::camera},  {"actuator", Kind::actuator},   {"left", Kind::actuator},
       {"right", Kind::actuator}, {"lights", Kind::light}};
-  auto found = keys.find(key);
-  return found == keys.end() ? Kind::none : found->second;
+  return keys;
+}
+
+Kind binding_key_kind(const std::string& key) {
+  auto found = binding_key_kinds().find(key);
+  return found == binding_key_kinds().end() ? Kind::none : found->second;
 }
 
 // A binding's data with each element name of the robot that it holds pointed at the copy's.
@@ -160,19 +166,9 @@ std::string binding_of_copy(const std::string& data, const Names& names,
   while (words >> word) {
     auto equals = word.find('=');
     Kind kind = equals == std::string::npos ? Kind::none : binding_key_kind(word.substr(0, equals));
-    if (kind != Kind::none) {
-      std::string value = word.substr(equals + 1), pointed;
-      std::size_t start = 0;
-      for (;;) {
-        std::size_t comma = value.find(',', start);
-        std::string part = value.substr(start, comma - start);
-        pointed += part + (names[index(kind)].count(part) ? suffix : "");
-        if (comma == std::string::npos) break;
-        pointed += ',';
-        start = comma + 1;
-      }
-      word = word.substr(0, equals + 1) + pointed;
-    }
+    if (kind != Kind::none)
+      word = word.substr(0, equals + 1) +
+             names_of_copy(word.substr(equals + 1), names[index(kind)], suffix);
     copy += (copy.empty() ? "" : " ") + word;
   }
   return copy;
@@ -193,18 +189,6 @@ std::vector<XMLElement*> custom_texts(XMLElement& root) {
   return texts;
 }
 
-// K when text spells a copy's number as the copies are named (digits, no sign, no leading zero)
-// and K is below count; -1 otherwise.
-int copy_suffix(const std::string& text, int count) {
-  if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == '0')) return -1;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return -1;
-    value = 10 * value + (c - '0');
-  }
-  return value < count ? value : -1;
-}
-
 // K when name is one of originals with _K, K below count; -1 otherwise.
 int copy_number(const std::string& name, const std::unordered_set<std::string>& originals,
                 int count) {
@@ -213,11 +197,37 @@ int copy_number(const std::string& name, const std::unordered_set<std::string>& 
   return copy_suffix(name.substr(underscore + 1), count);
 }
 
-// The keys of a copies text, read with the file and the line in their messages.
+// The keys of a copies text, read with the file and the line in their messages, with the command
+// line's settings of them (`--set copies:ROBOT.KEY=VALUE`) applied in order.
 BindingKeys request_keys(const WorldDocument& document, const XMLElement& request) {
-  return BindingKeys(fmt::format("{}:{}", document.file.string(), request.GetLineNum()),
-                     WorldDocument::attribute(request, "name"),
-                     WorldDocument::attribute(request, "data"));
+  std::string name = WorldDocument::attribute(request, "name");
+  BindingKeys keys(fmt::format("{}:{}", document.file.string(), request.GetLineNum()), name,
+                   WorldDocument::attribute(request, "data"));
+  for (const BindingOverride& setting : document.parameters.overrides)
+    if (setting.owner == name) keys.override_key(setting.key, setting.value, setting.setting);
+  return keys;
+}
+
+// Every `--set copies:ROBOT.KEY=VALUE` names a copies text of the world.
+void check_copies_settings(const WorldDocument& document,
+                           const std::vector<XMLElement*>& requests) {
+  std::vector<std::string> names;
+  for (const XMLElement* request : requests)
+    names.push_back(WorldDocument::attribute(*request, "name"));
+  for (const BindingOverride& setting : document.parameters.overrides) {
+    if (!starts_with(setting.owner, copies_prefix) ||
+        std::find(names.begin(), names.end(), setting.owner) != names.end())
+      continue;
+    std::string texts;
+    for (const std::string& name : names) texts += (texts.empty() ? "" : ", ") + name;
+    std::string meant = text::near_miss_among(setting.owner, names);
+    throw WorldFileError(fmt::format(
+        "{}: --set {}: the world has no custom text '{}'{} ({}; a key of every copy's own "
+        "binding is set as ROBOT.KEY=VALUE, of its device as ROBOT.DEVICE.KEY=VALUE)",
+        document.file.string(), setting.setting, setting.owner,
+        meant.empty() ? "" : "; did you mean '" + meant + "'?",
+        texts.empty() ? "it has no copies texts" : "its copies texts: " + texts));
+  }
 }
 
 // Key 'count' of a copies text: a whole number from 1 to most_copies.
@@ -324,6 +334,10 @@ class Expansion {
     if (!problem.empty()) fail(problem);
     check_names_free(layout.count);
     make_copies(places);
+    RobotCopies made{original_.name, layout.count, {}};
+    for (const auto& [key, kind] : binding_key_kinds())
+      made.element_names[key] = original_.names[index(kind)];
+    document_.copies.push_back(std::move(made));
   }
 
  private:
@@ -347,9 +361,16 @@ class Expansion {
                 "': expected x0,y0,x1,y1 with x0 < x1 and y0 < y1");
     if (keys.has("seed") && !layout.random)
       keys.fail("a seed places random copies (layout=random)");
-    int seed = keys.integer("seed", 1);
-    if (seed < 0) keys.fail("seed " + keys.text("seed") + " is negative");
-    layout.seed = static_cast<std::uint64_t>(seed);
+    if (keys.has("seed")) {
+      int seed = keys.integer("seed", 1);
+      if (seed < 0) keys.fail("seed " + keys.text("seed") + " is negative");
+      layout.seed = static_cast<std::uint64_t>(seed);
+    } else {
+      // Without a seed of its own the layout is the run's: --seed moves the copies, as it moves
+      // the noise, and the robot's name gives each copies text a stream of its own (the device
+      // name is empty, which no device's is).
+      layout.seed = noise_seed(document_.parameters.seed, original_.name, "");
+    }
     return layout;
   }
 
@@ -365,11 +386,9 @@ class Expansion {
     }
     if (!original_.binding) {
       std::string meant = text::near_miss_among(original_.name, robots);
-      std::string all;
-      for (const std::string& robot : robots) all += (all.empty() ? "'" : ", '") + robot + "'";
       fail(fmt::format("no robot is named '{}'{} (the robots: {})", original_.name,
                        meant.empty() ? "" : "; did you mean '" + meant + "'?",
-                       all.empty() ? "none" : all));
+                       robot_list(robots, document_.copies)));
     }
     BindingKeys keys(document_.file.string(), WorldDocument::attribute(*original_.binding, "name"),
                      WorldDocument::attribute(*original_.binding, "data"));
@@ -577,6 +596,7 @@ bool expand_robot_copies(WorldDocument& document) {
   for (XMLElement* text : custom_texts(*root))
     if (starts_with(WorldDocument::attribute(*text, "name"), copies_prefix))
       requests.push_back(text);
+  check_copies_settings(document, requests);
   check_requests(document, *root, requests);
   for (XMLElement* request : requests) Expansion(document, *root, *request).run();
   return !requests.empty();

@@ -16,7 +16,8 @@
 //   spacing    metres between neighbours' centres (default: the footprint's diameter)
 //   footprint  the robot's radius in x/y in metres (default: the farthest that its geoms reach
 //              from its body's origin in x/y, as the robot is written)
-//   seed       of the random layout (default 1); the run's --seed does not move robots
+//   seed       of the random layout; without one, the layout is drawn from the run's --seed
+//              (mixed with ROBOT's name), so another --seed starts the copies elsewhere
 //
 // Every element inside the robot's body is copied with its name suffixed _K; every actuator,
 // sensor, tendon, contact pair or exclude and equality constraint that names one of them is copied
@@ -24,6 +25,10 @@
 // device:ROBOT_K:DEVICE with the element names in their keys pointed likewise (response tables,
 // which name no element, stay shared). A copy is not copied again: a copies text names a robot as
 // the file writes it.
+//
+// The command line sets the text's own keys as `--set copies:ROBOT.KEY=VALUE` (read here, before
+// any copy is made), and every copy's as `--set ROBOT.KEY=VALUE` and `--set ROBOT.DEVICE.KEY=VALUE`
+// (read with each copy's bindings, which RobotCopies tells the copies of ROBOT by).
 
 #ifndef ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
 #define ARENA_WORLD_PHYSICS_ROBOT_COPIES_H

@@ -31,10 +31,12 @@ bool starts_with(const std::string& text, const char* prefix) {
 
 class Loader {
  public:
-  Loader(std::string file, const mjModel* model, const WorldParameters& parameters)
+  Loader(std::string file, const mjModel* model, const WorldParameters& parameters,
+         const std::vector<RobotCopies>& copies)
       : file_(std::move(file)),
         model_(model),
         parameters_(parameters),
+        copies_(copies),
         overrides_used_(parameters.overrides.size(), false) {}
 
   std::vector<RobotBinding> robots() {
@@ -45,7 +47,7 @@ class Loader {
       if (!starts_with(name, robot_prefix)) continue;
       BindingKeys keys(file_, name, model_->text_data + model_->text_adr[i]);
       std::string robot_name = name.substr(std::string(robot_prefix).size());
-      apply_overrides(keys, robot_name);
+      apply_overrides(keys, robot_name, "");
       robots.push_back(robot(keys, robot_name));
       take_notes(keys);
     }
@@ -66,7 +68,7 @@ class Loader {
       for (RobotBinding& robot : robots)
         if (robot.name == robot_name) owner = &robot;
       if (!owner) keys.fail("no robot is named '" + robot_name + "'");
-      apply_overrides(keys, robot_name + "." + rest.substr(colon + 1));
+      apply_overrides(keys, robot_name, rest.substr(colon + 1));
       // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
       owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
       check_camera_room(keys, *owner);
@@ -85,32 +87,48 @@ class Loader {
       if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(note);
   }
 
-  // The command line's settings for the binding of owner ("ROBOT" or "ROBOT.DEVICE"), in order.
-  void apply_overrides(BindingKeys& keys, const std::string& owner) {
+  // The command line's settings for the binding of robot (of its device when device is not
+  // empty), in order: those that name the robot, and those that name the robot it is a copy of.
+  void apply_overrides(BindingKeys& keys, const std::string& robot, const std::string& device) {
+    const RobotCopies* copies = copies_holding(robot, copies_);
+    std::string tail = device.empty() ? "" : "." + device;
+    std::string own = robot + tail, of_copies = copies ? copies->robot + tail : "";
     for (std::size_t i = 0; i < parameters_.overrides.size(); ++i) {
       const BindingOverride& each = parameters_.overrides[i];
-      if (each.owner != owner) continue;
-      keys.override_key(each.key, each.value, each.setting);
+      if (each.owner == own)
+        keys.override_key(each.key, each.value, each.setting);
+      else if (copies && each.owner == of_copies)
+        keys.override_key(each.key, value_of_copy(*copies, robot, each.key, each.value),
+                          each.setting);
+      else
+        continue;
       overrides_used_[i] = true;
     }
   }
 
-  // A setting that reached no binding names a robot or a device that the world lacks.
+  // A setting that reached no binding names a robot or a device that the world lacks. Those of
+  // copies texts were the rewrite's to read (robot_copies.h).
   void check_overrides_used(const std::vector<RobotBinding>& robots) const {
     for (std::size_t i = 0; i < overrides_used_.size(); ++i) {
-      if (overrides_used_[i]) continue;
       const BindingOverride& each = parameters_.overrides[i];
-      std::string names;
+      if (overrides_used_[i] || starts_with(each.owner, "copies:")) continue;
+      std::vector<std::string> names;
       for (const RobotBinding& robot : robots) {
         if (each.owner.rfind(robot.name + ".", 0) == 0)
           throw WorldFileError(fmt::format("{}: --set {}: robot '{}' has no device '{}'", file_,
                                            each.setting, robot.name,
                                            each.owner.substr(robot.name.size() + 1)));
-        names += (names.empty() ? "" : ", ") + robot.name;
+        names.push_back(robot.name);
       }
-      throw WorldFileError(fmt::format("{}: --set {}: no robot is named '{}' (the robots: {})",
-                                       file_, each.setting,
-                                       each.owner.substr(0, each.owner.find('.')), names));
+      for (const RobotCopies& copies : copies_)
+        if (each.owner.rfind(copies.robot + ".", 0) == 0)
+          throw WorldFileError(fmt::format(
+              "{}: --set {}: the copies of robot '{}' have no device "
+              "'{}'",
+              file_, each.setting, copies.robot, each.owner.substr(copies.robot.size() + 1)));
+      throw WorldFileError(
+          fmt::format("{}: --set {}: no robot is named '{}' (the robots: {})", file_, each.setting,
+                      each.owner.substr(0, each.owner.find('.')), robot_list(names, copies_)));
     }
   }
 
@@ -305,6 +323,7 @@ class Loader {
   std::string file_;
   const mjModel* model_;
   const WorldParameters& parameters_;
+  const std::vector<RobotCopies>& copies_;
   std::vector<bool> overrides_used_;
   std::vector<std::string> notes_;
   std::set<int> seen_bodies_;
@@ -322,7 +341,7 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   char message[1024] = "";
   WarningCollector warnings;
   try {
-    world.model.reset(compile_world(file, parameters, message, sizeof message));
+    world.model.reset(compile_world(file, parameters, message, sizeof message, &world.copies));
   } catch (const PhysicsError& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
@@ -348,7 +367,8 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
     throw WorldFileError(file.string() + ": " + error.what());
   }
   end_load_if_stopped(file);
-  world.robots = read_bindings(file.string(), world.model.get(), parameters, &world.notices);
+  world.robots =
+      read_bindings(file.string(), world.model.get(), parameters, &world.notices, world.copies);
   for (const RobotBinding& robot : world.robots) {
     end_load_if_stopped(file);
     for (const auto& device : robot.devices) device->prepare(world.model.get());
@@ -358,8 +378,9 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
 
 std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
                                         const WorldParameters& parameters,
-                                        std::vector<std::string>* notices) {
-  Loader loader(file, model, parameters);
+                                        std::vector<std::string>* notices,
+                                        const std::vector<RobotCopies>& copies) {
+  Loader loader(file, model, parameters, copies);
   std::vector<RobotBinding> robots = loader.robots();
   if (notices) *notices = loader.notes();
   return robots;

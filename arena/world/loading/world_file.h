@@ -31,6 +31,7 @@
 #include "arena/world/physics/motor_law.h"
 #include "arena/world/physics/supervisor_access.h"
 #include "binding_keys.h"
+#include "copy_names.h"
 #include "load_stop.h"
 #include "world_parameters.h"
 
@@ -86,6 +87,7 @@ struct WorldFile {
   ModelPointer model;
   std::vector<RobotBinding> robots;  // in the order of the file
   std::vector<std::string> notices;  // what loads but looks wrong (plausible_scales.h), each once
+  std::vector<RobotCopies> copies;   // the copies that its copies texts made (robot_copies.h)
 };
 
 // What a world is loaded for: a run steps its physics, whose contact and constraint buffers are
@@ -101,10 +103,12 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
 
 // The robots that a loaded model's custom section declares, with parameters' overrides applied,
 // checked against the model; `file` names the world in messages. Notices of what looks wrong go
-// to notices when given.
+// to notices when given. copies says which robots are copies of which (a setting of the robot
+// they copy reaches each of them).
 std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* model,
                                         const WorldParameters& parameters = {},
-                                        std::vector<std::string>* notices = nullptr);
+                                        std::vector<std::string>* notices = nullptr,
+                                        const std::vector<RobotCopies>& copies = {});
 
 }  // namespace arena::world
 

@@ -10,7 +10,8 @@ std::string parse_binding_override(const std::string& setting, BindingOverride& 
   std::string path = setting.substr(0, equals);
   auto dot = path.rfind('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == path.size())
-    return "'" + setting + "' is not ROBOT.KEY=VALUE or ROBOT.DEVICE.KEY=VALUE";
+    return "'" + setting +
+           "' is not ROBOT.KEY=VALUE, ROBOT.DEVICE.KEY=VALUE or copies:ROBOT.KEY=VALUE";
   // The value joins the space-separated key=value pairs of the binding's text.
   for (char c : setting)
     if (std::isspace(static_cast<unsigned char>(c)))

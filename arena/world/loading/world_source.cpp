@@ -148,10 +148,11 @@ std::string WorldDocument::attribute(const tinyxml2::XMLElement& element, const 
 }
 
 mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
-                       char* error, int error_size) {
+                       char* error, int error_size, std::vector<RobotCopies>* copies) {
   WorldDocument document{{}, file, parameters};
   if (!read_document(document)) return compile_mjcf(file, nullptr, error, error_size);
   bool changed = apply_rewrites(document);
+  if (copies) *copies = document.copies;
   changed = apply_model_rewrites(document) || changed;
   if (!changed) return compile_mjcf(file, nullptr, error, error_size);
   host::StopEndsAtOnce ends_at_once(compiling);

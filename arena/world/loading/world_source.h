@@ -15,7 +15,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "copy_names.h"
 #include "world_parameters.h"
 
 namespace arena::world {
@@ -25,6 +27,8 @@ struct WorldDocument {
   tinyxml2::XMLDocument xml;
   std::filesystem::path file;
   const WorldParameters& parameters;
+  // The copies that the copies texts made, text by text, as the rewrite of copies adds them.
+  std::vector<RobotCopies> copies = {};
 
   // Throws WorldFileError naming the file, the element and its line: "FILE:LINE: <body name="x">:
   // problem".
@@ -58,9 +62,10 @@ struct ModelRewrite {
 
 // MuJoCo's model of the world file after every rewrite; nullptr with MuJoCo's message in error
 // when MuJoCo refuses it (a file that is not well-formed XML among them). Throws WorldFileError
-// when a rewrite refuses what the file asks of it.
+// when a rewrite refuses what the file asks of it. The copies that the world's copies texts made
+// go to copies when given.
 mjModel* compile_world(const std::filesystem::path& file, const WorldParameters& parameters,
-                       char* error, int error_size);
+                       char* error, int error_size, std::vector<RobotCopies>* copies = nullptr);
 
 // MuJoCo's model of an MJCF file, read from the file system vfs when given; nullptr with MuJoCo's
 // message in error when MuJoCo refuses it. Throws LoadStopped when a stop was requested before;
