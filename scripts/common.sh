@@ -16,7 +16,8 @@ arena_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
           chromium  # the replay page's browser test drives Debian's Chromium
           python3   # Python controllers (the arena_controller package) and their tests
           slurm-wlm munge  # arena sweep --slurm submits to Slurm; its test starts a one-node cluster
-          iproute2)  # ... on free ports, which it finds with ss
+          iproute2  # ... on free ports, which it finds with ss
+          clang-format)  # the sources' formatting is a test of the suite
 # The replay page's test runs on Node.js with npm; Debian's are taken only where none is installed.
 command -v npm >/dev/null || arena_test_packages+=(nodejs npm)
 

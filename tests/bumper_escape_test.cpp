@@ -4,18 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "support/script_run.h"
+#include "support/wheel_phases.h"
 
 namespace {
 
 using arena::testing::json;
+using arena::testing::Phase;
 using arena::testing::run_script;
-
-// A stretch of steps with the same wheel speeds.
-struct Phase {
-  int steps;
-  int left;
-  int right;
-};
+using arena::testing::speeds_of;
 
 Phase forward(int steps) {
   return {steps, 100, 100};
@@ -38,10 +34,7 @@ class BumperEscapeSpeeds : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(BumperEscapeSpeeds, EachStepDrivesAsTheCounterSays) {
   const EscapeCase& c = GetParam();
-  std::vector<json> expected;
-  for (const Phase& phase : c.phases)
-    for (int i = 0; i < phase.steps; ++i)
-      expected.push_back(json::array({phase.left, phase.right}));
+  std::vector<json> expected = speeds_of(c.phases);
 
   // Step 0 is the first call of run, before any step; `steps` more follow it.
   auto run = run_script({{"program", "bumper_escape"},

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -73,7 +75,7 @@ TEST(LinkValues, EveryKindOfCallSurvivesEncoding) {
       if (auto f = std::get_if<float>(&call.arguments[i])) {
         float b = std::get<float>(back.arguments[i]);
         // Bit for bit: NaN stays NaN, -0 stays -0.
-        EXPECT_EQ(std::memcmp(&b, f, sizeof b), 0);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(b), std::bit_cast<std::uint32_t>(*f));
       } else {
         EXPECT_EQ(back.arguments[i], call.arguments[i]);
       }

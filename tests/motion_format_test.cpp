@@ -38,7 +38,7 @@ struct MotionFolder {
 
 // Runs the probe on the motion file `name` in the folder; play[k] nonzero plays it during step k.
 ScriptRun run_probe(const MotionFolder& folder, const std::string& name, int steps,
-                    std::vector<int> play = {0}, json devices = nullptr) {
+                    std::vector<int> play = {0}, const json& devices = nullptr) {
   json scenario = {{"program", "motion_probe"},
                    {"robot_name", name},
                    {"steps", steps},

@@ -7,18 +7,15 @@
 #include <cmath>
 
 #include "support/script_run.h"
+#include "support/wheel_phases.h"
 
 namespace {
 
 using arena::testing::call_text;
 using arena::testing::json;
+using arena::testing::Phase;
 using arena::testing::run_script;
-
-struct Phase {
-  int steps;
-  int left;
-  int right;
-};
+using arena::testing::speeds_of;
 
 Phase cruising(int steps) {
   return {steps, 50, 50};
@@ -28,13 +25,6 @@ Phase turning_for_ds0(int steps) {
 }
 Phase turning_for_ds1(int steps) {
   return {steps, 10, -10};
-}
-
-std::vector<json> speeds_of(const std::vector<Phase>& phases) {
-  std::vector<json> speeds;
-  for (const Phase& phase : phases)
-    for (int i = 0; i < phase.steps; ++i) speeds.push_back(json::array({phase.left, phase.right}));
-  return speeds;
 }
 
 // The pass that belongs to step k runs before the k-th robot_step; `steps` passes more follow

@@ -197,7 +197,7 @@ TEST_P(CommandLine, FindsTheProgramOrNamesWhereItLooked) {
 
   std::string before = expand(c.before, root), after = expand(c.after, root);
   std::string variable = expand(c.variable, root);
-  for (std::string command :
+  for (const std::string& command :
        {"script '" + (root / "files" / "scenario.json").string() + "'",
         "run '" + (root / "files" / "world.xml").string() + "' --duration 0.2 --quiet"}) {
     CommandResult result = run_arena(variable, before + " " + command + " " + after, root);

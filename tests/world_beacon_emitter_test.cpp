@@ -16,7 +16,7 @@ using arena::testing::run_world;
 using arena::testing::source_directory;
 using arena::testing::world_variant;
 
-const std::filesystem::path world_file() {
+std::filesystem::path world_file() {
   return source_directory() / "worlds/beacon_emitter.xml";
 }
 

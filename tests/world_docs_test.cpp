@@ -26,7 +26,7 @@ std::vector<std::string> device_table_kinds() {
   while (std::getline(input, line) && line != "| kind | keys | model |") {
   }
   if (!std::getline(input, line) || line.rfind("|---", 0) != 0) return kinds;
-  while (std::getline(input, line) && line.rfind("|", 0) == 0) {
+  while (std::getline(input, line) && line.rfind('|', 0) == 0) {
     std::string cell = line.substr(1, line.find('|', 1) - 1);
     cell.erase(0, cell.find_first_not_of(' '));
     cell.erase(cell.find_last_not_of(' ') + 1);

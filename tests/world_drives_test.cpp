@@ -28,7 +28,6 @@ using arena::world::Drive;
 using arena::world::load_world;
 using arena::world::RobotBinding;
 using arena::world::WorldFile;
-using arena::world::WorldParameters;
 using nlohmann::json;
 
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {

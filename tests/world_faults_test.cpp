@@ -133,7 +133,7 @@ TEST_P(StepsLabel, SaysTheStepsOrWhereTheControllerFailed) {
 }
 
 arena::world::RobotRuntime runtime(std::int64_t steps, bool failed,
-                                   arena::world::ControllerFailure failure = {}) {
+                                   const arena::world::ControllerFailure& failure = {}) {
   arena::world::RobotRuntime robot;
   robot.steps = steps;
   robot.controller_ended = failed;

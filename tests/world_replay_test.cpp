@@ -33,7 +33,7 @@ const std::string second_line =
     R"({"time":0.128,"robot":"r","step":2,"x":0.11,"y":0.2,"z":0.03,"yaw":0.5,"tilt":0,"wheels":[1,1],"poses":{"R":[0.11,0.2,0.03,0.968912,0,0,0.247404]},"contacts":[],"grip":{"force":0.5}})";
 
 // The line with one more field (or one in place of a field of that name).
-std::string with_field(std::string line, const std::string& field) {
+std::string with_field(const std::string& line, const std::string& field) {
   Json parsed = Json::parse(line);
   Json extra = Json::parse("{" + field + "}");
   for (const auto& [key, value] : extra.items()) parsed[key] = value;

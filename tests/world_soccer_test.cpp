@@ -18,7 +18,7 @@ using arena::testing::source_directory;
 using arena::testing::world_variant;
 using arena::testing::WorldRun;
 
-const std::filesystem::path world_file() {
+std::filesystem::path world_file() {
   return source_directory() / "worlds/soccer.xml";
 }
 
@@ -26,7 +26,7 @@ std::filesystem::path variant(const std::string& name, const Replacements& repla
   return world_variant(world_file(), name, replacements);
 }
 
-const std::pair<std::string, std::string> ball_at(double x, double y) {
+std::pair<std::string, std::string> ball_at(double x, double y) {
   return {"<body name=\"BALL\" pos=\"0 0 0.021\">",
           "<body name=\"BALL\" pos=\"" + std::to_string(x) + " " + std::to_string(y) + " 0.021\">"};
 }

@@ -13,7 +13,6 @@ namespace {
 
 using arena::world::FrameProjection;
 using arena::world::StrokePainter;
-using arena::world::TrailPoint;
 
 constexpr int side = 100;  // pixels of the test frame, each way
 

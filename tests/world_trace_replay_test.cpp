@@ -179,11 +179,11 @@ TEST_P(BindingsAtTheirLimits, RunAndTheirTracesReplayAsScenarios) {
   expect_traces_replay(world, c.duration, c.robots);
 }
 
-const arena::testing::Replacements laser_keys(const std::string& keys) {
+arena::testing::Replacements laser_keys(const std::string& keys) {
   return {{"rays=36 min_range=0.05 max_range=5", "rays=36 " + keys}};
 }
 
-const arena::testing::Replacements encoder_keys(const std::string& keys) {
+arena::testing::Replacements encoder_keys(const std::string& keys) {
   return {{"joint=spin noise=0.01", "joint=spin " + keys}};
 }
 

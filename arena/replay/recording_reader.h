@@ -18,7 +18,8 @@ struct RecordingLine {
   bool blank = false;           // an empty line, which no reader takes for one of a robot
   nlohmann::ordered_json json;  // discarded when the line is not JSON
   // What is wrong with the line ("is not JSON", "has no field \"time\"", "field \"sent\"[0]: ...",
-  // the bound on nesting when it nests too deep, or the key it gives twice); empty for a blank line or a good one.
+  // the bound on nesting when it nests too deep, or the key it gives twice); empty for a blank line
+  // or a good one.
   std::string problem;
   // It nests deeper than any recording does, or gives a key twice in one object: json is
   // discarded, and the line is no recording's wherever it stands (not even a last one cut short).

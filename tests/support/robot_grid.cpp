@@ -78,7 +78,7 @@ void split_custom(const std::string& custom, std::string& robot_part, std::strin
 }
 
 // The body's opening tag placed at (x, y) facing yaw degrees, at its own height.
-std::string placed(std::string body, double x, double y, double yaw) {
+std::string placed(const std::string& body, double x, double y, double yaw) {
   auto end = body.find('>');
   std::string tag = body.substr(0, end);
   std::smatch position;
