@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "arena/host/stop_request.h"
+#include "arena/files/stop_request.h"
 #include "arena/world/loading/copy_layout.h"
 #include "arena/world/loading/robot_copies.h"
 #include "arena/world/loading/world_file.h"

@@ -11,8 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "arena/files/stop_request.h"
 #include "process_spawn.h"
-#include "stop_request.h"
 
 namespace arena::host {
 namespace {

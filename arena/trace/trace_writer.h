@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "arena/files/line_output.h"
 #include "arena/host/controller_process.h"
-#include "arena/host/line_output.h"
 #include "link/wire.h"
 
 namespace arena::trace {

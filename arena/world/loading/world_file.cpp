@@ -10,7 +10,7 @@
 
 #include "arena/host/program_locations.h"
 #include "arena/world/devices/device_kinds.h"
-#include "arena/world/physics/engine_hooks.h"
+#include "arena/world/loading/engine_hooks.h"
 #include "load_stop.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "arena/world/devices/device.h"
-#include "arena/world/physics/motor_law.h"
+#include "arena/world/loading/motor_law.h"
 #include "arena/world/physics/supervisor_access.h"
 #include "binding_keys.h"
 #include "load_stop.h"

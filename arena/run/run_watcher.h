@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "link/wire.h"
 
 namespace arena::world {

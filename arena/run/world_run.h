@@ -12,12 +12,12 @@
 #include <ostream>
 #include <string>
 
-#include "arena/host/exit_status.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/run_status_file.h"
 #include "arena/host/program_locations.h"
-#include "arena/host/run_status_file.h"
 #include "arena/world/loading/world_parameters.h"
-#include "arena/world/physics/world.h"
 #include "arena/world/render/video.h"
+#include "arena/world/world.h"
 #include "run_watcher.h"
 
 namespace arena::world {

@@ -31,13 +31,13 @@
 
 #include "arena/world/devices/device.h"
 #include "arena/world/loading/world_file.h"
+#include "arena/world/physics/ray_index.h"
 #include "arena/world/physics/scheduler.h"
+#include "arena/world/physics/supervisor_access.h"
+#include "arena/world/physics/wheel_ground_check.h"
+#include "arena/world/physics/worker_pool.h"
 #include "arena/world/render/offscreen_context.h"
 #include "link/wire.h"
-#include "ray_index.h"
-#include "supervisor_access.h"
-#include "wheel_ground_check.h"
-#include "worker_pool.h"
 
 namespace arena::world {
 
