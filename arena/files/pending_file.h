@@ -1,3 +1,6 @@
+// arena/files: what a run writes and how it ends (whole files, lines, its status, exit statuses,
+// the stop request), below host/, world/ and render/; not in text/, whose helpers touch no file.
+//
 // Outputs that appear whole or not at all. A file is written to a temporary file beside it (in
 // the same folder, so that the rename stays on one file system) and renamed over its path only
 // once complete: until then whatever the path held (an earlier run's recording, a page) stays as

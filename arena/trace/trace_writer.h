@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "arena/files/line_output.h"
-#include "arena/host/controller_process.h"
+#include "arena/files/process_end.h"
 #include "link/wire.h"
 
 namespace arena::trace {

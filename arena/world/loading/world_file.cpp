@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "arena/host/program_locations.h"
+#include "arena/files/program_reference.h"
 #include "arena/world/devices/device_kinds.h"
 #include "arena/world/loading/engine_hooks.h"
 #include "load_stop.h"

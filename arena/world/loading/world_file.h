@@ -29,7 +29,7 @@
 
 #include "arena/world/devices/device.h"
 #include "arena/world/loading/motor_law.h"
-#include "arena/world/physics/supervisor_access.h"
+#include "arena/world/loading/supervisor_frame.h"
 #include "binding_keys.h"
 #include "load_stop.h"
 #include "world_parameters.h"
