@@ -9,8 +9,8 @@
 // written directly: renaming over it would replace the device with a file. A symbolic link keeps
 // its place: the file it points to is replaced.
 
-#ifndef ARENA_HOST_PENDING_FILE_H
-#define ARENA_HOST_PENDING_FILE_H
+#ifndef ARENA_FILES_PENDING_FILE_H
+#define ARENA_FILES_PENDING_FILE_H
 
 #include <filesystem>
 #include <string>
@@ -63,4 +63,4 @@ std::string check_writable(const std::filesystem::path& path, const std::string&
 
 }  // namespace arena::host
 
-#endif  // ARENA_HOST_PENDING_FILE_H
+#endif  // ARENA_FILES_PENDING_FILE_H

@@ -4,8 +4,8 @@
 // `arena run WORLD`: loads a world, starts one controller process per robot (and per supervisor),
 // and steps the physics in lockstep with them until the duration is over or the run is stopped.
 
-#ifndef ARENA_WORLD_RUN_WORLD_RUN_H
-#define ARENA_WORLD_RUN_WORLD_RUN_H
+#ifndef ARENA_RUN_WORLD_RUN_H
+#define ARENA_RUN_WORLD_RUN_H
 
 #include <filesystem>
 #include <optional>
@@ -57,4 +57,4 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_RUN_WORLD_RUN_H
+#endif  // ARENA_RUN_WORLD_RUN_H

@@ -15,8 +15,8 @@
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_H
-#define ARENA_WORLD_PHYSICS_WORLD_H
+#ifndef ARENA_WORLD_WORLD_H
+#define ARENA_WORLD_WORLD_H
 
 #include <mujoco/mujoco.h>
 
@@ -220,4 +220,4 @@ std::string steps_label(const RobotRuntime& robot);
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_H
+#endif  // ARENA_WORLD_WORLD_H

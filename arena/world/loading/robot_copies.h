@@ -25,8 +25,8 @@
 // which name no element, stay shared). A copy is not copied again: a copies text names a robot as
 // the file writes it.
 
-#ifndef ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
-#define ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
+#ifndef ARENA_WORLD_LOADING_ROBOT_COPIES_H
+#define ARENA_WORLD_LOADING_ROBOT_COPIES_H
 
 #include "world_source.h"
 
@@ -42,4 +42,4 @@ bool expand_robot_copies(WorldDocument& document);
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
+#endif  // ARENA_WORLD_LOADING_ROBOT_COPIES_H

@@ -16,8 +16,8 @@
 // docs/worlds.md describes every key. Everything is checked once here, at load time, so that the
 // run never meets a dangling name; each device kind reads its own binding (device_kinds.h).
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_FILE_H
-#define ARENA_WORLD_PHYSICS_WORLD_FILE_H
+#ifndef ARENA_WORLD_LOADING_WORLD_FILE_H
+#define ARENA_WORLD_LOADING_WORLD_FILE_H
 
 #include <mujoco/mujoco.h>
 
@@ -108,4 +108,4 @@ std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* 
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_FILE_H
+#endif  // ARENA_WORLD_LOADING_WORLD_FILE_H

@@ -3,8 +3,8 @@
 // `--set ROBOT.DEVICE.KEY=VALUE`), which override or add keys of the robot's or the device's
 // custom text before it is read, so that they are checked exactly as the file's own keys are.
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_PARAMETERS_H
-#define ARENA_WORLD_PHYSICS_WORLD_PARAMETERS_H
+#ifndef ARENA_WORLD_LOADING_WORLD_PARAMETERS_H
+#define ARENA_WORLD_LOADING_WORLD_PARAMETERS_H
 
 #include <cstdint>
 #include <string>
@@ -35,4 +35,4 @@ struct WorldParameters {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_PARAMETERS_H
+#endif  // ARENA_WORLD_LOADING_WORLD_PARAMETERS_H

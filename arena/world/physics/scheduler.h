@@ -2,8 +2,8 @@
 // steps, and the physics advances to the next moment at which some controller is due. Time is
 // counted in physics steps, so no rounding drifts and nothing depends on the wall clock.
 
-#ifndef ARENA_WORLD_RUN_SCHEDULER_H
-#define ARENA_WORLD_RUN_SCHEDULER_H
+#ifndef ARENA_WORLD_PHYSICS_SCHEDULER_H
+#define ARENA_WORLD_PHYSICS_SCHEDULER_H
 
 #include <cstdint>
 #include <limits>
@@ -42,4 +42,4 @@ class Scheduler {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_RUN_SCHEDULER_H
+#endif  // ARENA_WORLD_PHYSICS_SCHEDULER_H
