@@ -1,4 +1,4 @@
-// arena/world/run: the run loop that steps the world in lockstep with the controller processes,
+// arena/run: the run loop that steps the world in lockstep with the controller processes,
 // their schedule, and the watcher the live viewer uses to follow a run.
 //
 // `arena run WORLD`: loads a world, starts one controller process per robot (and per supervisor),

@@ -1,6 +1,5 @@
-// arena/world/physics: the MuJoCo world of a run and its stepping: the drives and motor laws the
-// world applies itself, the index of geoms that rays search, the engine's hooks and the run's
-// checks.
+// arena/world: a world run on MuJoCo: the hub World, which holds the model, the robots and their
+// devices, over its rooms loading/, physics/, devices/, render/ and outputs/.
 //
 // The physics world as the run sees it: the MuJoCo model and data, each robot's devices and what
 // its controller has set, in phases called in a fixed order by the run loop:
