@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "arena/host/stop_request.h"
-#include "arena/world/run/run_watcher.h"
-#include "arena/world/run/world_run.h"
+#include "arena/files/stop_request.h"
+#include "arena/run/run_watcher.h"
+#include "arena/run/world_run.h"
 #include "timed_run.h"
 
 namespace {

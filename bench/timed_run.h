@@ -6,7 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "arena/world/run/world_run.h"
+#include "arena/run/world_run.h"
 
 namespace arena::bench {
 

@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
+#include "arena/run/world_run.h"
 #include "arena/world/loading/world_file.h"
 #include "arena/world/physics/supervisor_access.h"
-#include "arena/world/run/world_run.h"
 #include "timed_run.h"
 #include "world_laser.h"
 #include "world_scale.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <sstream>
 
-#include "arena/host/run_status_file.h"
-#include "arena/host/stop_request.h"
+#include "arena/files/run_status_file.h"
+#include "arena/files/stop_request.h"
 #include "arena/sweep/slurm.h"
 #include "arena/sweep/summary.h"
 #include "arena/sweep/sweep_file.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "arena/host/stop_request.h"
+#include "arena/files/stop_request.h"
 #include "arena/world/loading/copy_layout.h"
 #include "arena/world/loading/copy_names.h"
 #include "arena/world/loading/robot_copies.h"

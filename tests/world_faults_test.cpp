@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "support/png_reading.h"
 #include "support/processes.h"
 #include "support/script_run.h"

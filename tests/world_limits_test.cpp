@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "support/script_run.h"
 #include "support/world_run.h"
 #include "support/world_variant.h"

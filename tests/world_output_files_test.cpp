@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/host/pending_file.h"
+#include "arena/files/pending_file.h"
 #include "support/processes.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "arena/cli/subcommand.h"
-#include "arena/host/exit_status.h"
-#include "arena/host/stop_request.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/stop_request.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arena/host/exit_status.h"
+#include "arena/files/exit_status.h"
 #include "arena/host/program_locations.h"
 #include "python_module_names.h"
 

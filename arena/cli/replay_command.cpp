@@ -6,7 +6,7 @@
 
 #include "arena/cli/binding_settings.h"
 #include "arena/cli/subcommand.h"
-#include "arena/host/exit_status.h"
+#include "arena/files/exit_status.h"
 #include "arena/replay/replay_page.h"
 
 namespace arena::cli {

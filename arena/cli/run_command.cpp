@@ -13,9 +13,9 @@
 
 #include "arena/cli/subcommand.h"
 #include "arena/cli/world_options.h"
-#include "arena/host/exit_status.h"
-#include "arena/host/pending_file.h"
-#include "arena/host/run_status_file.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/pending_file.h"
+#include "arena/files/run_status_file.h"
 #include "arena/replay/replay_page.h"
 
 namespace arena::cli {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "arena/cli/subcommand.h"
-#include "arena/host/exit_status.h"
-#include "arena/host/pending_file.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/pending_file.h"
 #include "arena/script/trace_to_scenario.h"
 
 namespace arena::cli {

@@ -6,7 +6,7 @@
 
 #include "arena/cli/subcommand.h"
 #include "arena/cli/world_options.h"
-#include "arena/host/exit_status.h"
+#include "arena/files/exit_status.h"
 #include "arena/view/world_viewer.h"
 
 namespace arena::cli {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "arena/cli/subcommand.h"
-#include "arena/world/run/world_run.h"
+#include "arena/run/world_run.h"
 
 namespace arena::cli {
 

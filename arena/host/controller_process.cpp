@@ -11,8 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "arena/files/stop_request.h"
 #include "process_spawn.h"
-#include "stop_request.h"
 
 namespace arena::host {
 namespace {
@@ -74,12 +74,6 @@ std::vector<std::string> environment_with(const std::vector<std::string>& settin
 }
 
 }  // namespace
-
-std::string ProcessEnd::describe() const {
-  if (!unknown.empty()) return "an end that could not be learned (" + unknown + ")";
-  if (signaled) return "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
-  return "exit status " + std::to_string(status);
-}
 
 Clock::time_point deadline_after(std::chrono::duration<double> allowance) {
   // Beyond a few decades a deadline is no deadline (and would overflow the clock).

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/files/process_end.h"
 #include "call_limits.h"
 #include "controller_output.h"
 #include "link/frame_channel.h"
@@ -49,20 +50,6 @@ struct Received {
   Kind kind = Kind::closed;
   ControllerMessage message;
   std::string problem;
-};
-
-// How a controller process ended.
-struct ProcessEnd {
-  bool signaled = false;
-  int status = 0;                   // exit status, when not signaled
-  int signal = 0;                   // the signal that ended it, when signaled
-  bool killed_at_deadline = false;  // it was still running when its time to end was over
-  std::string unknown;              // why the end could not be learned; empty when it was
-  // It had exited, but processes it started (forked and not exec'ed, say) still held its link
-  // open: they were killed with its process group rather than waited for.
-  bool link_held_after_exit = false;
-  bool clean() const { return unknown.empty() && !signaled && status == 0; }
-  std::string describe() const;  // "exit status 3", "signal 11 (Segmentation fault)"
 };
 
 // A program that cannot be started; the message names the program and the reason.

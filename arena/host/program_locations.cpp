@@ -38,22 +38,6 @@ std::vector<fs::path> search_folders(const char* list) {
   return folders;
 }
 
-bool is_program_name(const std::string& name) {
-  if (name.empty() || name.size() > 64) return false;
-  for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
-  return true;
-}
-
-bool is_program_path(const std::string& text) {
-  bool explicit_start = text.starts_with("./") || text.starts_with("/");
-  return explicit_start && text.back() != '/' && text.find('\0') == std::string::npos;
-}
-
-bool is_program_reference(const std::string& text) {
-  return is_program_name(text) || is_program_path(text);
-}
-
 std::string resolved_program(const std::string& program, const fs::path& base_directory) {
   if (!is_program_path(program)) return program;
   fs::path path = program;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/files/program_reference.h"
 #include "link/wire.h"
 
 namespace arena::host {
@@ -46,13 +47,6 @@ bool is_python_program(const std::filesystem::path& file);
 
 // The search folders an environment variable lists, separated by ':' (empty entries are skipped).
 std::vector<std::filesystem::path> search_folders(const char* list);
-
-// A plain name: lower-case letters, digits and '_', at most 64.
-bool is_program_name(const std::string& name);
-// A path to a program's executable, as a file gives it: "./..." or "/...", not ending in '/'.
-bool is_program_path(const std::string& text);
-// What a file may give as its program: a plain name or a path.
-bool is_program_reference(const std::string& text);
 
 // A name as given, a path as the absolute path it leads to from base_directory (the folder of the
 // file that names it). A trace names its program so, so that the trace of a world's robot and that

@@ -1,6 +1,6 @@
 #include "recording_reader.h"
 
-#include "arena/host/bounded_json.h"
+#include "arena/files/bounded_json.h"
 #include "recording_line_shape.h"
 
 namespace arena::replay {

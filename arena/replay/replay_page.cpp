@@ -7,8 +7,8 @@
 #include <set>
 #include <string_view>
 
-#include "arena/host/exit_status.h"
-#include "arena/host/pending_file.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/pending_file.h"
 #include "replay_assets.h"
 #include "replay_recording.h"
 #include "replay_scene.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "arena/host/bounded_json.h"
+#include "arena/files/bounded_json.h"
 
 namespace arena::script {
 namespace {

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "arena/host/bounded_json.h"
+#include "arena/files/bounded_json.h"
 #include "arena/host/program_locations.h"
 #include "arena/text/hex_text.h"
 #include "arena/text/shortest_decimal.h"

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <map>
 
-#include "arena/host/exit_status.h"
-#include "arena/host/stop_request.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/stop_request.h"
 
 namespace arena::sweep {
 

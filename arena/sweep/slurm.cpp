@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "arena/host/stop_request.h"
+#include "arena/files/stop_request.h"
 
 namespace arena::sweep {
 

@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "arena/host/bounded_json.h"
-#include "arena/host/pending_file.h"
-#include "arena/host/run_status_file.h"
+#include "arena/files/bounded_json.h"
+#include "arena/files/pending_file.h"
+#include "arena/files/run_status_file.h"
 #include "arena/replay/recording_reader.h"
 #include "arena/world/outputs/recording_fields.h"
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "arena/host/exit_status.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/stop_request.h"
 #include "arena/host/own_executable.h"
-#include "arena/host/stop_request.h"
 #include "arena/host/usable_cpus.h"
 #include "arena/sweep/run_pool.h"
 #include "arena/sweep/slurm.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "arena/host/bounded_json.h"
+#include "arena/files/bounded_json.h"
 
 namespace arena::sweep {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "arena/host/bounded_json.h"
+#include "arena/files/bounded_json.h"
 
 namespace arena::sweep {
 

@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "link/wire.h"
 
 namespace arena::view {

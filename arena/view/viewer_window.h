@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "display_watch.h"
 #include "view_keys.h"
 

@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "arena/host/exit_status.h"
-#include "arena/host/pending_file.h"
-#include "arena/host/stop_request.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/pending_file.h"
+#include "arena/files/stop_request.h"
+#include "arena/run/run_watcher.h"
 #include "arena/text/rounded.h"
-#include "arena/world/run/run_watcher.h"
 #include "robot_panel.h"
 #include "run_control.h"
 #include "run_pace.h"

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "arena/world/run/world_run.h"
+#include "arena/run/world_run.h"
 
 namespace arena::view {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "arena/world/loading/plausible_scales.h"
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 
 namespace arena::world {
 

@@ -26,7 +26,7 @@
 #include <limits>
 
 #include "arena/text/shortest_decimal.h"
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "periodic_sensor.h"
 
 namespace arena::world {

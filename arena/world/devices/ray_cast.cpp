@@ -1,6 +1,6 @@
 #include "ray_cast.h"
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 
 namespace arena::world {
 

@@ -8,7 +8,7 @@
 //
 // Binding: geom (of the robot's body, or for a supervisor of any body; required).
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "periodic_sensor.h"
 
 namespace arena::world {

@@ -3,8 +3,8 @@
 // key when it fails, and a key that nothing reads is an error (a misspelt key is not a silent
 // default).
 
-#ifndef ARENA_WORLD_PHYSICS_BINDING_KEYS_H
-#define ARENA_WORLD_PHYSICS_BINDING_KEYS_H
+#ifndef ARENA_WORLD_LOADING_BINDING_KEYS_H
+#define ARENA_WORLD_LOADING_BINDING_KEYS_H
 
 #include <map>
 #include <set>
@@ -60,4 +60,4 @@ class BindingKeys {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_BINDING_KEYS_H
+#endif  // ARENA_WORLD_LOADING_BINDING_KEYS_H

@@ -1,8 +1,8 @@
 // Where the copies of a robot stand: a grid or random positions in a rectangle, no two closer than
 // a spacing, each footprint inside the rectangle (robot_copies.h says how a world asks for them).
 
-#ifndef ARENA_WORLD_PHYSICS_COPY_LAYOUT_H
-#define ARENA_WORLD_PHYSICS_COPY_LAYOUT_H
+#ifndef ARENA_WORLD_LOADING_COPY_LAYOUT_H
+#define ARENA_WORLD_LOADING_COPY_LAYOUT_H
 
 #include <cstdint>
 #include <filesystem>
@@ -38,4 +38,4 @@ std::vector<CopyPlace> place_copies(const CopyLayout& layout, const std::string&
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_COPY_LAYOUT_H
+#endif  // ARENA_WORLD_LOADING_COPY_LAYOUT_H

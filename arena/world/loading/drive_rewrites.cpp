@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "arena/world/physics/motor_law.h"
+#include "arena/world/loading/motor_law.h"
 #include "binding_keys.h"
 #include "load_stop.h"
 

@@ -21,8 +21,8 @@
 // wheel_motors=world moves them out whatever the size; wheel_motors=auto (the default) decides by
 // the size.
 
-#ifndef ARENA_WORLD_PHYSICS_DRIVE_REWRITES_H
-#define ARENA_WORLD_PHYSICS_DRIVE_REWRITES_H
+#ifndef ARENA_WORLD_LOADING_DRIVE_REWRITES_H
+#define ARENA_WORLD_LOADING_DRIVE_REWRITES_H
 
 #include "world_source.h"
 
@@ -42,4 +42,4 @@ bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const First
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_DRIVE_REWRITES_H
+#endif  // ARENA_WORLD_LOADING_DRIVE_REWRITES_H

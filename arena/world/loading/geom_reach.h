@@ -1,8 +1,8 @@
 // How far a geom reaches across the floor: the farthest of its points from a point in x/y, from
 // its shape, size and pose. A robot's copies stand that far apart at the least (robot_copies.h).
 
-#ifndef ARENA_WORLD_PHYSICS_GEOM_REACH_H
-#define ARENA_WORLD_PHYSICS_GEOM_REACH_H
+#ifndef ARENA_WORLD_LOADING_GEOM_REACH_H
+#define ARENA_WORLD_LOADING_GEOM_REACH_H
 
 #include <mujoco/mujoco.h>
 
@@ -15,4 +15,4 @@ double horizontal_reach(const mjModel* model, const mjData* data, int g, const m
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_GEOM_REACH_H
+#endif  // ARENA_WORLD_LOADING_GEOM_REACH_H

@@ -1,6 +1,6 @@
 #include "load_stop.h"
 
-#include "arena/host/stop_request.h"
+#include "arena/files/stop_request.h"
 
 namespace arena::world {
 

@@ -4,8 +4,8 @@
 // are estimated from the world's geoms before its data is made; a size that the world's own
 // <size> element sets is kept as it is.
 
-#ifndef ARENA_WORLD_PHYSICS_PHYSICS_BUFFERS_H
-#define ARENA_WORLD_PHYSICS_PHYSICS_BUFFERS_H
+#ifndef ARENA_WORLD_LOADING_PHYSICS_BUFFERS_H
+#define ARENA_WORLD_LOADING_PHYSICS_BUFFERS_H
 
 #include <mujoco/mujoco.h>
 
@@ -48,4 +48,4 @@ void size_physics_buffers(mjModel* model, const OwnBufferSizes& own);
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_PHYSICS_BUFFERS_H
+#endif  // ARENA_WORLD_LOADING_PHYSICS_BUFFERS_H

@@ -8,8 +8,8 @@
 //   response table   its farthest distance 0.005 .. 50 m, its readings 0 .. 65535 (a reading is
 //                    kept within that range, so one beyond it is never read)
 
-#ifndef ARENA_WORLD_PHYSICS_PLAUSIBLE_SCALES_H
-#define ARENA_WORLD_PHYSICS_PLAUSIBLE_SCALES_H
+#ifndef ARENA_WORLD_LOADING_PLAUSIBLE_SCALES_H
+#define ARENA_WORLD_LOADING_PLAUSIBLE_SCALES_H
 
 #include <string>
 #include <utility>
@@ -35,4 +35,4 @@ std::string implausible_table(const std::vector<std::pair<double, double>>& poin
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_PLAUSIBLE_SCALES_H
+#endif  // ARENA_WORLD_LOADING_PLAUSIBLE_SCALES_H

@@ -30,8 +30,8 @@
 // any copy is made), and every copy's as `--set ROBOT.KEY=VALUE` and `--set ROBOT.DEVICE.KEY=VALUE`
 // (read with each copy's bindings, which RobotCopies tells the copies of ROBOT by).
 
-#ifndef ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
-#define ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
+#ifndef ARENA_WORLD_LOADING_ROBOT_COPIES_H
+#define ARENA_WORLD_LOADING_ROBOT_COPIES_H
 
 #include "world_source.h"
 
@@ -47,4 +47,4 @@ bool expand_robot_copies(WorldDocument& document);
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_ROBOT_COPIES_H
+#endif  // ARENA_WORLD_LOADING_ROBOT_COPIES_H

@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "arena/host/program_locations.h"
+#include "arena/files/program_reference.h"
 #include "arena/world/devices/device_kinds.h"
-#include "arena/world/physics/engine_hooks.h"
+#include "arena/world/loading/engine_hooks.h"
 #include "load_stop.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"

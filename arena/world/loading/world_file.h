@@ -16,8 +16,8 @@
 // docs/worlds.md describes every key. Everything is checked once here, at load time, so that the
 // run never meets a dangling name; each device kind reads its own binding (device_kinds.h).
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_FILE_H
-#define ARENA_WORLD_PHYSICS_WORLD_FILE_H
+#ifndef ARENA_WORLD_LOADING_WORLD_FILE_H
+#define ARENA_WORLD_LOADING_WORLD_FILE_H
 
 #include <mujoco/mujoco.h>
 
@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "arena/world/devices/device.h"
-#include "arena/world/physics/motor_law.h"
-#include "arena/world/physics/supervisor_access.h"
+#include "arena/world/loading/motor_law.h"
+#include "arena/world/loading/supervisor_frame.h"
 #include "binding_keys.h"
 #include "copy_names.h"
 #include "load_stop.h"
@@ -112,4 +112,4 @@ std::vector<RobotBinding> read_bindings(const std::string& file, const mjModel* 
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_FILE_H
+#endif  // ARENA_WORLD_LOADING_WORLD_FILE_H

@@ -5,8 +5,8 @@
 // copies text's custom text before it is read, so that they are checked exactly as the file's own
 // keys are. ROBOT may be a robot that a copies text copies: the setting reaches every copy.
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_PARAMETERS_H
-#define ARENA_WORLD_PHYSICS_WORLD_PARAMETERS_H
+#ifndef ARENA_WORLD_LOADING_WORLD_PARAMETERS_H
+#define ARENA_WORLD_LOADING_WORLD_PARAMETERS_H
 
 #include <cstdint>
 #include <string>
@@ -38,4 +38,4 @@ struct WorldParameters {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_PARAMETERS_H
+#endif  // ARENA_WORLD_LOADING_WORLD_PARAMETERS_H

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "arena/host/stop_request.h"
+#include "arena/files/stop_request.h"
 #include "binding_keys.h"
 #include "drive_rewrites.h"
 #include "load_stop.h"

@@ -7,8 +7,8 @@
 // in which they run; each says whether it changed anything. A world that none changes is loaded
 // from its file exactly as before, so its model is byte for byte the one MuJoCo's tools compile.
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_SOURCE_H
-#define ARENA_WORLD_PHYSICS_WORLD_SOURCE_H
+#ifndef ARENA_WORLD_LOADING_WORLD_SOURCE_H
+#define ARENA_WORLD_LOADING_WORLD_SOURCE_H
 
 #include <mujoco/mujoco.h>
 #include <tinyxml2.h>
@@ -87,4 +87,4 @@ std::string rewritten_world_text(const std::filesystem::path& file,
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_SOURCE_H
+#endif  // ARENA_WORLD_LOADING_WORLD_SOURCE_H

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "arena/host/controller_process.h"
-#include "arena/host/line_output.h"
+#include "arena/files/line_output.h"
+#include "arena/files/process_end.h"
 #include "arena/trace/trace_writer.h"
 #include "link/wire.h"
 

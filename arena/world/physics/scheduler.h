@@ -1,9 +1,12 @@
+// arena/world/physics: the world's stepping: the drives and motor laws it applies itself, the index
+// of geoms that rays search, the schedule of the controllers' steps and the run's checks.
+//
 // Lockstep scheduling: every controller runs at its own step length, a whole number of physics
 // steps, and the physics advances to the next moment at which some controller is due. Time is
 // counted in physics steps, so no rounding drifts and nothing depends on the wall clock.
 
-#ifndef ARENA_WORLD_RUN_SCHEDULER_H
-#define ARENA_WORLD_RUN_SCHEDULER_H
+#ifndef ARENA_WORLD_PHYSICS_SCHEDULER_H
+#define ARENA_WORLD_PHYSICS_SCHEDULER_H
 
 #include <cstdint>
 #include <limits>
@@ -42,4 +45,4 @@ class Scheduler {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_RUN_SCHEDULER_H
+#endif  // ARENA_WORLD_PHYSICS_SCHEDULER_H

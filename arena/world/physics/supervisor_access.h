@@ -13,13 +13,9 @@
 #include <array>
 #include <string>
 
+#include "arena/world/loading/supervisor_frame.h"
+
 namespace arena::world {
-
-using Pose = std::array<float, 7>;
-
-// The frame in which a supervisor sees and sets poses. The world is z-up; a y-up supervisor sees
-// a world point (x, y, z) as (x, z, -y), and rotation axes alike (angles are unchanged).
-enum class SupervisorFrame { z_up, y_up };
 
 // The pose as a supervisor in the frame sees it, and back.
 Pose to_frame(SupervisorFrame frame, const Pose& world);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "png_writer.h"
 #include "world_renderer.h"
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "arena/host/pending_file.h"
+#include "arena/files/pending_file.h"
 
 namespace arena::world {
 namespace {

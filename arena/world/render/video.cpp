@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "arena/host/stop_request.h"
+#include "arena/files/stop_request.h"
 
 extern char** environ;
 

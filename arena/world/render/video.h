@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "world_renderer.h"
 
 namespace arena::world {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "arena/world/physics/engine_hooks.h"
+#include "arena/world/loading/engine_hooks.h"
 #include "offscreen_context.h"
 #include "scene_room.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "offscreen_context.h"
 #include "png_writer.h"
 #include "stroke_painter.h"

@@ -5,8 +5,8 @@
 //   {"exit_status": 0, "simulated_seconds": 10, "wall_seconds": 0.5, "speed_factor": 20,
 //    "stopped": false, "failure": null}
 
-#ifndef ARENA_HOST_RUN_STATUS_FILE_H
-#define ARENA_HOST_RUN_STATUS_FILE_H
+#ifndef ARENA_FILES_RUN_STATUS_FILE_H
+#define ARENA_FILES_RUN_STATUS_FILE_H
 
 #include <filesystem>
 #include <optional>
@@ -37,4 +37,4 @@ std::optional<RunStatus> read_run_status(const std::filesystem::path& file);
 
 }  // namespace arena::host
 
-#endif  // ARENA_HOST_RUN_STATUS_FILE_H
+#endif  // ARENA_FILES_RUN_STATUS_FILE_H

@@ -1,7 +1,7 @@
 // The exit statuses of arena and of its subcommands, as scripts, sweeps and tests read them.
 
-#ifndef ARENA_HOST_EXIT_STATUS_H
-#define ARENA_HOST_EXIT_STATUS_H
+#ifndef ARENA_FILES_EXIT_STATUS_H
+#define ARENA_FILES_EXIT_STATUS_H
 
 namespace arena {
 
@@ -16,4 +16,4 @@ inline constexpr int exit_not_started = 127;
 
 }  // namespace arena
 
-#endif  // ARENA_HOST_EXIT_STATUS_H
+#endif  // ARENA_FILES_EXIT_STATUS_H

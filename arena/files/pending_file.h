@@ -1,3 +1,6 @@
+// arena/files: what a run writes and how it ends (whole files, lines, its status, exit statuses,
+// the stop request), below host/, world/ and render/; not in text/, whose helpers touch no file.
+//
 // Outputs that appear whole or not at all. A file is written to a temporary file beside it (in
 // the same folder, so that the rename stays on one file system) and renamed over its path only
 // once complete: until then whatever the path held (an earlier run's recording, a page) stays as
@@ -6,8 +9,8 @@
 // written directly: renaming over it would replace the device with a file. A symbolic link keeps
 // its place: the file it points to is replaced.
 
-#ifndef ARENA_HOST_PENDING_FILE_H
-#define ARENA_HOST_PENDING_FILE_H
+#ifndef ARENA_FILES_PENDING_FILE_H
+#define ARENA_FILES_PENDING_FILE_H
 
 #include <filesystem>
 #include <string>
@@ -60,4 +63,4 @@ std::string check_writable(const std::filesystem::path& path, const std::string&
 
 }  // namespace arena::host
 
-#endif  // ARENA_HOST_PENDING_FILE_H
+#endif  // ARENA_FILES_PENDING_FILE_H

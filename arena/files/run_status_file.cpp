@@ -1,11 +1,11 @@
-#include "arena/host/run_status_file.h"
+#include "arena/files/run_status_file.h"
 
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "arena/host/bounded_json.h"
-#include "arena/host/pending_file.h"
+#include "arena/files/bounded_json.h"
+#include "arena/files/pending_file.h"
 
 namespace arena::host {
 

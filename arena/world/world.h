@@ -1,6 +1,5 @@
-// arena/world/physics: the MuJoCo world of a run and its stepping: the drives and motor laws the
-// world applies itself, the index of geoms that rays search, the engine's hooks and the run's
-// checks.
+// arena/world: a world run on MuJoCo: the hub World, which holds the model, the robots and their
+// devices, over its rooms loading/, physics/, devices/, render/ and outputs/.
 //
 // The physics world as the run sees it: the MuJoCo model and data, each robot's devices and what
 // its controller has set, in phases called in a fixed order by the run loop:
@@ -15,8 +14,8 @@
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
 
-#ifndef ARENA_WORLD_PHYSICS_WORLD_H
-#define ARENA_WORLD_PHYSICS_WORLD_H
+#ifndef ARENA_WORLD_WORLD_H
+#define ARENA_WORLD_WORLD_H
 
 #include <mujoco/mujoco.h>
 
@@ -31,13 +30,13 @@
 
 #include "arena/world/devices/device.h"
 #include "arena/world/loading/world_file.h"
+#include "arena/world/physics/ray_index.h"
 #include "arena/world/physics/scheduler.h"
+#include "arena/world/physics/supervisor_access.h"
+#include "arena/world/physics/wheel_ground_check.h"
+#include "arena/world/physics/worker_pool.h"
 #include "arena/world/render/offscreen_context.h"
 #include "link/wire.h"
-#include "ray_index.h"
-#include "supervisor_access.h"
-#include "wheel_ground_check.h"
-#include "worker_pool.h"
 
 namespace arena::world {
 
@@ -220,4 +219,4 @@ std::string steps_label(const RobotRuntime& robot);
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_WORLD_H
+#endif  // ARENA_WORLD_WORLD_H

@@ -10,24 +10,24 @@
 #include <sstream>
 #include <vector>
 
+#include "arena/files/line_output.h"
+#include "arena/files/pending_file.h"
+#include "arena/files/stop_request.h"
 #include "arena/host/answer_wait.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
-#include "arena/host/line_output.h"
-#include "arena/host/pending_file.h"
 #include "arena/host/program_locations.h"
 #include "arena/host/spin_allowance.h"
-#include "arena/host/stop_request.h"
+#include "arena/world/loading/engine_hooks.h"
 #include "arena/world/outputs/camera_files.h"
 #include "arena/world/outputs/controller_traces.h"
 #include "arena/world/outputs/progress_line.h"
 #include "arena/world/outputs/recording.h"
-#include "arena/world/physics/engine_hooks.h"
 #include "arena/world/physics/robot_notices.h"
-#include "arena/world/physics/world.h"
 #include "arena/world/render/picture.h"
 #include "arena/world/render/video.h"
 #include "arena/world/render/world_renderer.h"
+#include "arena/world/world.h"
 
 namespace arena::world {
 namespace {

@@ -22,8 +22,8 @@
 // integrator treats them explicitly, as it does every applied force, so the law added to the
 // step's generalised forces before mj_step2 gives the same motion up to rounding.
 
-#ifndef ARENA_WORLD_PHYSICS_MOTOR_LAW_H
-#define ARENA_WORLD_PHYSICS_MOTOR_LAW_H
+#ifndef ARENA_WORLD_LOADING_MOTOR_LAW_H
+#define ARENA_WORLD_LOADING_MOTOR_LAW_H
 
 #include <mujoco/mujoco.h>
 
@@ -58,4 +58,4 @@ MotorLaw read_motor_law(BindingKeys& keys);
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_MOTOR_LAW_H
+#endif  // ARENA_WORLD_LOADING_MOTOR_LAW_H

@@ -1,8 +1,8 @@
 // A request to stop the run, made by Ctrl-C or a polite kill: the first ends the run cleanly (each
 // controller runs its die function), a second one ends arena at once.
 
-#ifndef ARENA_HOST_STOP_REQUEST_H
-#define ARENA_HOST_STOP_REQUEST_H
+#ifndef ARENA_FILES_STOP_REQUEST_H
+#define ARENA_FILES_STOP_REQUEST_H
 
 namespace arena::host {
 
@@ -32,4 +32,4 @@ class StopEndsAtOnce {
 
 }  // namespace arena::host
 
-#endif  // ARENA_HOST_STOP_REQUEST_H
+#endif  // ARENA_FILES_STOP_REQUEST_H

@@ -7,8 +7,8 @@
 //   warning  printed on standard error, or, while a WarningCollector lives, collected by it (the
 //            loader refuses a world file that MuJoCo warned about, such as a NaN it read as 0)
 
-#ifndef ARENA_WORLD_PHYSICS_ENGINE_HOOKS_H
-#define ARENA_WORLD_PHYSICS_ENGINE_HOOKS_H
+#ifndef ARENA_WORLD_LOADING_ENGINE_HOOKS_H
+#define ARENA_WORLD_LOADING_ENGINE_HOOKS_H
 
 #include <stdexcept>
 #include <string>
@@ -44,4 +44,4 @@ class WarningCollector {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_ENGINE_HOOKS_H
+#endif  // ARENA_WORLD_LOADING_ENGINE_HOOKS_H

@@ -1,23 +1,23 @@
-// arena/world/run: the run loop that steps the world in lockstep with the controller processes,
+// arena/run: the run loop that steps the world in lockstep with the controller processes,
 // their schedule, and the watcher the live viewer uses to follow a run.
 //
 // `arena run WORLD`: loads a world, starts one controller process per robot (and per supervisor),
 // and steps the physics in lockstep with them until the duration is over or the run is stopped.
 
-#ifndef ARENA_WORLD_RUN_WORLD_RUN_H
-#define ARENA_WORLD_RUN_WORLD_RUN_H
+#ifndef ARENA_RUN_WORLD_RUN_H
+#define ARENA_RUN_WORLD_RUN_H
 
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "arena/host/exit_status.h"
+#include "arena/files/exit_status.h"
+#include "arena/files/run_status_file.h"
 #include "arena/host/program_locations.h"
-#include "arena/host/run_status_file.h"
 #include "arena/world/loading/world_parameters.h"
-#include "arena/world/physics/world.h"
 #include "arena/world/render/video.h"
+#include "arena/world/world.h"
 #include "run_watcher.h"
 
 namespace arena::world {
@@ -57,4 +57,4 @@ int run_world(const RunOptions& options, std::ostream& console, std::ostream& er
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_RUN_WORLD_RUN_H
+#endif  // ARENA_RUN_WORLD_RUN_H

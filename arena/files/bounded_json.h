@@ -5,8 +5,8 @@
 // otherwise keep the last value without a word and a file's writer would never learn that the
 // first was ignored.
 
-#ifndef ARENA_HOST_BOUNDED_JSON_H
-#define ARENA_HOST_BOUNDED_JSON_H
+#ifndef ARENA_FILES_BOUNDED_JSON_H
+#define ARENA_FILES_BOUNDED_JSON_H
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -97,4 +97,4 @@ Json parse_bounded_json(
 
 }  // namespace arena::host
 
-#endif  // ARENA_HOST_BOUNDED_JSON_H
+#endif  // ARENA_FILES_BOUNDED_JSON_H

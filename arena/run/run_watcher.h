@@ -2,12 +2,12 @@
 // served and print, and given the turn between two physics steps. A watcher reads the world; it
 // never changes it, so a run is the same whether it is watched or not.
 
-#ifndef ARENA_WORLD_RUN_RUN_WATCHER_H
-#define ARENA_WORLD_RUN_RUN_WATCHER_H
+#ifndef ARENA_RUN_RUN_WATCHER_H
+#define ARENA_RUN_RUN_WATCHER_H
 
 #include <string>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "link/wire.h"
 
 namespace arena::world {
@@ -29,4 +29,4 @@ class RunWatcher {
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_RUN_RUN_WATCHER_H
+#endif  // ARENA_RUN_RUN_WATCHER_H

@@ -4,8 +4,8 @@
 // name and takes its path only when closed (pending_file.h): a run that fails before then leaves
 // the path as it was.
 
-#ifndef ARENA_HOST_LINE_OUTPUT_H
-#define ARENA_HOST_LINE_OUTPUT_H
+#ifndef ARENA_FILES_LINE_OUTPUT_H
+#define ARENA_FILES_LINE_OUTPUT_H
 
 #include <chrono>
 #include <cstdio>
@@ -59,4 +59,4 @@ class LineOutput {
 
 }  // namespace arena::host
 
-#endif  // ARENA_HOST_LINE_OUTPUT_H
+#endif  // ARENA_FILES_LINE_OUTPUT_H

@@ -10,11 +10,11 @@
 
 #include "arena/text/similar_names.h"
 #include "arena/world/devices/call_arguments.h"
+#include "arena/world/loading/engine_hooks.h"
+#include "arena/world/physics/drives.h"
+#include "arena/world/physics/loose_bodies.h"
 #include "arena/world/render/camera_renderer.h"
-#include "drives.h"
-#include "engine_hooks.h"
 #include "link/pose_mask.h"
-#include "loose_bodies.h"
 
 namespace arena::world {
 namespace {
