@@ -216,19 +216,19 @@ TEST(WorldParameters, NoiseOnAReadingIsInReadingsAndRounded) {
 }
 
 TEST(SensorNoise, StreamsAreTheirOwnAndGaussian) {
-  using arena::world::noise_seed;
   using arena::world::SensorNoise;
+  using arena::world::stream_seed;
   // Each device's stream depends on the seed and both names, and names do not run together.
-  EXPECT_NE(noise_seed(1, "a", "bc"), noise_seed(1, "ab", "c"));
-  EXPECT_NE(noise_seed(1, "a", "b"), noise_seed(2, "a", "b"));
-  EXPECT_NE(noise_seed(1, "a", "b"), noise_seed(1, "b", "a"));
-  EXPECT_EQ(noise_seed(3, "robot", "ds0"), noise_seed(3, "robot", "ds0"));
+  EXPECT_NE(stream_seed(1, "a", "bc"), stream_seed(1, "ab", "c"));
+  EXPECT_NE(stream_seed(1, "a", "b"), stream_seed(2, "a", "b"));
+  EXPECT_NE(stream_seed(1, "a", "b"), stream_seed(1, "b", "a"));
+  EXPECT_EQ(stream_seed(3, "robot", "ds0"), stream_seed(3, "robot", "ds0"));
 
   SensorNoise off;
   EXPECT_EQ(off.add(12.5), 12.5);
 
-  SensorNoise noise(2.0, noise_seed(1, "robot", "ds0"));
-  SensorNoise same(2.0, noise_seed(1, "robot", "ds0"));
+  SensorNoise noise(2.0, stream_seed(1, "robot", "ds0"));
+  SensorNoise same(2.0, stream_seed(1, "robot", "ds0"));
   constexpr int draws = 20000;
   double sum = 0, squares = 0;
   int within_one = 0;  // draws within one deviation: 68.3 % of a normal distribution

@@ -130,7 +130,7 @@ SensorNoise DeviceBindingReader::noise() {
         fmt::format("key 'noise': '{}' is more than {:g}, the largest deviation whose noisy "
                     "readings stay within a 32-bit float",
                     keys_.text("noise"), largest_noise_deviation));
-  return SensorNoise(deviation, noise_seed(seed_, robot_, name_));
+  return SensorNoise(deviation, stream_seed(seed_, robot_, name_));
 }
 
 double DeviceBindingReader::within_float(const std::string& key, double value) {

@@ -23,13 +23,11 @@
 #include <random>
 #include <string>
 
+#include "arena/world/loading/stream_seed.h"
+
 namespace arena::world {
 
 inline constexpr double largest_noise_deviation = 1e37;
-
-// The seed of a device's stream: the run's seed mixed with the robot's and the device's names.
-std::uint64_t noise_seed(std::uint64_t run_seed, const std::string& robot,
-                         const std::string& device);
 
 class SensorNoise {
  public:

@@ -2,8 +2,8 @@
 // was made from, so that a setting for ROBOT reaches every copy, and lists of a world's robots in
 // messages, where a thousand copies are one range with their count and not a thousand names.
 
-#ifndef ARENA_WORLD_PHYSICS_COPY_NAMES_H
-#define ARENA_WORLD_PHYSICS_COPY_NAMES_H
+#ifndef ARENA_WORLD_LOADING_COPY_NAMES_H
+#define ARENA_WORLD_LOADING_COPY_NAMES_H
 
 #include <string>
 #include <unordered_map>
@@ -46,4 +46,4 @@ std::string robot_list(const std::vector<std::string>& robots,
 
 }  // namespace arena::world
 
-#endif  // ARENA_WORLD_PHYSICS_COPY_NAMES_H
+#endif  // ARENA_WORLD_LOADING_COPY_NAMES_H

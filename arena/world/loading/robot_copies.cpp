@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "arena/text/similar_names.h"
-#include "arena/world/devices/sensor_noise.h"
+#include "arena/world/loading/stream_seed.h"
 #include "binding_keys.h"
 #include "copy_layout.h"
 #include "copy_names.h"
@@ -369,7 +369,7 @@ class Expansion {
       // Without a seed of its own the layout is the run's: --seed moves the copies, as it moves
       // the noise, and the robot's name gives each copies text a stream of its own (the device
       // name is empty, which no device's is).
-      layout.seed = noise_seed(document_.parameters.seed, original_.name, "");
+      layout.seed = stream_seed(document_.parameters.seed, original_.name, "");
     }
     return layout;
   }
