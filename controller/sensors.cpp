@@ -182,11 +182,11 @@ float laser_get_max_range(DeviceTag tag) {
 }
 
 // Worked out here from the shape the greeting gave, by the rule the world casts the rays with.
-float laser_get_ray_angle(DeviceTag tag, int i) {
+double laser_get_ray_angle(DeviceTag tag, int i) {
   const arena::link::LaserShape* laser = session().laser(tag);
-  float angle = laser ? static_cast<float>(arena::link::laser_ray_angle(
-                            static_cast<int>(laser->rays), laser->field_of_view, i))
-                      : 0;
+  double angle =
+      laser ? arena::link::laser_ray_angle(static_cast<int>(laser->rays), laser->field_of_view, i)
+            : 0;
   session().record(Operation::laser_get_ray_angle, {std::int64_t{tag}, std::int64_t{i}}, angle);
   return angle;
 }

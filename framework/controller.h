@@ -12,7 +12,8 @@
 // own frame is that of the site (or body) its binding in the world file names: x, y, z are the
 // site's axes, placed as the world file places them (a site whose x axis looks ahead makes x
 // ahead). The GPS's matrix, the laser's ranges, positions and poses are floats; only the sensors
-// of three numbers (inertial unit, accelerometer, gyro, compass) give doubles. C only warns when
+// of three numbers (inertial unit, accelerometer, gyro, compass) and a laser ray's angle give
+// doubles. C only warns when
 // a pointer is given the other type, and then reads garbage: build with
 // -Werror=incompatible-pointer-types.
 
@@ -141,13 +142,13 @@ int laser_get_ray_count(DeviceTag tag);
 float laser_get_field_of_view(DeviceTag tag);
 float laser_get_min_range(DeviceTag tag);
 float laser_get_max_range(DeviceTag tag);
-// The direction of ray i (0 to laser_get_ray_count(tag) - 1), a float: radians counter-clockwise
+// The direction of ray i (0 to laser_get_ray_count(tag) - 1), a DOUBLE: radians counter-clockwise
 // about the site's z axis from its x axis, the direction the world casts that ray in. Ray i of n
 // in a field of view fov points at -fov/2 + fov*i/(n-1) (0 for a single ray); for a full circle
 // (fov within 0.01 % of 2 pi) at -pi + 2 pi*i/n, so that the last ray does not repeat the first.
 // Known from the start; 0 for tag 0 (or a device that is no laser) and for an i outside 0 to
 // n - 1.
-float laser_get_ray_angle(DeviceTag tag, int i);
+double laser_get_ray_angle(DeviceTag tag, int i);
 
 // -- Position sensor --
 // An encoder on a wheel's or servo's joint, a float: the joint's position in radians about its

@@ -79,6 +79,6 @@
   X(gyro_get_values, "i", "", vector)                  \
   X(compass_enable, "ii", "")                          \
   X(compass_get_values, "i", "", vector)               \
-  X(laser_get_ray_angle, "ii", "f")
+  X(laser_get_ray_angle, "ii", "d")
 
 #endif  // ARENA_LINK_OPERATIONS_H

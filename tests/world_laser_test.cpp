@@ -431,10 +431,10 @@ INSTANTIATE_TEST_SUITE_P(
         AngleTrace{"fan_from_its_first_ray",
                    five_rays + angle_record(0, "-1.25") + angle_record(1, "-0.625"),
                    json::parse(R"({"laser":[2.5]})"), ""},
-        AngleTrace{"fan_from_a_ray_inside", five_rays + angle_record(3, "0.4"),
+        AngleTrace{"fan_from_a_ray_inside", five_rays + angle_record(3, "0.4000000059604645"),
                    json::parse(R"({"laser":[1.600000023841858]})"), ""},
-        // -pi + 2 pi * 1 / 5, as a float.
-        AngleTrace{"full_circle", five_rays + angle_record(1, "-1.8849556"),
+        // -pi + 2 pi * 1 / 5.
+        AngleTrace{"full_circle", five_rays + angle_record(1, "-1.8849555921538759"),
                    json::parse(R"({"laser":[6.2831854820251465]})"), ""},
         AngleTrace{"middle_ray_only", five_rays + angle_record(2, "0") + angle_record(5, "0"),
                    json::parse(R"({"laser":[3.1415927410125732]})"), ""},

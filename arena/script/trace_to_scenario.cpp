@@ -79,17 +79,15 @@ ordered_json float_list(const std::array<float, count>& values) {
 constexpr std::int64_t max_steps = 100000000;
 
 // A ray's angle as the library hands it out for a laser of rays in the field of view.
-float ray_angle(int rays, float field_of_view, std::int64_t i) {
-  return i < 0 || i >= rays
-             ? 0.0f
-             : static_cast<float>(link::laser_ray_angle(rays, field_of_view, static_cast<int>(i)));
+double ray_angle(int rays, float field_of_view, std::int64_t i) {
+  return i < 0 || i >= rays ? 0 : link::laser_ray_angle(rays, field_of_view, static_cast<int>(i));
 }
 
 // A field of view that gives every angle read (ray -> its angle) of a laser of rays: the full
 // circle, or else a fan through the ray furthest from the middle (the float nearest the quotient,
 // or one of its neighbours, which the rounding of the angle may have moved it to); nullopt when
 // none does.
-std::optional<float> field_of_view_giving(const std::map<std::int64_t, float>& angles, int rays) {
+std::optional<float> field_of_view_giving(const std::map<std::int64_t, double>& angles, int rays) {
   auto gives_all = [&](float field_of_view) {
     for (const auto& [i, angle] : angles)
       if (ray_angle(rays, field_of_view, i) != angle) return false;
@@ -168,6 +166,12 @@ class TraceReader {
     return value.get<float>();
   }
 
+  double real(const json& value, const char* what) const {
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
+      fail(std::string(what) + " that is not a finite number");
+    return value.get<double>();
+  }
+
   const json& argument(const json& record, std::size_t index) const {
     const json& arguments = field(record, "args");
     if (!arguments.is_array() || arguments.size() <= index) fail("too few arguments");
@@ -216,7 +220,7 @@ class TraceReader {
       if (std::string laser = device(record); !laser.empty())
         ray_angles_[laser].emplace(
             integer(argument(record, 1), "a ray's index"),
-            std::make_pair(single(field(record, "ret"), "a ray's angle"), line_number_));
+            std::make_pair(real(field(record, "ret"), "a ray's angle"), line_number_));
     } else if (name == "camera_get_width" || name == "camera_get_height") {
       // A scripted robot has no camera, and its size reads 0: a replay would differ right here.
       std::string camera = device(record);
@@ -379,7 +383,7 @@ class TraceReader {
   // then holds. A trace whose angles no field of view gives is refused.
   void give_ray_angles() {
     for (const auto& [laser, read] : ray_angles_) {
-      std::map<std::int64_t, float> angles;
+      std::map<std::int64_t, double> angles;
       for (const auto& [i, angle] : read) angles[i] = angle.first;
       int rays = rays_of(laser);
       PerStep<ordered_json>* read_field = nullptr;
@@ -481,7 +485,7 @@ class TraceReader {
   std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
   std::map<std::string, std::int64_t> ray_counts_;  // laser -> the ray count the program read
   // laser -> ray -> the angle the program read, and the line of its first read
-  std::map<std::string, std::map<std::int64_t, std::pair<float, int>>> ray_angles_;
+  std::map<std::string, std::map<std::int64_t, std::pair<double, int>>> ray_angles_;
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
   std::set<std::string> found_;

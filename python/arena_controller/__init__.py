@@ -141,7 +141,7 @@ for _name, _result, _arguments in [
     ("laser_get_field_of_view", _float, [_tag]),
     ("laser_get_min_range", _float, [_tag]),
     ("laser_get_max_range", _float, [_tag]),
-    ("laser_get_ray_angle", _float, [_tag, _int]),
+    ("laser_get_ray_angle", ctypes.c_double, [_tag, _int]),
     ("differential_wheels_set_speed", None, [ctypes.c_int16, ctypes.c_int16]),
     ("led_set", None, [_tag, _int]),
     ("servo_set_position", None, [_tag, _float]),
