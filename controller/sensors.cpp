@@ -1,6 +1,7 @@
 // Sensor operations: enabling, and reading what the host served for the current step.
 
 #include "controller.h"
+#include "link/laser_rays.h"
 #include "session.h"
 
 using arena::controller::Operation;
@@ -178,6 +179,16 @@ float laser_get_min_range(DeviceTag tag) {
 float laser_get_max_range(DeviceTag tag) {
   return record_laser_shape(Operation::laser_get_max_range, tag,
                             &arena::link::LaserShape::max_range);
+}
+
+// Worked out here from the shape the greeting gave, by the rule the world casts the rays with.
+double laser_get_ray_angle(DeviceTag tag, int i) {
+  const arena::link::LaserShape* laser = session().laser(tag);
+  double angle =
+      laser ? arena::link::laser_ray_angle(static_cast<int>(laser->rays), laser->field_of_view, i)
+            : 0;
+  session().record(Operation::laser_get_ray_angle, {std::int64_t{tag}, std::int64_t{i}}, angle);
+  return angle;
 }
 
 void position_sensor_enable(DeviceTag tag, int ms) {

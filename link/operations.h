@@ -78,6 +78,7 @@
   X(gyro_enable, "ii", "")                             \
   X(gyro_get_values, "i", "", vector)                  \
   X(compass_enable, "ii", "")                          \
-  X(compass_get_values, "i", "", vector)
+  X(compass_get_values, "i", "", vector)               \
+  X(laser_get_ray_angle, "ii", "d")
 
 #endif  // ARENA_LINK_OPERATIONS_H

@@ -90,6 +90,9 @@ const std::vector<BadCall> bad_calls = {
     {"gyro_get_values('gyro')", "TypeError", "gyro_get_values"},
     {"compass_enable(1, 0.5)", "TypeError", "compass_enable"},
     {"position_sensor_get_value(300)", "ValueError", "position_sensor_get_value"},
+    {"laser_get_ray_angle(1, 0.5)", "TypeError", "laser_get_ray_angle"},
+    {"laser_get_ray_angle(1, 2**40)", "ValueError", "laser_get_ray_angle"},
+    {"laser_get_ray_angle(1)", "TypeError", "laser_get_ray_angle"},
 };
 
 // Where C has defined behaviour, Python does the same: tag 0, a device of another kind, nothing
@@ -113,6 +116,7 @@ const std::vector<std::string> defined_calls = {
     "camera_get_image_array(robot_get_device('ds0')) is None",
     "len(laser_get_ranges(0)) == 0 and laser_get_ray_count(0) == 0",
     "laser_get_max_range(0) == 0.0 and len(laser_get_ranges(robot_get_device('ds0'))) == 0",
+    "laser_get_ray_angle(0, 3) == 0.0 and laser_get_ray_angle(robot_get_device('ds0'), 0) == 0.0",
     "position_sensor_get_value(0) == 0.0",
     "inertial_unit_get_roll_pitch_yaw(0) == [0.0, 0.0, 0.0]",
     "accelerometer_get_values(0) == [0.0, 0.0, 0.0]",
@@ -255,6 +259,8 @@ TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
                       "    return False\n"
                       "laser = robot_get_device('laser')\n"
                       "laser_enable(laser, 32)\n"
+                      "robot_console_print(' '.join('%g' % laser_get_ray_angle(laser, i)\n"
+                      "                             for i in range(-1, 4)))\n"
                       "for _ in range(2):\n"
                       "    robot_step(32)\n"
                       "    ranges = laser_get_ranges(laser)\n"
@@ -265,10 +271,13 @@ TEST(PythonController, ReadsALasersRangesAsAViewOfEachStepsScan) {
   json scenario = {{"program", program.string()},
                    {"steps", 3},
                    {"devices", {"laser"}},
-                   {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8, 9}}}}}};
+                   {"ranges", {{"laser", {{1, 2, 3}, {0.5, 0.25, 4}, {7, 8, 9}}}}},
+                   {"fields_of_view", {{"laser", 2}}}};
   ScriptRun run = run_script(scenario);
   ASSERT_EQ(run.exit_code, 0) << run.console;
-  EXPECT_EQ(run.console_texts(), (std::vector<std::string>{"3 True 0.5 0.25 4", "3 True 7 8 9"}));
+  // The rays' angles, as C gives them: 0 outside the three rays.
+  EXPECT_EQ(run.console_texts(),
+            (std::vector<std::string>{"0 -1 0 1 0", "3 True 0.5 0.25 4", "3 True 7 8 9"}));
   auto traced = run.calls("laser_get_ranges");
   ASSERT_EQ(traced.size(), 2u);
   EXPECT_EQ(traced[1]["ranges"], json({7, 8, 9}));

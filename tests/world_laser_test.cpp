@@ -45,13 +45,6 @@ double distance_to_room_walls(double x, double y, double angle) {
   return nearest;
 }
 
-// The angle of ray i of count in a field of view, as controller.h lays them out.
-double ray_angle(int i, int count, double field_of_view) {
-  if (count == 1) return 0;
-  if (field_of_view >= 2 * pi) return -pi + 2 * pi * i / count;
-  return -field_of_view / 2 + field_of_view * i / (count - 1);
-}
-
 // A number as a binding's key holds it, every digit kept.
 std::string decimal(double value) {
   std::ostringstream text;
@@ -71,6 +64,15 @@ struct LaserRun {
       if (record.value("call", "") == "laser_get_ranges" && record["args"][0] != 0)
         scans.push_back(record["ranges"].get<std::vector<double>>());
     return scans;
+  }
+  // What laser_get_ray_angle gave for "laser", by the ray's index (the probe asks for the indices
+  // just outside the fan, -1 and the count, too).
+  std::map<int, double> ray_angles() const {
+    std::map<int, double> angles;
+    for (const json& record : trace)
+      if (record.value("call", "") == "laser_get_ray_angle" && record["args"][0] != 0)
+        angles[record["args"][1].get<int>()] = record["ret"].get<double>();
+    return angles;
   }
 };
 
@@ -100,13 +102,16 @@ struct WallCase {
   double x, y, yaw;  // the robot's pose: metres, degrees
   int rays;
   double field_of_view, min_range, max_range;
+  double first_angle, last_angle;  // where rays 0 and rays - 1 point, radians from ahead
   friend void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LaserAgainstWalls : public ::testing::TestWithParam<WallCase> {};
 
-// Without noise every ray reads the geometric distance to the wall it points at, held within the
-// laser's limits; its own box, around it, is never seen.
+// Without noise every ray reads the geometric distance to the wall it points at, along the angle
+// laser_get_ray_angle gives for it, held within the laser's limits; its own box, around it, is
+// never seen. The end rays point where the fan's rule puts them: a full circle's last ray one
+// step short of its first.
 TEST_P(LaserAgainstWalls, EachRayReadsTheDistanceToTheWallItPointsAt) {
   const WallCase& c = GetParam();
   std::string keys = "rays=" + std::to_string(c.rays) +
@@ -118,12 +123,17 @@ TEST_P(LaserAgainstWalls, EachRayReadsTheDistanceToTheWallItPointsAt) {
   ASSERT_EQ(scans.size(), 4u);  // before the first step, then at steps 1, 2, 3
   // Before the first scan every ray reads the maximum range.
   EXPECT_EQ(scans[0], std::vector<double>(c.rays, c.max_range));
-  double field_of_view = std::abs(c.field_of_view - 2 * pi) < 1e-5 ? 2 * pi : c.field_of_view;
+  std::map<int, double> angles = run.ray_angles();
+  ASSERT_EQ(angles.size(), static_cast<std::size_t>(c.rays) + 2);
+  EXPECT_EQ(angles[-1], 0);
+  EXPECT_EQ(angles[c.rays], 0);
+  EXPECT_NEAR(angles[0], c.first_angle, 1e-6);
+  EXPECT_NEAR(angles[c.rays - 1], c.last_angle, 1e-6);
   int clamped = 0;
   for (std::size_t k = 1; k < scans.size(); ++k) {
     ASSERT_EQ(scans[k].size(), static_cast<std::size_t>(c.rays));
     for (int i = 0; i < c.rays; ++i) {
-      double angle = c.yaw * pi / 180 + ray_angle(i, c.rays, field_of_view);
+      double angle = c.yaw * pi / 180 + angles[i];
       double distance = distance_to_room_walls(c.x, c.y, angle);
       double expected = std::clamp(distance, c.min_range, c.max_range);
       clamped += expected != distance;
@@ -139,30 +149,38 @@ TEST_P(LaserAgainstWalls, EachRayReadsTheDistanceToTheWallItPointsAt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaserAgainstWalls,
     ::testing::Values(
-        // A full circle of 36 rays from an off-centre, turned pose; 2 pi in six decimals is the
-        // full circle too.
-        WallCase{"full_circle", 0.2, 0.1, 30, 36, 2 * pi, 0.05, 5},
-        WallCase{"full_circle_in_digits", -0.5, -0.2, 100, 36, 6.283185, 0.05, 5},
+        // A full circle of 36 rays from an off-centre, turned pose; 2 pi in six decimals, or
+        // within 0.01 % of it, is the full circle too.
+        WallCase{"full_circle", 0.2, 0.1, 30, 36, 2 * pi, 0.05, 5, -pi, pi - 2 * pi / 36},
+        WallCase{"full_circle_in_digits", -0.5, -0.2, 100, 36, 6.283185, 0.05, 5, -pi,
+                 pi - 2 * pi / 36},
+        WallCase{"full_circle_within_its_margin", 0.1, -0.1, -20, 36, 6.283, 0.05, 5, -pi,
+                 pi - 2 * pi / 36},
+        // Short of the margin, a fan: its two end rays point half the field either side.
+        WallCase{"fan_short_of_a_circle", 0.1, 0.1, 15, 5, 6.2, 0.05, 5, -3.1, 3.1},
         // A quarter fan: its two edge rays point exactly 45 degrees either side of ahead.
-        WallCase{"fov_edges", -0.3, 0.2, -60, 7, pi / 2, 0.05, 5},
+        WallCase{"fov_edges", -0.3, 0.2, -60, 7, pi / 2, 0.05, 5, -pi / 4, pi / 4},
+        WallCase{"two_rays", 0.3, -0.2, 70, 2, 2.5, 0.05, 5, -1.25, 1.25},
         // Walls beyond 0.7 m read 0.7.
-        WallCase{"max_range", 0.1, 0, 10, 24, 2 * pi, 0.05, 0.7},
+        WallCase{"max_range", 0.1, 0, 10, 24, 2 * pi, 0.05, 0.7, -pi, pi - 2 * pi / 24},
         // Walls nearer than 0.45 m read 0.45.
-        WallCase{"min_range", 0.7, 0.25, 0, 24, 2 * pi, 0.45, 5},
-        // One ray, straight ahead.
-        WallCase{"single_ray", 0, 0, 45, 1, 1, 0.05, 5}),
+        WallCase{"min_range", 0.7, 0.25, 0, 24, 2 * pi, 0.45, 5, -pi, pi - 2 * pi / 24},
+        // One ray, straight ahead, whatever the field.
+        WallCase{"single_ray", 0, 0, 45, 1, 1, 0.05, 5, 0, 0},
+        WallCase{"single_ray_of_a_circle", 0.2, 0.2, -45, 1, 2 * pi, 0.05, 5, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Laser, NoiseIsGaussianWithTheDeviationItsBindingGives) {
   LaserRun run = run_laser_room(0, 0, 0, "rays=360 noise=0.01", 0.64);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto scans = run.scans();
+  std::map<int, double> angles = run.ray_angles();
   ASSERT_GE(scans.size(), 10u);
   double sum = 0, squares = 0;
   int count = 0;
   for (std::size_t k = 1; k < scans.size(); ++k) {
     for (int i = 0; i < 360; ++i) {
-      double error = scans[k][i] - distance_to_room_walls(0, 0, ray_angle(i, 360, 2 * pi));
+      double error = scans[k][i] - distance_to_room_walls(0, 0, angles[i]);
       sum += error;
       squares += error * error;
       ++count;
@@ -200,8 +218,10 @@ TEST(Laser, TagZeroReadsNothingAndADisabledLaserReadsItsMaximumRange) {
       EXPECT_EQ(record["ret"], 3.0);
     }
   }
-  EXPECT_EQ(tag_zero_calls, 3 * 5);
-  EXPECT_EQ(laser_calls, 4 * 5);
+  // Five calls at each of its reads (three of tag 0, four of the laser), then the count again and
+  // the angles of rays -1 to 12 of the laser, and one angle of tag 0.
+  EXPECT_EQ(tag_zero_calls, 3 * 5 + 1);
+  EXPECT_EQ(laser_calls, 4 * 5 + 1 + 14);
 }
 
 struct BadLaser {
@@ -277,6 +297,15 @@ TEST(LaserScenario, ServesTheRangesOfEachStepAndTheShape) {
   EXPECT_EQ(max_ranges[0]["ret"], 4.0);
   EXPECT_EQ(max_ranges[1]["ret"], 4.0);
   EXPECT_EQ(run.calls("laser_get_field_of_view")[0]["ret"], 1.5);
+  // The library works the rays' angles out from the shape, as the world casts them: three rays
+  // over 1.5 radians, and 0 outside the rays and for tag 0.
+  std::vector<std::pair<json, json>> angles;
+  for (const json& record : run.calls("laser_get_ray_angle"))
+    angles.emplace_back(record["args"], record["ret"]);
+  EXPECT_EQ(
+      angles,
+      (std::vector<std::pair<json, json>>{
+          {{1, -1}, 0}, {{1, 0}, -0.75}, {{1, 1}, 0}, {{1, 2}, 0.75}, {{1, 3}, 0}, {{0, 0}, 0}}));
   // Tag 0 reads nothing in a scenario too.
   EXPECT_EQ(ranges[2]["args"][0], 0);
   EXPECT_EQ(ranges[2]["ranges"], json::array());
@@ -354,6 +383,78 @@ TEST(LaserScenario, ATraceGivesTheRangesAndShapeItShows) {
                          "\n");
   EXPECT_EQ(counted["ranges"], json::parse(R"({"laser":[0.0,0.0,0.0,0.0]})"));
 }
+
+// A trace's ray angles follow from the laser's shape: trace-to-scenario gives the scenario a field
+// of view that makes them again when the program read none (its replay reads the same angles),
+// and refuses a trace whose angles no field of view, or not the one it read, gives.
+struct AngleTrace {
+  const char* name;
+  std::string calls;    // after robot_get_device("laser") -> 1
+  json fields_of_view;  // the scenario's, when it is written
+  std::string problem;  // else what the refusal says
+  friend void PrintTo(const AngleTrace& c, std::ostream* out) { *out << c.name; }
+};
+
+class LaserAngleTrace : public ::testing::TestWithParam<AngleTrace> {};
+
+TEST_P(LaserAngleTrace, GivesAFieldOfViewThatMakesTheAnglesOrIsRefused) {
+  const AngleTrace& c = GetParam();
+  std::istringstream trace(R"({"step":0,"call":"robot_get_device","args":["laser"],"ret":1})"
+                           "\n" +
+                           c.calls +
+                           R"({"end":"ended","steps":1,"program":"world_probe","robot":"laser"})"
+                           "\n");
+  if (c.problem.empty()) {
+    auto scenario = arena::script::scenario_from_trace(trace, "laser.jsonl", nullptr);
+    EXPECT_EQ(scenario["fields_of_view"], c.fields_of_view) << scenario.dump();
+    return;
+  }
+  try {
+    arena::script::scenario_from_trace(trace, "laser.jsonl", nullptr);
+    ADD_FAILURE() << "the trace was taken";
+  } catch (const arena::script::TraceError& error) {
+    EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+  }
+}
+
+// A record of ray I's angle and of the count.
+std::string angle_record(int i, const char* angle) {
+  return R"({"step":0,"call":"laser_get_ray_angle","args":[1,)" + std::to_string(i) +
+         R"(],"ret":)" + angle + "}\n";
+}
+const std::string five_rays = R"({"step":0,"call":"laser_get_ray_count","args":[1],"ret":5})"
+                              "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LaserAngleTrace,
+    ::testing::Values(
+        AngleTrace{"fan_from_its_first_ray",
+                   five_rays + angle_record(0, "-1.25") + angle_record(1, "-0.625"),
+                   json::parse(R"({"laser":[2.5]})"), ""},
+        AngleTrace{"fan_from_a_ray_inside", five_rays + angle_record(3, "0.4000000059604645"),
+                   json::parse(R"({"laser":[1.600000023841858]})"), ""},
+        // -pi + 2 pi * 1 / 5.
+        AngleTrace{"full_circle", five_rays + angle_record(1, "-1.8849555921538759"),
+                   json::parse(R"({"laser":[6.2831854820251465]})"), ""},
+        AngleTrace{"middle_ray_only", five_rays + angle_record(2, "0") + angle_record(5, "0"),
+                   json::parse(R"({"laser":[3.1415927410125732]})"), ""},
+        AngleTrace{"angle_no_fan_gives", five_rays + angle_record(0, "-4"), json(nullptr),
+                   "line 3: the program read -4 radians as the angle of ray 0 of "
+                   "laser 'laser', which no field of view of a laser of 5 rays gives"},
+        AngleTrace{"angles_of_two_fans", five_rays + angle_record(0, "-1") + angle_record(4, "0.5"),
+                   json(nullptr), "as the angle of ray"},
+        AngleTrace{"angle_the_field_read_does_not_give",
+                   five_rays +
+                       R"({"step":0,"call":"laser_get_field_of_view","args":[1],"ret":2})"
+                       "\n" +
+                       angle_record(0, "-1.25"),
+                   json(nullptr),
+                   "line 4: the program read -1.25 radians as the angle of ray 0 of "
+                   "laser 'laser', which a laser of 5 rays and the field of view it "
+                   "read (2 radians) does not give"},
+        AngleTrace{"angle_of_a_laser_of_no_known_count", angle_record(1, "0.5"), json(nullptr),
+                   "which no field of view of a laser of 0 rays gives"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The distance from (x, y) to the nearest wall of the wall follower's room: the walls' inner
 // faces at x = +-1, y = +-0.7, and the block from x = -0.2 to 0.2 down to y = 0.35.

@@ -1,5 +1,7 @@
 #include "trace_to_scenario.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "arena/host/program_locations.h"
 #include "arena/text/hex_text.h"
 #include "arena/text/shortest_decimal.h"
+#include "link/laser_rays.h"
 #include "link/pose_mask.h"
 #include "scenario_devices.h"
 
@@ -75,6 +78,43 @@ ordered_json float_list(const std::array<float, count>& values) {
 
 constexpr std::int64_t max_steps = 100000000;
 
+// A ray's angle as the library hands it out for a laser of rays in the field of view.
+double ray_angle(int rays, float field_of_view, std::int64_t i) {
+  return i < 0 || i >= rays ? 0 : link::laser_ray_angle(rays, field_of_view, static_cast<int>(i));
+}
+
+// A field of view that gives every angle read (ray -> its angle) of a laser of rays: the full
+// circle, or else a fan through the ray furthest from the middle (the float nearest the quotient,
+// or one of its neighbours, which the rounding of the angle may have moved it to); nullopt when
+// none does.
+std::optional<float> field_of_view_giving(const std::map<std::int64_t, double>& angles, int rays) {
+  auto gives_all = [&](float field_of_view) {
+    for (const auto& [i, angle] : angles)
+      if (ray_angle(rays, field_of_view, i) != angle) return false;
+    return true;
+  };
+  const float full_circle = static_cast<float>(link::laser_full_circle);
+  if (gives_all(full_circle)) return full_circle;
+  double furthest = 0, quotient = 0;
+  for (const auto& [i, angle] : angles) {
+    if (i < 0 || i >= rays || rays < 2) continue;
+    double along = static_cast<double>(i) / (rays - 1) - 0.5;  // -1/2 at ray 0, 1/2 at the last
+    if (std::abs(along) > furthest) furthest = std::abs(along), quotient = angle / along;
+  }
+  // Only the middle ray (or none): any fan gives 0 there.
+  if (furthest == 0)
+    return gives_all(full_circle / 2) ? std::optional(full_circle / 2) : std::nullopt;
+  if (!(quotient > 0 && quotient <= full_circle)) return std::nullopt;
+  float below = static_cast<float>(quotient), above = below;
+  for (int step = 0; step < 4; ++step) {
+    if (below > 0 && gives_all(below)) return below;
+    if (above <= full_circle && gives_all(above)) return above;
+    below = std::nextafter(below, 0.0f);
+    above = std::nextafter(above, full_circle * 2);
+  }
+  return std::nullopt;
+}
+
 class TraceReader {
  public:
   TraceReader(std::string source, std::filesystem::path scenario_folder)
@@ -126,6 +166,12 @@ class TraceReader {
     return value.get<float>();
   }
 
+  double real(const json& value, const char* what) const {
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
+      fail(std::string(what) + " that is not a finite number");
+    return value.get<double>();
+  }
+
   const json& argument(const json& record, std::size_t index) const {
     const json& arguments = field(record, "args");
     if (!arguments.is_array() || arguments.size() <= index) fail("too few arguments");
@@ -169,6 +215,12 @@ class TraceReader {
       // The count is the length of the ranges served; a program that never took them saw only it.
       if (std::string laser = device(record); !laser.empty())
         ray_counts_[laser] = integer(field(record, "ret"), "'ret'");
+    } else if (name == "laser_get_ray_angle") {
+      // The angles follow from the laser's shape: the scenario's shape must give them again.
+      if (std::string laser = device(record); !laser.empty())
+        ray_angles_[laser].emplace(
+            integer(argument(record, 1), "a ray's index"),
+            std::make_pair(real(field(record, "ret"), "a ray's angle"), line_number_));
     } else if (name == "camera_get_width" || name == "camera_get_height") {
       // A scripted robot has no camera, and its size reads 0: a replay would differ right here.
       std::string camera = device(record);
@@ -316,6 +368,47 @@ class TraceReader {
                        "replay makes the same calls only if they do not depend on what it saw");
   }
 
+  // The number of rays of a laser as the scenario will hold it: the count read, or the length of
+  // the ranges read; 0 when the program read neither.
+  int rays_of(const std::string& laser) const {
+    if (auto count = ray_counts_.find(laser); count != ray_counts_.end())
+      return static_cast<int>(count->second);
+    auto ranges = values_.find("ranges");
+    if (ranges == values_.end() || !ranges->second.count(laser)) return 0;
+    return static_cast<int>(ranges->second.at(laser).latest()->size());
+  }
+
+  // A program that read its rays' angles is given those of the scenario's laser again: the
+  // field of view it read, or, when it read none, one found from the angles, which the scenario
+  // then holds. A trace whose angles no field of view gives is refused.
+  void give_ray_angles() {
+    for (const auto& [laser, read] : ray_angles_) {
+      std::map<std::int64_t, double> angles;
+      for (const auto& [i, angle] : read) angles[i] = angle.first;
+      int rays = rays_of(laser);
+      PerStep<ordered_json>* read_field = nullptr;
+      if (auto fields = values_.find("fields_of_view"); fields != values_.end())
+        if (auto found = fields->second.find(laser); found != fields->second.end())
+          read_field = &found->second;
+      std::optional<float> field_of_view =
+          read_field ? std::optional<float>(read_field->latest()->get<float>())
+                     : field_of_view_giving(angles, rays);
+      for (const auto& [i, angle] : read) {
+        if (field_of_view && ray_angle(rays, *field_of_view, i) == angle.first) continue;
+        std::string shape = fmt::format("{} ray{}", rays, rays == 1 ? "" : "s");
+        throw TraceError(fmt::format(
+            "{}: line {}: the program read {} radians as the angle of ray {} of laser '{}', "
+            "which {}",
+            source_, angle.second, angle.first, i, laser,
+            read_field ? fmt::format("a laser of {} and the field of view it read ({} radians) "
+                                     "does not give",
+                                     shape, *field_of_view)
+                       : "no field of view of a laser of " + shape + " gives"));
+      }
+      if (!read_field) values_["fields_of_view"][laser].set(0, *field_of_view);
+    }
+  }
+
   void add_device_values(ordered_json& scenario) const {
     for (const ScenarioDeviceField& read : scenario_fields) {
       auto devices = values_.find(read.field);
@@ -374,6 +467,7 @@ class TraceReader {
     ordered_json devices = ordered_json::array();
     for (const auto& [tag, name] : tag_names_) devices.push_back(name);
     scenario["devices"] = devices;
+    give_ray_angles();
     add_device_values(scenario);
     add_unread_ranges(scenario);
     add_messages(scenario);
@@ -390,6 +484,8 @@ class TraceReader {
   std::map<std::string, std::map<std::string, PerStep<ordered_json>>> values_;
   std::map<std::string, std::map<int, std::string>> messages_;  // receiver -> step -> bytes
   std::map<std::string, std::int64_t> ray_counts_;  // laser -> the ray count the program read
+  // laser -> ray -> the angle the program read, and the line of its first read
+  std::map<std::string, std::map<std::int64_t, std::pair<double, int>>> ray_angles_;
   std::map<std::int64_t, std::string> node_names_;
   std::map<std::string, PerStep<std::array<float, 7>>> node_poses_;
   std::set<std::string> found_;

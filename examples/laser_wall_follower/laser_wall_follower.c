@@ -29,34 +29,31 @@ static const double bearing_gain = 60;    // speed units per radian off straight
 static const double cruise_speed = 100;
 static const double max_turn = 80;
 static const double pi = 3.14159265358979323846;
+enum { max_rays = 4096 };  // the most rays a world's laser may have
 
 static DeviceTag laser;
+static int ray_count;               // the rays whose direction ray_angle holds
+static double ray_angle[max_rays];  // radians about the laser's z axis from its x axis
 
 static void reset(void) {
   laser = robot_get_device("laser");
   laser_enable(laser, scan_ms);
-}
-
-// The angle of ray i, as controller.h lays the rays out.
-static double ray_angle(int i, int count, double field_of_view) {
-  if (count == 1) return 0;
-  if (field_of_view >= 2 * pi - 1e-4) return -pi + 2 * pi * i / count;
-  return -field_of_view / 2 + field_of_view * i / (count - 1);
+  // The rays point the same way all run long: read their directions once.
+  ray_count = laser_get_ray_count(laser);
+  if (ray_count > max_rays) ray_count = max_rays;
+  for (int i = 0; i < ray_count; ++i) ray_angle[i] = laser_get_ray_angle(laser, i);
 }
 
 static int run(void) {
   const float* ranges = laser_get_ranges(laser);
-  int count = laser_get_ray_count(laser);
-  double field_of_view = laser_get_field_of_view(laser);
 
   // The nearest point on the right half, and where it lies.
   double nearest = laser_get_max_range(laser);
   double bearing = -pi / 2;
-  for (int i = 0; i < count; ++i) {
-    double angle = ray_angle(i, count, field_of_view);
-    if (angle > 0 || ranges[i] >= nearest) continue;
+  for (int i = 0; i < ray_count; ++i) {
+    if (ray_angle[i] > 0 || ranges[i] >= nearest) continue;
     nearest = ranges[i];
-    bearing = angle;
+    bearing = ray_angle[i];
   }
 
   double turn = distance_gain * (wanted_distance - nearest) + bearing_gain * (bearing + pi / 2);

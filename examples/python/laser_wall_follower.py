@@ -25,35 +25,28 @@ BEARING_GAIN = 60.0     # speed units per radian off straight to the right
 CRUISE_SPEED = 100.0
 MAX_TURN = 80.0
 PI = 3.14159265358979323846
+MAX_RAYS = 4096         # the most rays a world's laser may have, as the C program's table
 
 laser = 0
+ray_angles = []  # the rays' directions, radians about the laser's z axis from its x axis
 
 
 def reset():
-    global laser
+    global laser, ray_angles
     laser = robot_get_device("laser")
     laser_enable(laser, SCAN_MS)
-
-
-def ray_angle(i, count, field_of_view):
-    """The angle of ray i, as the laser lays the rays out."""
-    if count == 1:
-        return 0.0
-    if field_of_view >= 2 * PI - 1e-4:
-        return -PI + 2 * PI * i / count
-    return -field_of_view / 2 + field_of_view * i / (count - 1)
+    # The rays point the same way all run long: read their directions once.
+    count = min(laser_get_ray_count(laser), MAX_RAYS)
+    ray_angles = [laser_get_ray_angle(laser, i) for i in range(count)]
 
 
 def run():
     ranges = laser_get_ranges(laser)  # a view of this step's scan, not a copy
-    count = laser_get_ray_count(laser)
-    field_of_view = laser_get_field_of_view(laser)
 
     # The nearest point on the right half, and where it lies.
     nearest = laser_get_max_range(laser)
     bearing = -PI / 2
-    for i in range(count):
-        angle = ray_angle(i, count, field_of_view)
+    for i, angle in enumerate(ray_angles):
         if angle > 0 or ranges[i] >= nearest:
             continue
         nearest = ranges[i]

@@ -60,7 +60,7 @@ __all__ = [
     "gripper_get_resistivity", "camera_get_image", "camera_get_image_array", "camera_get_width",
     "camera_get_height", "gps_get_matrix",
     "LaserRanges", "laser_enable", "laser_get_ranges", "laser_get_ray_count",
-    "laser_get_field_of_view", "laser_get_min_range", "laser_get_max_range",
+    "laser_get_field_of_view", "laser_get_min_range", "laser_get_max_range", "laser_get_ray_angle",
     "position_sensor_enable", "position_sensor_get_value", "inertial_unit_enable",
     "inertial_unit_get_roll_pitch_yaw", "accelerometer_enable", "accelerometer_get_values",
     "gyro_enable", "gyro_get_values", "compass_enable", "compass_get_values",
@@ -141,6 +141,7 @@ for _name, _result, _arguments in [
     ("laser_get_field_of_view", _float, [_tag]),
     ("laser_get_min_range", _float, [_tag]),
     ("laser_get_max_range", _float, [_tag]),
+    ("laser_get_ray_angle", ctypes.c_double, [_tag, _int]),
     ("differential_wheels_set_speed", None, [ctypes.c_int16, ctypes.c_int16]),
     ("led_set", None, [_tag, _int]),
     ("servo_set_position", None, [_tag, _float]),
@@ -728,6 +729,14 @@ laser_get_min_range = _tag_getter(
 laser_get_max_range = _tag_getter(
     "laser_get_max_range",
     "The laser's greatest range in metres, known from the start; 0 for tag 0.")
+
+
+def laser_get_ray_angle(tag, i):
+    """The direction of ray i (0 to laser_get_ray_count(tag) - 1), radians counter-clockwise
+    about the laser site's z axis from its x axis: the direction the world casts that ray in (see
+    controller.h). Known from the start; 0 for tag 0 and for an i outside 0 to the count - 1."""
+    return _c["laser_get_ray_angle"](_device("laser_get_ray_angle", tag),
+                                     _c_int("laser_get_ray_angle", "the ray's index", i))
 
 
 class LaserRanges(collections.abc.Sequence):

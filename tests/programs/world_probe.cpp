@@ -13,7 +13,9 @@
 //   "node_hoarder" a supervisor that looks node "B" up afresh 20000 times each step and prints
 //                 whether the last handle was found and B's x, asked for the step before
 //   "laser"       enables "laser" at 64 ms and, before its first step and at each step, reads its
-//                 ranges, ray count, field of view and range limits, and those of "no_laser"
+//                 ranges, ray count, field of view and range limits, and those of "no_laser";
+//                 before its first step it also reads the angle of each ray, of the rays just
+//                 outside the fan (-1 and the count) and of "no_laser"'s ray 0
 //   "laser_off"   reads the same of "laser" without ever enabling it
 
 #include <time.h>
@@ -71,7 +73,12 @@ int main() {
     robot_console_printf("%d %g %g %g %g\n", count, field_of_view, min_range, max_range,
                          count > 0 ? ranges[count - 1] : ranges[0]);
   };
-  if (reads_laser) read_laser(laser);
+  if (reads_laser) {
+    read_laser(laser);
+    for (int i = -1, count = laser_get_ray_count(laser); i <= count; ++i)
+      laser_get_ray_angle(laser, i);
+    laser_get_ray_angle(robot_get_device("no_laser"), 0);
+  }
   for (int pass = 1;; ++pass) {
     robot_step(64);
     if (reads_laser) {

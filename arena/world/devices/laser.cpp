@@ -1,11 +1,7 @@
 // Laser scanner: a planar fan of rays from its site, sampled at the period laser_enable sets.
-// Ray i of n lies in the site's x-y plane at the angle, counter-clockwise about the site's z axis
-// from its x axis,
-//
-//   angle(i) = -fov / 2 + fov * i / (n - 1)      (0 for a single ray)
-//   angle(i) = -pi + 2 pi * i / n                for a full circle (fov = 2 pi), whose two ends
-//                                                would otherwise be one direction
-//
+// Ray i of n lies in the site's x-y plane at the angle link/laser_rays.h gives (the angle a
+// program reads with laser_get_ray_angle): counter-clockwise about the site's z axis from its x
+// axis, -fov / 2 + fov * i / (n - 1), or -pi + 2 pi * i / n for a full circle;
 // and reads, in metres, the distance to the first geom it meets outside the body of the site:
 //
 //   range = max_range                          when nothing lies within max_range
@@ -34,9 +30,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "arena/text/shortest_decimal.h"
+#include "link/laser_rays.h"
 #include "periodic_sensor.h"
 #include "ray_cast.h"
 
@@ -44,7 +40,7 @@ namespace arena::world {
 namespace {
 
 constexpr int max_laser_rays = 4096;
-constexpr double full_circle = 2 * std::numbers::pi;
+constexpr double full_circle = link::laser_full_circle;
 
 struct LaserBinding {
   int site = -1;
@@ -58,12 +54,8 @@ struct LaserBinding {
 // The directions of the rays in the site's frame: x, y of each (z is 0).
 std::vector<std::array<double, 2>> ray_directions(const LaserBinding& binding) {
   std::vector<std::array<double, 2>> directions;
-  bool circle = binding.field_of_view >= full_circle;
   for (int i = 0; i < binding.rays; ++i) {
-    double angle =
-        binding.rays == 1 ? 0
-        : circle          ? -std::numbers::pi + full_circle * i / binding.rays
-                 : -binding.field_of_view / 2 + binding.field_of_view * i / (binding.rays - 1);
+    double angle = link::laser_ray_angle(binding.rays, binding.field_of_view, i);
     directions.push_back({std::cos(angle), std::sin(angle)});
   }
   return directions;
@@ -161,7 +153,7 @@ std::unique_ptr<Device> make_laser(DeviceBindingReader& reader) {
   if (binding.field_of_view > full_circle * (1 + 1e-4))
     keys.fail(fmt::format("key 'field_of_view': {} radians; expected more than 0 up to 2 pi",
                           keys.text("field_of_view")));
-  if (binding.field_of_view > full_circle * (1 - 1e-4)) binding.field_of_view = full_circle;
+  if (link::laser_is_full_circle(binding.field_of_view)) binding.field_of_view = full_circle;
   binding.min_range = reader.non_negative_float("min_range", binding.min_range);
   binding.max_range = reader.positive_float("max_range", binding.max_range);
   // The program is given the two as 32-bit floats: two ranges that differ by less than a float
