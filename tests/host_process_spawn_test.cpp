@@ -111,7 +111,9 @@ TEST(ProcessSpawn, StartsInItsFolderLeadingItsOwnGroupWithNoSignalBlockedOrIgnor
   std::string folder = std::filesystem::temp_directory_path().string();
   ShellRun run = run_shell(
       "pwd; [ \"$(cut -d' ' -f5 /proc/$$/stat)\" = $$ ] && echo leads; "
-      "grep -E '^Sig(Blk|Ign)' /proc/$$/status",
+      // The shell itself may block signals for a moment while it waits for a command it
+      // started; the program it becomes by exec has what the start left.
+      "exec grep -E '^Sig(Blk|Ign)' /proc/self/status",
       folder);
 
   ::pthread_sigmask(SIG_SETMASK, &previous_mask, nullptr);
