@@ -40,6 +40,11 @@ void add_output_options(CLI::App& command, WorldArguments& arguments) {
                   "frames of the video per second of simulated time (default 30)")
       ->check(number_between("frames per second", 1, 240, false));
   command.add_option("--record", run.record, "write a JSON line per robot per control step");
+  command
+      .add_option("--record-lasers", arguments.record_lasers,
+                  "what the recording keeps of each laser scan: whole (every range, the "
+                  "default) or nearest (the nearest range and its bearing)")
+      ->check(CLI::IsMember({"whole", "nearest"}));
   command.add_option("--trace", run.trace,
                      "write each controller's call trace to DIR/<robot>.jsonl");
   command.add_option("--camera-dir", run.camera_dir,
@@ -69,6 +74,7 @@ void add_world_options(CLI::App& command, WorldArguments& arguments) {
 std::string complete_world_options(const Invocation& invocation, WorldArguments& arguments) {
   world::RunOptions& run = arguments.run;
   if (invocation.command.count("--duration")) run.duration = arguments.duration;
+  run.recording.whole_laser_scans = arguments.record_lasers == "whole";
   if (!arguments.video_size.empty()) {
     std::string problem = world::parse_video_size(arguments.video_size, run.video);
     if (!problem.empty()) return "--video-size: " + problem;

@@ -18,6 +18,7 @@ struct WorldArguments {
   world::RunOptions run;
   double duration = 0;
   std::string video_size;
+  std::string record_lasers = "whole";
   std::vector<std::string> settings;
 };
 

@@ -148,7 +148,7 @@ void World::apply_supervisor_moves() {
 }
 
 DeviceContext World::device_context(int robot) {
-  return {*this, robot, file_.robots[robot].body, model_, data_, physics_step_};
+  return {*this, robot, file_.robots[robot].body, model_, data_, physics_step_, recording_};
 }
 
 void World::sense(const std::vector<int>& due) {

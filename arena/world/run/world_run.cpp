@@ -239,6 +239,7 @@ class Run {
     if (!open_video()) return false;
     if (!open_camera_files()) return false;
     if (options_.record.empty()) return true;
+    world_.record(options_.recording);
     record_ = options_.record_descriptor >= 0
                   ? std::make_unique<host::LineOutput>(options_.record_descriptor,
                                                        options_.record.string(), "the recording")
