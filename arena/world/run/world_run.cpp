@@ -18,6 +18,7 @@
 #include "arena/host/program_locations.h"
 #include "arena/host/spin_allowance.h"
 #include "arena/host/stop_request.h"
+#include "arena/world/outputs/blind_sensors.h"
 #include "arena/world/outputs/camera_files.h"
 #include "arena/world/outputs/controller_traces.h"
 #include "arena/world/outputs/progress_line.h"
@@ -68,6 +69,7 @@ class Run {
     end_controllers();
     notices_.flush();
     console_printer_.flush();
+    for (const std::string& line : blind_sensor_lines(world_)) errors_ << "arena: " << line << '\n';
     close_outputs();
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
