@@ -55,6 +55,7 @@ class World;
 struct TrailPoint {
   float x = 0, y = 0;
   std::array<float, 4> ink{};
+  float time = 0;  // simulated seconds when it was reached (a path's points)
 };
 
 // A message on its way from an emitter to the receivers of the other robots.

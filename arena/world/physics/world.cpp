@@ -179,7 +179,10 @@ link::StepState World::state_for(int index) {
 
   if (binding.body >= 0) {
     const mjtNum* position = data_->xpos + 3 * binding.body;
-    robot.path.push_back({static_cast<float>(position[0]), static_cast<float>(position[1]), {}});
+    robot.path.push_back({static_cast<float>(position[0]),
+                          static_cast<float>(position[1]),
+                          {},
+                          static_cast<float>(data_->time)});
   }
 
   DeviceContext context = device_context(index);

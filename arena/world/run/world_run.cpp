@@ -188,7 +188,7 @@ class Run {
     if (options_.picture.empty()) return true;
     auto picture_start = std::chrono::steady_clock::now();
     try {
-      render_picture(world_, options_.picture, options_.view, options_.rendering);
+      render_picture(world_, options_.picture, options_.view, options_.rendering, options_.paths);
       picture_time = fmt::format(
           ", and the picture in {:.3f} s",
           std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start).count());

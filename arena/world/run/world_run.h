@@ -24,8 +24,9 @@ namespace arena::world {
 
 struct RunOptions {
   std::filesystem::path world_file;
-  std::optional<double> duration;  // seconds of simulated time; none: until stopped
-  std::filesystem::path picture;   // a PNG to render at the end; empty: none
+  std::optional<double> duration;   // seconds of simulated time; none: until stopped
+  std::filesystem::path picture;    // a PNG to render at the end; empty: none
+  std::optional<PathsShown> paths;  // the part of each path the picture draws; none: its default
   // Where the picture and video are seen from: top, side or a camera; empty: the world's own view.
   std::string view;
   VideoSettings video;           // a video of the run; no file: none
