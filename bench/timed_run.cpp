@@ -16,6 +16,10 @@ double timed_world_run(const std::filesystem::path& world_file, double duration,
   options.world_file = world_file;
   options.duration = duration;
   options.observer = observer;
+  return timed_world_run(options);
+}
+
+double timed_world_run(world::RunOptions options) {
   options.quiet = true;
   options.locations = {ARENA_PROGRAMS_BUILD_DIR, ARENA_PROGRAMS_SOURCE_DIR, {}};
   std::ostringstream console, errors;
@@ -23,7 +27,7 @@ double timed_world_run(const std::filesystem::path& world_file, double duration,
   int status = world::run_world(options, console, errors);
   double wall = seconds_since(start);
   if (status != 0) {
-    std::cerr << world_file.string() << ": " << errors.str();
+    std::cerr << options.world_file.string() << ": " << errors.str();
     return NAN;
   }
   return wall;

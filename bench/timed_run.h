@@ -17,6 +17,8 @@ double seconds_since(std::chrono::steady_clock::time_point start);
 // NAN, with the run's errors on standard error, when the run failed.
 double timed_world_run(const std::filesystem::path& world_file, double duration,
                        world::PhysicsObserver* observer = nullptr);
+// The same for a run of these options (a recording, its choices), console off.
+double timed_world_run(world::RunOptions options);
 
 }  // namespace arena::bench
 

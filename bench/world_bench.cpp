@@ -7,6 +7,10 @@
 //   build/bench/world_bench --laser [N] [--duration SECONDS]   (default: 64 robots, each with a
 //                                                               360-ray laser, 10 s;
 //                                                               world_laser.cpp)
+//   build/bench/world_bench --recording [WORLD.xml] [--duration SECONDS]   (default: the scout
+//                                                               world, 60 s; a recorded run with
+//                                                               and without the sensors'
+//                                                               readings, world_recording.cpp)
 //
 // For each world: the wall time of the physics alone for the simulated duration (mj_step1 and
 // mj_step2, as the run calls them, with the controls and supervisor moves that the
@@ -35,6 +39,7 @@
 #include "arena/world/physics/supervisor_access.h"
 #include "timed_run.h"
 #include "world_laser.h"
+#include "world_recording.h"
 #include "world_scale.h"
 
 namespace {
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
   double duration = NAN;
   bool scale = false;
   int laser_robots = 0;  // 0: no laser bench
+  bool recording = false;
   std::vector<int> counts{1, 16, 64, 256, 1000};
   std::vector<std::filesystem::path> worlds;
   for (int i = 1; i < argc; ++i) {
@@ -123,12 +129,19 @@ int main(int argc, char** argv) {
       laser_robots = 64;
       if (i + 1 < argc && std::isdigit(static_cast<unsigned char>(argv[i + 1][0])))
         laser_robots = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--recording") == 0) {
+      recording = true;
     } else
       worlds.emplace_back(argv[i]);
   }
   if (scale) return run_scale_bench(counts, std::isnan(duration) ? 20 : duration);
   if (laser_robots > 0) return run_laser_bench(laser_robots, std::isnan(duration) ? 10 : duration);
   if (std::isnan(duration)) duration = 60;
+  if (recording)
+    return run_recording_bench(
+        worlds.empty() ? std::filesystem::path(ARENA_WORLDS_DIR) / "braitenberg_scout.xml"
+                       : worlds.front(),
+        duration);
   if (worlds.empty()) {
     for (const auto& entry : std::filesystem::directory_iterator(ARENA_WORLDS_DIR))
       if (entry.path().extension() == ".xml") worlds.push_back(entry.path());

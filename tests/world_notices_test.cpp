@@ -188,14 +188,19 @@ TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
   EXPECT_EQ(arena::text::near_miss_among("camera", {"ds0", "gps"}), "");
 }
 
-// Every shipped world, run past the wheels' first half second, says nothing but its closing line.
+// Every shipped world, run past the wheels' first half second, says nothing but its closing line,
+// and, before it, of the sensors that saw nothing in so short a run (blind_sensors.h).
 TEST(ShippedWorlds, SayNoNotice) {
   for (const auto& entry : std::filesystem::directory_iterator(source_directory() / "worlds")) {
     if (entry.path().extension() != ".xml") continue;
     auto run = run_world(entry.path(), 0.6);
     EXPECT_EQ(run.exit_code, 0) << entry.path() << ": " << run.errors;
-    EXPECT_EQ(occurrences(run.errors, "\n"), 1u) << entry.path() << ": " << run.errors;
-    EXPECT_EQ(run.errors.rfind("arena: 0.600 s simulated in ", 0), 0u) << run.errors;
+    std::string said;  // the errors but the lines of sensors that saw nothing
+    std::istringstream lines(run.errors);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("saw nothing within its range") == std::string::npos) said += line + "\n";
+    EXPECT_EQ(occurrences(said, "\n"), 1u) << entry.path() << ": " << run.errors;
+    EXPECT_EQ(said.rfind("arena: 0.600 s simulated in ", 0), 0u) << run.errors;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/case_names.h"
 #include "support/pen_world.h"
 #include "support/png_reading.h"
 #include "support/script_run.h"
@@ -299,6 +300,102 @@ TEST(WorldPicture, TheLegendsBoxFitsItsLines) {
   double line = (three - one) / 2.0;
   ASSERT_GT(line, 10) << "boxes of " << one << " and " << three << " pixels";
   EXPECT_LT(one, 1.9 * line) << "a box of " << one << " pixels for one line of " << line;
+}
+
+// The longest run of the path's strong blue in one row of the proximity robot's picture after
+// 12 s: it drives straight along y = 0 for the first seconds (a run of some 640 pixels), then
+// stands at the wall; the robot itself, also blue, is some 70 pixels wide.
+struct PathsCase {
+  const char* name;
+  const char* option;
+  int shortest, longest;  // the run's bounds, pixels
+  friend void PrintTo(const PathsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldPicturePaths : public ::testing::TestWithParam<PathsCase> {};
+
+TEST_P(WorldPicturePaths, DrawThePartOfEachPathAsked) {
+  const PathsCase& c = GetParam();
+  auto picture = write_temporary("paths.png", "");
+  auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 12, false,
+                       "--picture '" + picture.string() + "' " + c.option);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto raw = picture_pixels(picture);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+  int longest = 0;
+  for (int row = 0; row < 1024; ++row) {
+    int blue = 0;
+    for (int column = 0; column < 1024; ++column) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+      blue += rgb[2] > 150 && rgb[0] < 80 && rgb[1] < 140;
+    }
+    longest = std::max(longest, blue);
+  }
+  EXPECT_GE(longest, c.shortest);
+  EXPECT_LE(longest, c.longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldPicture, WorldPicturePaths,
+                         ::testing::Values(PathsCase{"all_by_default", "", 500, 1024},
+                                           PathsCase{"all", "--paths all", 500, 1024},
+                                           // Only the robot's own blue.
+                                           PathsCase{"none", "--paths none", 0, 100},
+                                           // The last 4 s: the end of the drive, then standing.
+                                           PathsCase{"last_four_seconds", "--paths last:4", 150,
+                                                     400}),
+                         arena::testing::case_name);
+
+TEST(WorldPicture, PathsOtherThanAllNoneOrLastSecondsAreRefused) {
+  for (const char* paths : {"some", "last:0", "last:-3", "last:", "last:2s"}) {
+    auto run = run_world(source_directory() / "worlds/proximity_stop.xml", 0.1, false,
+                         std::string("--paths ") + paths);
+    EXPECT_EQ(run.exit_code, 2) << paths;
+    EXPECT_NE(run.errors.find(std::string("--paths: '") + paths + "'"), std::string::npos)
+        << run.errors;
+  }
+}
+
+// How many rows, of the picture's top or bottom 128, are clearly darker than the plain mat in one
+// of its last columns at the most: the legend's box, where it stands.
+int dark_rows_at_right(const std::vector<unsigned char>& raw, bool top) {
+  auto brightness = [&raw](int row, int column) {
+    const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+    return rgb[0] + rgb[1] + rgb[2];
+  };
+  const int plain = brightness(512, 1023);
+  int tallest = 0;
+  for (int column = 1000; column < 1024; ++column) {
+    int rows = 0;
+    for (int row = top ? 0 : 896; row < (top ? 128 : 1024); ++row)
+      rows += brightness(row, column) < plain - 60;
+    tallest = std::max(tallest, rows);
+  }
+  return tallest;
+}
+
+// Robots standing in the mat's north-east corner, where the legend stands by default: it goes to
+// the south-east corner, which none covers.
+TEST(WorldPicture, TheLegendCoversNoRobot) {
+  auto picture_of = [](const std::string& world) {
+    auto picture = write_temporary("legend.png", "");
+    auto run = run_world(write_temporary("legend.xml", world), 0.2, false,
+                         "--picture '" + picture.string() + "'");
+    EXPECT_EQ(run.exit_code, 0) << run.errors;
+    return picture_pixels(picture);
+  };
+  std::string apart = standing_robots_world(1);
+  std::string north_east = apart;
+  const std::string at = R"(pos=")" + std::to_string(0.3 - 0.6) + R"( 0 0.03")";
+  ASSERT_NE(north_east.find(at), std::string::npos);
+  north_east.replace(north_east.find(at), at.size(), R"(pos="0.77 0.77 0.03")");
+  auto raw = picture_of(apart);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+  EXPECT_GT(dark_rows_at_right(raw, true), 20);
+  EXPECT_LT(dark_rows_at_right(raw, false), 5);
+  raw = picture_of(north_east);
+  ASSERT_EQ(raw.size(), 1024u * (1 + 3 * 1024));
+  EXPECT_LT(dark_rows_at_right(raw, true), 5);
+  EXPECT_GT(dark_rows_at_right(raw, false), 20);
 }
 
 TEST(WorldPicture, AnUnwritablePictureIsReported) {

@@ -17,6 +17,7 @@
 #include "arena/replay/replay_recording.h"
 #include "arena/replay/replay_scene.h"
 #include "arena/world/loading/world_file.h"
+#include "support/case_names.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
@@ -216,6 +217,47 @@ TEST(ReplayRecording, KeepsFieldsItDoesNotKnow) {
   ASSERT_EQ(recording.lines.size(), 2u);
   EXPECT_EQ(recording.lines[1]["grip"]["force"], 0.5);
 }
+
+// What the sensors read: each kind's field read and kept as written, and one of the wrong shape
+// said with the field named.
+struct SensorFieldCase {
+  const char* name;
+  const char* field;    // "NAME":VALUE
+  const char* problem;  // empty: the line reads clean
+  friend void PrintTo(const SensorFieldCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RecordedSensorField : public ::testing::TestWithParam<SensorFieldCase> {};
+
+TEST_P(RecordedSensorField, IsReadAndKeptOrItsShapeSaid) {
+  const SensorFieldCase& c = GetParam();
+  std::istringstream input(with_field(first_line, c.field) + "\n");
+  arena::replay::RecordingReader reader(input);
+  std::optional<arena::replay::RecordingLine> line = reader.next();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->problem, c.problem);
+  if (*c.problem) return;
+  Json written = Json::parse("{" + std::string(c.field) + "}");
+  const std::string& name = written.begin().key();
+  EXPECT_EQ(line->json[name], written[name]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordedSensorField,
+    ::testing::Values(
+        SensorFieldCase{"distance_sensors", R"("distance_sensors":{"ds0":512,"ds1":0})", ""},
+        SensorFieldCase{"light_sensors", R"("light_sensors":{"eye":1000})", ""},
+        SensorFieldCase{"gps", R"("gps":{"gps":[0.25,-1.5,0.03]})", ""},
+        SensorFieldCase{"laser_scans", R"("laser_scans":{"laser":[0.5,5,1.25]})", ""},
+        SensorFieldCase{"laser_nearest_bearings", R"("laser_nearest_bearings":{"laser":-1.5})", ""},
+        SensorFieldCase{"distance_reading_as_text", R"("distance_sensors":{"ds0":"near"})",
+                        "field \"distance_sensors\"[\"ds0\"]: expected a number, found text"},
+        SensorFieldCase{"gps_of_two_numbers", R"("gps":{"gps":[0.25,-1.5]})",
+                        "field \"gps\"[\"gps\"]: expected a list of three numbers, found a list "
+                        "of 2"},
+        SensorFieldCase{"scan_with_text", R"("laser_scans":{"laser":[0.5,"far"]})",
+                        "field \"laser_scans\"[\"laser\"][1]: expected a number, found text"}),
+    arena::testing::case_name);
 
 const Json* geom_named(const Json& scene, const std::string& name) {
   for (const Json& geom : scene["geoms"])

@@ -28,6 +28,10 @@ CLI::Validator whole_seed() {
 void add_output_options(CLI::App& command, WorldArguments& arguments) {
   world::RunOptions& run = arguments.run;
   command.add_option("--picture", run.picture, "render the world at the end into this PNG");
+  command.add_option("--paths", arguments.paths,
+                     "which part of each robot's path the picture draws: all, none or last:S "
+                     "(the last S simulated seconds; default: last:30 for more than 32 robots "
+                     "after 60 s, else all)");
   command.add_option("--view", run.view,
                      "where the picture and video are seen from: top, side or a <camera> of "
                      "the world (default: the view the world names, else top)");
@@ -40,6 +44,11 @@ void add_output_options(CLI::App& command, WorldArguments& arguments) {
                   "frames of the video per second of simulated time (default 30)")
       ->check(number_between("frames per second", 1, 240, false));
   command.add_option("--record", run.record, "write a JSON line per robot per control step");
+  command
+      .add_option("--record-lasers", arguments.record_lasers,
+                  "what the recording keeps of each laser scan: whole (every range, the "
+                  "default) or nearest (the nearest range and its bearing)")
+      ->check(CLI::IsMember({"whole", "nearest"}));
   command.add_option("--trace", run.trace,
                      "write each controller's call trace to DIR/<robot>.jsonl");
   command.add_option("--camera-dir", run.camera_dir,
@@ -69,6 +78,13 @@ void add_world_options(CLI::App& command, WorldArguments& arguments) {
 std::string complete_world_options(const Invocation& invocation, WorldArguments& arguments) {
   world::RunOptions& run = arguments.run;
   if (invocation.command.count("--duration")) run.duration = arguments.duration;
+  run.recording.whole_laser_scans = arguments.record_lasers == "whole";
+  if (!arguments.paths.empty()) {
+    world::PathsShown paths;
+    if (std::string problem = world::parse_paths_shown(arguments.paths, paths); !problem.empty())
+      return "--paths: " + problem;
+    run.paths = paths;
+  }
   if (!arguments.video_size.empty()) {
     std::string problem = world::parse_video_size(arguments.video_size, run.video);
     if (!problem.empty()) return "--video-size: " + problem;

@@ -18,6 +18,8 @@ struct WorldArguments {
   world::RunOptions run;
   double duration = 0;
   std::string video_size;
+  std::string record_lasers = "whole";
+  std::string paths;  // --paths as written; empty: the picture's default
   std::vector<std::string> settings;
 };
 

@@ -19,6 +19,7 @@
 #include "arena/host/program_locations.h"
 #include "arena/host/spin_allowance.h"
 #include "arena/world/loading/engine_hooks.h"
+#include "arena/world/outputs/blind_sensors.h"
 #include "arena/world/outputs/camera_files.h"
 #include "arena/world/outputs/controller_traces.h"
 #include "arena/world/outputs/progress_line.h"
@@ -68,6 +69,7 @@ class Run {
     end_controllers();
     notices_.flush();
     console_printer_.flush();
+    for (const std::string& line : blind_sensor_lines(world_)) errors_ << "arena: " << line << '\n';
     close_outputs();
     double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
@@ -186,7 +188,7 @@ class Run {
     if (options_.picture.empty()) return true;
     auto picture_start = std::chrono::steady_clock::now();
     try {
-      render_picture(world_, options_.picture, options_.view, options_.rendering);
+      render_picture(world_, options_.picture, options_.view, options_.rendering, options_.paths);
       picture_time = fmt::format(
           ", and the picture in {:.3f} s",
           std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start).count());
@@ -239,6 +241,7 @@ class Run {
     if (!open_video()) return false;
     if (!open_camera_files()) return false;
     if (options_.record.empty()) return true;
+    world_.record(options_.recording);
     record_ = options_.record_descriptor >= 0
                   ? std::make_unique<host::LineOutput>(options_.record_descriptor,
                                                        options_.record.string(), "the recording")

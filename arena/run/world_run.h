@@ -24,12 +24,16 @@ namespace arena::world {
 
 struct RunOptions {
   std::filesystem::path world_file;
-  std::optional<double> duration;  // seconds of simulated time; none: until stopped
-  std::filesystem::path picture;   // a PNG to render at the end; empty: none
+  std::optional<double> duration;   // seconds of simulated time; none: until stopped
+  std::filesystem::path picture;    // a PNG to render at the end; empty: none
+  std::optional<PathsShown> paths;  // the part of each path the picture draws; none: its default
   // Where the picture and video are seen from: top, side or a camera; empty: the world's own view.
   std::string view;
   VideoSettings video;           // a video of the run; no file: none
   std::filesystem::path record;  // the JSON Lines recording; empty: none
+  // What the recording holds of the sensors: their readings (off only to measure what they
+  // cost), and a laser's whole scans or its nearest ray's bearing (--record-lasers).
+  RecordingChoices recording{.sensor_readings = true, .whole_laser_scans = true};
   // When not -1, the recording goes to this open file (record then only names it in messages).
   int record_descriptor = -1;
   std::filesystem::path trace;       // folder of the controllers' call traces; empty: none

@@ -148,7 +148,7 @@ void World::apply_supervisor_moves() {
 }
 
 DeviceContext World::device_context(int robot) {
-  return {*this, robot, file_.robots[robot].body, model_, data_, physics_step_};
+  return {*this, robot, file_.robots[robot].body, model_, data_, physics_step_, recording_};
 }
 
 void World::sense(const std::vector<int>& due) {
@@ -179,7 +179,10 @@ link::StepState World::state_for(int index) {
 
   if (binding.body >= 0) {
     const mjtNum* position = data_->xpos + 3 * binding.body;
-    robot.path.push_back({static_cast<float>(position[0]), static_cast<float>(position[1]), {}});
+    robot.path.push_back({static_cast<float>(position[0]),
+                          static_cast<float>(position[1]),
+                          {},
+                          static_cast<float>(data_->time)});
   }
 
   DeviceContext context = device_context(index);

@@ -134,6 +134,9 @@ class World {
   // and every device of every robot shares the one index.
   RayIndex& ray_index() { return ray_index_; }
 
+  // What the run's recording asks of the devices from now on (nothing: it records nothing).
+  void record(const RecordingChoices& choices) { recording_ = choices; }
+
   // Tells observer (nullptr: none) of every control and move from now on.
   void observe(PhysicsObserver* observer) { observer_ = observer; }
 
@@ -190,6 +193,7 @@ class World {
   std::vector<std::pair<int, double>> pending_joints_;  // joint, position: likewise
   std::vector<std::pair<int, Transmission>> pending_messages_;  // sender, message: in send order
   PhysicsObserver* observer_ = nullptr;
+  RecordingChoices recording_;
   WheelGroundCheck wheel_ground_check_;
   RayIndex ray_index_;
   std::vector<char> senses_;             // per robot: whether a device of it senses

@@ -21,7 +21,8 @@
 //              hear is said
 //   actuate    each physics step, just before the actuators act (a servo moves its setpoint)
 //   joint_set  a supervisor has put a joint of the model at a position (a servo on it holds it)
-//   record     its fields in the robot's recording line
+//   record     its fields in the robot's recording line (what the run's recording asks for,
+//              RecordingChoices, comes in the context of serve)
 //   draw       what it adds to the picture of the run
 //   present    what the replay page shows of it, written into its robot's entry of the page's
 //              scene (an LED's colours and how it dims, a pen's tip and width), so that neither
@@ -54,6 +55,7 @@ class World;
 struct TrailPoint {
   float x = 0, y = 0;
   std::array<float, 4> ink{};
+  float time = 0;  // simulated seconds when it was reached (a path's points)
 };
 
 // A message on its way from an emitter to the receivers of the other robots.
@@ -65,6 +67,31 @@ struct Transmission {
   std::string device;  // the emitter's name, for what is said of it
 };
 
+// What the run's recording asks of the devices, which they learn in serve: a device that records
+// what it would read now (a distance sensor's ray) does that work only when the run records.
+struct RecordingChoices {
+  bool sensor_readings = false;   // the readings of the sensors that cost a look (rays, GPS)
+  bool whole_laser_scans = true;  // each new scan of a laser whole, else its nearest ray's bearing
+};
+
+// What a ray sensor (a distance sensor, a laser) met over the run, counted at the samples its
+// controller took, so that one that never saw anything can be pointed out at the end
+// (outputs/blind_sensors.h).
+struct RaySight {
+  int site = -1;     // where its rays start
+  bool fan = false;  // its rays lie in the site's x-y plane (a laser); else one along its z axis
+  double range = 0;  // metres it looks (a laser's max_range); 0: as far as rays go
+  std::int64_t samples = 0;
+  double first = 0, last = 0;  // simulated seconds of its first and last sample
+  bool met_anything = false;   // a sample met something within range
+
+  void sampled(double time, bool met) {
+    if (samples++ == 0) first = time;
+    last = time;
+    met_anything = met_anything || met;
+  }
+};
+
 // What a device's hooks see of the world: the physics at this moment, its robot, and the world's
 // services (notices to the robot's controller, control step lengths, the radio).
 struct DeviceContext {
@@ -74,6 +101,7 @@ struct DeviceContext {
   mjModel* model;
   mjData* data;
   std::int64_t physics_step;
+  const RecordingChoices& recording;
 
   std::int64_t steps_for(int ms) const;
   // Says text to the robot's controller, once.
@@ -138,6 +166,8 @@ class Device {
   virtual void record(nlohmann::ordered_json&) const {}
   virtual void draw(PictureCanvas&) const {}
   virtual void present(PageScene&) const {}
+  // For a ray sensor: what its samples met so far; nullptr for any other device.
+  virtual const RaySight* ray_sight() const { return nullptr; }
 
  private:
   std::string name_;

@@ -16,11 +16,17 @@
 // sensor in the model, which MuJoCo leaves to a callback that the world does not install. Nothing
 // reads its slot of sensordata.
 //
+// The recording shows the reading without noise at each control step of its robot
+// (distance_sensors), as the sensor would read if it sampled then, whether or not the controller
+// enabled it. The samples its controller takes count towards whether it is blind (RaySight): one
+// that reads its far value at every sample is pointed out at the end of the run.
+//
 // Binding: sensor (a <rangefinder>, required), response (a table, required), noise (the standard
 // deviation of Gaussian noise on the reading, in readings; default 0).
 
 #include <limits>
 
+#include "arena/world/physics/world.h"
 #include "periodic_sensor.h"
 #include "ray_cast.h"
 
@@ -37,8 +43,11 @@ struct DistanceBinding {
 class DistanceSensor : public PeriodicSensor {
  public:
   DistanceSensor(std::string name, DistanceBinding binding, SensorNoise noise)
-      : PeriodicSensor(std::move(name), link::Operation::distance_sensor_enable, std::move(noise)),
-        binding_(std::move(binding)) {}
+      : PeriodicSensor(std::move(name), link::Operation::distance_sensor_enable, std::move(noise),
+                       "distance_sensors"),
+        binding_(std::move(binding)) {
+    sight_.site = binding_.site;
+  }
 
   void prepare(mjModel* model) const override { model->sensor_type[binding_.sensor] = mjSENS_USER; }
 
@@ -48,6 +57,12 @@ class DistanceSensor : public PeriodicSensor {
     if (distance < 0) return binding_.response.far_value();
     return binding_.response.value(distance);
   }
+
+  void sampled(const DeviceContext& context, double value) override {
+    sight_.sampled(context.world.time(), value != binding_.response.far_value());
+  }
+
+  const RaySight* ray_sight() const override { return &sight_; }
 
  private:
   // What MuJoCo's rangefinder would measure: the ray from the site along its z axis, then the
@@ -65,6 +80,7 @@ class DistanceSensor : public PeriodicSensor {
   }
 
   DistanceBinding binding_;
+  RaySight sight_;
 };
 
 }  // namespace

@@ -14,10 +14,13 @@
 // greeting, so a program reads it from the start; before the first scan every ray reads
 // max_range.
 //
-// The recording shows, per control step, the nearest range of the last scan (laser_nearest): the
-// whole scan is 360 numbers per robot per step, which would make the recording mostly laser; the
-// nearest range is what one watches on a plot, and a program's own trace keeps every range it
-// read.
+// The recording shows, per control step from the first scan on, the nearest range of the last
+// scan (laser_nearest); while the run records its sensors' readings, also each new scan whole,
+// one range a ray in the order above (laser_scans, on the line of the step that took it), or, when
+// the run asks for nearest ranges only (`--record-lasers nearest`), the angle of the ray that read
+// the nearest range, the first such ray (laser_nearest_bearings). The scans a controller takes
+// count towards whether it is blind (RaySight): one whose every ray of every scan met nothing
+// within max_range is pointed out at the end of the run.
 //
 // Binding: site (of the robot's body, required); rays (whole number from 1 to max_laser_rays,
 // default 360); field_of_view (radians, more than 0 up to 2 pi, default 2 pi; within 0.01 % of
@@ -51,13 +54,19 @@ struct LaserBinding {
   double max_range = 5;
 };
 
+// The angle of each ray about the site's z axis from its x axis, radians (the one rule the
+// library's laser_get_ray_angle gives the program too).
+std::vector<double> ray_angles(const LaserBinding& binding) {
+  std::vector<double> angles;
+  for (int i = 0; i < binding.rays; ++i)
+    angles.push_back(link::laser_ray_angle(binding.rays, binding.field_of_view, i));
+  return angles;
+}
+
 // The directions of the rays in the site's frame: x, y of each (z is 0).
-std::vector<std::array<double, 2>> ray_directions(const LaserBinding& binding) {
+std::vector<std::array<double, 2>> ray_directions(const std::vector<double>& angles) {
   std::vector<std::array<double, 2>> directions;
-  for (int i = 0; i < binding.rays; ++i) {
-    double angle = link::laser_ray_angle(binding.rays, binding.field_of_view, i);
-    directions.push_back({std::cos(angle), std::sin(angle)});
-  }
+  for (double angle : angles) directions.push_back({std::cos(angle), std::sin(angle)});
   return directions;
 }
 
@@ -67,10 +76,15 @@ class Laser : public Device {
       : Device(std::move(name)),
         binding_(binding),
         noise_(std::move(noise)),
-        directions_(ray_directions(binding)),
+        angles_(ray_angles(binding)),
+        directions_(ray_directions(angles_)),
         ranges_(static_cast<std::size_t>(binding.rays), static_cast<float>(binding.max_range)),
         distances_(ranges_.size()),
-        geoms_(ranges_.size()) {}
+        geoms_(ranges_.size()) {
+    sight_.site = binding.site;
+    sight_.fan = true;
+    sight_.range = binding.max_range;
+  }
 
   // The controller knows the laser's shape from the start.
   void greet(link::Hello& hello) const override {
@@ -97,15 +111,28 @@ class Laser : public Device {
   void serve(const DeviceContext& context, link::StepState& state) override {
     if (sensed_at_ != context.physics_step) sense(context);
     if (fresh_) state.serve(name(), link::Served::ranges, ranges_);
+    recording_ = context.recording;
+    just_scanned_ = fresh_;
     fresh_ = false;
     sensed_at_ = -1;
   }
 
   void record(nlohmann::ordered_json& line) const override {
     if (!scanned_) return;
-    line["laser_nearest"][name()] =
-        text::shortest_decimal(*std::min_element(ranges_.begin(), ranges_.end()));
+    auto nearest = std::min_element(ranges_.begin(), ranges_.end());
+    line["laser_nearest"][name()] = text::shortest_decimal(*nearest);
+    if (!recording_.sensor_readings) return;
+    if (!recording_.whole_laser_scans) {
+      line["laser_nearest_bearings"][name()] = text::shortest_decimal(
+          static_cast<float>(angles_[static_cast<std::size_t>(nearest - ranges_.begin())]));
+    } else if (just_scanned_) {
+      nlohmann::ordered_json& scan = line["laser_scans"][name()] = nlohmann::ordered_json::array();
+      scan.get_ref<nlohmann::ordered_json::array_t&>().reserve(ranges_.size());
+      for (float range : ranges_) scan.push_back(text::shortest_decimal(range));
+    }
   }
+
+  const RaySight* ray_sight() const override { return &sight_; }
 
  private:
   void scan(const DeviceContext& context) {
@@ -113,6 +140,8 @@ class Laser : public Device {
     const mjtNum* frame = context.data->site_xmat + 9 * binding_.site;  // row-major: site -> world
     cast_fan(context, origin, frame, directions_, binding_.max_range, binding_.site_body,
              distances_, geoms_);
+    sight_.sampled(context.data->time, std::any_of(distances_.begin(), distances_.end(),
+                                                   [](mjtNum distance) { return distance >= 0; }));
     for (std::size_t i = 0; i < directions_.size(); ++i) {
       double range = distances_[i] < 0 ? binding_.max_range
                                        : std::clamp(noise_.add(distances_[i]), binding_.min_range,
@@ -125,6 +154,7 @@ class Laser : public Device {
   LaserBinding binding_;
   SensorNoise noise_;
   SamplingPeriod sampling_;
+  std::vector<double> angles_;  // of each ray, radians about the site's z axis
   std::vector<std::array<double, 2>> directions_;
   std::vector<float> ranges_;      // the last scan
   std::vector<mjtNum> distances_;  // of each ray of the last scan to the geom it met, -1: none
@@ -134,6 +164,10 @@ class Laser : public Device {
   // whether it took a new scan.
   std::int64_t sensed_at_ = -1;
   bool fresh_ = false;
+  // What the recording asks, and whether the latest control step took a new scan.
+  RecordingChoices recording_;
+  bool just_scanned_ = false;
+  RaySight sight_;
 };
 
 }  // namespace

@@ -7,6 +7,9 @@
 //
 // so readings fall (or rise, as the table says) with distance to the light.
 //
+// The recording shows the reading without noise at each control step of its robot (light_sensors),
+// as the sensor would read if it sampled then, whether or not the controller enabled it.
+//
 // Binding: site (of the robot's body, required), response (a table, required), lights (a,b,...;
 // default: every light that is not directional), noise (the standard deviation of Gaussian noise
 // on the reading, in readings; default 0).
@@ -29,7 +32,8 @@ struct LightBinding {
 class LightSensor : public PeriodicSensor {
  public:
   LightSensor(std::string name, LightBinding binding, SensorNoise noise)
-      : PeriodicSensor(std::move(name), link::Operation::light_sensor_enable, std::move(noise)),
+      : PeriodicSensor(std::move(name), link::Operation::light_sensor_enable, std::move(noise),
+                       "light_sensors"),
         binding_(std::move(binding)) {}
 
  protected:

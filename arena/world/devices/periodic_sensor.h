@@ -2,6 +2,10 @@
 // distance, light and touch sensors. Between samples it reads what it read last; disabled (period
 // 0, or never enabled) it gives no reading at all. Noise, when the binding asks for it, is added
 // to each sample before it is rounded to a whole reading within 0..65535.
+//
+// A kind that names a recording field (recorded_as) is recorded, while the run records its sensors'
+// readings, at each control step of its robot as the sensor would read if it sampled then (without
+// noise), whether or not the controller enabled it; a sample and that reading share one look.
 
 #ifndef ARENA_WORLD_DEVICES_PERIODIC_SENSOR_H
 #define ARENA_WORLD_DEVICES_PERIODIC_SENSOR_H
@@ -40,30 +44,51 @@ class SamplingPeriod {
 
 class PeriodicSensor : public Device {
  public:
-  // enable: the operation that enables this kind (distance_sensor_enable, ...).
-  PeriodicSensor(std::string name, link::Operation enable, SensorNoise noise = {})
-      : Device(std::move(name)), enable_(enable), noise_(std::move(noise)) {}
+  // enable: the operation that enables this kind (distance_sensor_enable, ...); recorded_as: the
+  // recording's field of the kind, nullptr when the kind records itself.
+  PeriodicSensor(std::string name, link::Operation enable, SensorNoise noise = {},
+                 const char* recorded_as = nullptr)
+      : Device(std::move(name)),
+        enable_(enable),
+        noise_(std::move(noise)),
+        recorded_as_(recorded_as) {}
 
   void apply(const link::Call& call, const DeviceContext& context) override {
     if (call.operation == enable_) sampling_.enable(call, context);
   }
 
   void serve(const DeviceContext& context, link::StepState& state) override {
-    if (!sampling_.enabled()) return;
-    if (sampling_.take_sample(context))
-      reading_ = ResponseTable::to_reading(noise_.add(read(context)));
-    state.serve(name(), link::Served::reading, reading_);
+    bool sample = sampling_.enabled() && sampling_.take_sample(context);
+    recorded_now_ = recorded_as_ && context.recording.sensor_readings;
+    if (sample || recorded_now_) {
+      double value = read(context);
+      now_ = ResponseTable::to_reading(value);
+      if (sample) {
+        reading_ = ResponseTable::to_reading(noise_.add(value));
+        sampled(context, value);
+      }
+    }
+    if (sampling_.enabled()) state.serve(name(), link::Served::reading, reading_);
+  }
+
+  void record(nlohmann::ordered_json& line) const override {
+    if (recorded_now_) line[recorded_as_][name()] = now_;
   }
 
  protected:
   // The reading at this moment, before it is rounded.
   virtual double read(const DeviceContext& context) const = 0;
+  // A sample was taken now, of value (read's, before noise).
+  virtual void sampled(const DeviceContext&, double /*value*/) {}
 
  private:
   link::Operation enable_;
   SamplingPeriod sampling_;
   SensorNoise noise_;
+  const char* recorded_as_;
   std::uint16_t reading_ = 0;
+  std::uint16_t now_ = 0;      // the reading without noise at the latest control step
+  bool recorded_now_ = false;  // now_ was read for the recording at the latest control step
 };
 
 }  // namespace arena::world

@@ -258,9 +258,8 @@ void offer_nearest_first(const mjModel* model, const mjData* data,
   }
 }
 
-// How far the geom reaches from its centre along the unit vector normal, at most (its bounding
-// radius for a shape without a closer bound here): a plane through the centre's point at a
-// distance beyond it along normal misses the geom, and so does every ray that lies in that plane.
+}  // namespace
+
 double reach_along(const mjModel* model, const mjData* data, int geom, const double normal[3]) {
   const mjtNum* size = model->geom_size + 3 * geom;
   double along[3];  // the normal along each of the geom's axes
@@ -285,6 +284,8 @@ double reach_along(const mjModel* model, const mjData* data, int geom, const dou
       return bound;
   }
 }
+
+namespace {
 
 // How far from point the geom lies, at least (0 when the point is inside it, and a little less
 // than the exact distance, for rounding): no ray from the point meets it nearer.

@@ -34,6 +34,12 @@
 
 namespace arena::world {
 
+// How far the geom, posed as data has it, reaches from its centre along the unit vector normal,
+// at most (its bounding radius for a shape without a closer bound here): a plane through the
+// centre's point at a distance beyond it along normal misses the geom, and so does every ray that
+// lies in that plane.
+double reach_along(const mjModel* model, const mjData* data, int geom, const double normal[3]);
+
 class RayIndex {
  public:
   explicit RayIndex(const mjModel* model);

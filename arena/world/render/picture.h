@@ -5,6 +5,7 @@
 #define ARENA_WORLD_RENDER_PICTURE_H
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "arena/world/world.h"
@@ -15,11 +16,13 @@ namespace arena::world {
 
 inline constexpr int picture_size = 1024;  // pixels, width and height
 
-// Writes the picture, seen from the view, as a PNG. Throws PictureError (png_writer.h), also for a
-// view that is none of the model's.
+// Writes the picture, seen from the view, as a PNG, with the part of each path given (none given:
+// default_paths_shown). Throws PictureError (png_writer.h), also for a view that is none of the
+// model's.
 void render_picture(const World& world, const std::filesystem::path& file,
                     const std::string& view = top_view,
-                    RenderContext context = RenderContext::own_offscreen);
+                    RenderContext context = RenderContext::own_offscreen,
+                    std::optional<PathsShown> paths = std::nullopt);
 
 }  // namespace arena::world
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "arena/world/loading/engine_hooks.h"
@@ -19,6 +21,9 @@ constexpr double path_pixels = 2.5;
 // and faint, so that where many went shows darker than where one did and the swarm's pattern
 // shows through; the legend then counts the robots instead of naming each.
 constexpr int crowd_robots = 32;
+// A crowd's picture of a run longer than this draws, by default, only each path's last stretch.
+constexpr double crowd_whole_paths_seconds = 60;
+constexpr double crowd_recent_path_seconds = 30;
 constexpr double crowd_path_pixels = 1;
 constexpr float crowd_path_level = 0.3f;
 constexpr double trail_pixels = 5;
@@ -285,11 +290,63 @@ PathLook path_look(const World& world) {
   return {false, path_pixels, 1};
 }
 
+// The corners a legend may take, in the order it tries them: the time holds the top left.
+constexpr int legend_corners[] = {mjGRID_TOPRIGHT, mjGRID_BOTTOMRIGHT, mjGRID_BOTTOMLEFT};
+// Room kept around a robot's drawn position that no legend covers.
+constexpr double robot_room = 0.06;  // metres
+
+// The pixels an overlay's box of these lines takes (MuJoCo's: the longest name and the longest
+// value side by side, a line each, within a margin of about a line).
+std::array<int, 2> legend_size(const mjrContext& render, const std::string& names,
+                               const std::string& values) {
+  auto widest = [&render](const std::string& text) {
+    int widest = 0, width = 0;
+    for (char c : text) {
+      if (c == '\n')
+        width = 0;
+      else
+        width += render.charWidth[static_cast<unsigned char>(c) & 127];
+      widest = std::max(widest, width);
+    }
+    return widest;
+  };
+  int lines = 1 + static_cast<int>(std::count(names.begin(), names.end(), '\n'));
+  return {widest(names) + widest(values) + 3 * render.charHeight, (lines + 1) * render.charHeight};
+}
+
+// The corner whose legend box covers no robot's drawn position, or else the fewest.
+int legend_corner(const World& world, const mjData* shown, const FrameProjection& projection,
+                  int width, int height, std::array<int, 2> box) {
+  int best = legend_corners[0];
+  int fewest = std::numeric_limits<int>::max();
+  for (int corner : legend_corners) {
+    double left = corner == mjGRID_BOTTOMLEFT ? 0 : width - box[0];
+    double bottom = corner == mjGRID_TOPRIGHT ? height - box[1] : 0;
+    int covered = 0;
+    for (int i = 0; i < world.robot_count(); ++i) {
+      int body = world.robot(i).body;
+      if (body < 0) continue;
+      const mjtNum* at = shown->xpos + 3 * body;
+      FrameProjection::Spot spot = projection.project(at[0], at[1], at[2]);
+      if (spot.depth <= 0) continue;
+      double room = robot_room * projection.pixels_per_metre(spot.depth);
+      covered += spot.x + room > left && spot.x - room < left + box[0] && spot.y + room > bottom &&
+                 spot.y - room < bottom + box[1];
+    }
+    if (covered < fewest) {
+      fewest = covered;
+      best = corner;
+    }
+    if (covered == 0) break;
+  }
+  return best;
+}
+
 }  // namespace
 
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
                         std::string& legend_names, std::string& legend_values, double shortest,
-                        Strokes strokes) {
+                        Strokes strokes, const PathsShown& paths) {
   SceneCanvas canvas(scene, pixel, shortest, strokes);
   const PathLook look = path_look(world);
   int listed = 0;  // robots in the legend
@@ -298,16 +355,17 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
     const RobotRuntime& runtime = world.runtime(i);
     for (const auto& device : robot.devices) device->draw(canvas);
     float color[4] = {robot.path_color[0], robot.path_color[1], robot.path_color[2], look.level};
+    const std::vector<TrailPoint> path = shown_part(runtime.path, paths, world.time());
     std::size_t from = 0;
-    for (std::size_t k = 1; strokes == Strokes::as_geoms && k < runtime.path.size(); ++k) {
-      if (k + 1 < runtime.path.size() && canvas.near(runtime.path[from], runtime.path[k])) continue;
-      add_segment(&scene, runtime.path[from], runtime.path[k], look.pixels * pixel, path_height,
-                  color);
+    for (std::size_t k = 1; strokes == Strokes::as_geoms && k < path.size(); ++k) {
+      if (k + 1 < path.size() && canvas.near(path[from], path[k])) continue;
+      add_segment(&scene, path[from], path[k], look.pixels * pixel, path_height, color);
       from = k;
     }
-    if (!runtime.path.empty() && scene.ngeom < scene.maxgeom) {
+    // The dot marks where the path starts: of a part of it, there is no start to mark.
+    if (paths.part == PathsShown::Part::all && !path.empty() && scene.ngeom < scene.maxgeom) {
       mjtNum dot[3] = {4 * pixel, 4 * pixel, 0.001};
-      mjtNum at[3] = {runtime.path.front().x, runtime.path.front().y, path_height};
+      mjtNum at[3] = {path.front().x, path.front().y, path_height};
       mjv_initGeom(scene.geoms + scene.ngeom, mjGEOM_CYLINDER, dot, at, nullptr, color);
       scene.geoms[scene.ngeom].emission = trail_glow;
       scene.geoms[scene.ngeom].category = mjCAT_DECOR;
@@ -332,13 +390,18 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
   }
 }
 
-void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel) {
+void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel,
+                         const PathsShown& paths) {
   const PathLook look = path_look(world);
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const std::array<float, 4> color = {robot.path_color[0], robot.path_color[1],
                                         robot.path_color[2], look.level};
-    painter.stroke(world.runtime(i).path, look.pixels * pixel, path_height, &color);
+    if (paths.part == PathsShown::Part::all)
+      painter.stroke(world.runtime(i).path, look.pixels * pixel, path_height, &color);
+    else if (paths.part == PathsShown::Part::last)
+      painter.stroke(shown_part(world.runtime(i).path, paths, world.time()), look.pixels * pixel,
+                     path_height, &color);
   }
   PaintingCanvas canvas(painter, pixel);
   for (int i = 0; i < world.robot_count(); ++i)
@@ -360,6 +423,43 @@ void show_state(const World& world, mjModel* shown_model, mjData* shown) {
   // Lit LEDs change their geom's colour in the world's model.
   std::copy_n(model->geom_rgba, 4 * model->ngeom, shown_model->geom_rgba);
   copy_shown_state(model, world.data(), shown_model, shown);
+}
+
+std::string parse_paths_shown(const std::string& text, PathsShown& paths) {
+  if (text == "all" || text == "none") {
+    paths = {text == "all" ? PathsShown::Part::all : PathsShown::Part::none, 0};
+    return {};
+  }
+  const std::string last = "last:";
+  double seconds = 0;
+  if (text.rfind(last, 0) == 0) {
+    const char* from = text.data() + last.size();
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(from, end, seconds);
+    if (error == std::errc() && stop == end && from != end && seconds > 0 &&
+        std::isfinite(seconds)) {
+      paths = {PathsShown::Part::last, seconds};
+      return {};
+    }
+  }
+  return "'" + text + "': expected all, none or last:S (the last S seconds, S more than 0)";
+}
+
+PathsShown default_paths_shown(const World& world) {
+  if (world.robot_count() > crowd_robots && world.time() > crowd_whole_paths_seconds)
+    return {PathsShown::Part::last, crowd_recent_path_seconds};
+  return {};
+}
+
+std::vector<TrailPoint> shown_part(const std::vector<TrailPoint>& path, const PathsShown& paths,
+                                   double now) {
+  if (paths.part == PathsShown::Part::none) return {};
+  if (paths.part == PathsShown::Part::all) return path;
+  const float since = static_cast<float>(now - paths.seconds);
+  auto first =
+      std::lower_bound(path.begin(), path.end(), since,
+                       [](const TrailPoint& point, float time) { return point.time < time; });
+  return {first, path.end()};
 }
 
 bool is_picture_view(const mjModel* model, const std::string& view) {
@@ -450,7 +550,8 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   std::string legend_names, legend_values;
-  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values, 0, Strokes::painted);
+  add_robot_drawings(world, scene_, pixel_, legend_names, legend_values, 0, Strokes::painted,
+                     paths_);
 
   mjrRect viewport = {0, 0, width_, height_};
   // A context shared with a window draws there too: the frame goes to this renderer's buffer.
@@ -458,16 +559,20 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   mjr_render(viewport, &scene_, &render_);
   // The paths and trails are painted over the frame, under the time and the legend.
   mjr_readPixels(upside_down_.data(), depth_.data(), viewport, &render_);
-  painter_.look_through(
-      FrameProjection(mjv_averageCamera(scene_.camera, scene_.camera + 1), width_, height_));
+  const FrameProjection projection(mjv_averageCamera(scene_.camera, scene_.camera + 1), width_,
+                                   height_);
+  painter_.look_through(projection);
   painter_.light_with(stroke_light(model_, shown_));
-  paint_robot_strokes(world, painter_, pixel_);
+  paint_robot_strokes(world, painter_, pixel_, paths_);
   mjr_drawPixels(upside_down_.data(), nullptr, viewport, &render_);
   std::string time = fmt::format("t = {:.1f} s", world.time());
   mjr_overlay(mjFONT_NORMAL, mjGRID_TOPLEFT, viewport, time.c_str(), nullptr, &render_);
+  // The legend takes a corner where it covers no robot.
   if (!legend_names.empty())
-    mjr_overlay(mjFONT_NORMAL, mjGRID_TOPRIGHT, viewport, legend_names.c_str(),
-                legend_values.c_str(), &render_);
+    mjr_overlay(mjFONT_NORMAL,
+                legend_corner(world, shown_, projection, width_, height_,
+                              legend_size(render_, legend_names, legend_values)),
+                viewport, legend_names.c_str(), legend_values.c_str(), &render_);
   mjr_readPixels(upside_down_.data(), nullptr, viewport, &render_);
   flip_rows(upside_down_, width_, height_, rows_);
   return rows_;

@@ -39,6 +39,21 @@ std::string world_view(const mjModel* model);
 // jump from frame to frame, frames the whole floor (and every thing) as it was at its first frame.
 enum class Framing { what_happened, whole_floor };
 
+// Which part of each robot's path a picture draws: all of it, none, or the last seconds of it
+// (`--paths all|none|last:S`).
+struct PathsShown {
+  enum class Part { all, none, last } part = Part::all;
+  double seconds = 0;  // with last: simulated seconds before the end
+};
+// "all", "none" or "last:S" (S seconds, more than 0) as a part; the problem, empty when none.
+std::string parse_paths_shown(const std::string& text, PathsShown& paths);
+// A picture's paths unless told: the last 30 s of each in a crowd (more than 32 robots) that ran
+// longer than 60 s, whose paths would cover the floor; else all.
+PathsShown default_paths_shown(const World& world);
+// The points of the path that are shown ("all": the path itself).
+std::vector<TrailPoint> shown_part(const std::vector<TrailPoint>& path, const PathsShown& paths,
+                                   double now);
+
 // How the robots' paths and the pens' trails are drawn: as scene geoms, or painted over the
 // rendered frame (paint_robot_strokes), which costs far less in a software renderer.
 enum class Strokes { as_geoms, painted };
@@ -51,10 +66,11 @@ enum class Strokes { as_geoms, painted };
 // and trails are left for paint_robot_strokes.
 void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
                         std::string& legend_names, std::string& legend_values, double shortest = 0,
-                        Strokes strokes = Strokes::as_geoms);
+                        Strokes strokes = Strokes::as_geoms, const PathsShown& paths = {});
 // Each robot's path, then each pen's trail over it, painted over the rendered frame as
 // add_robot_drawings would draw them as geoms.
-void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel);
+void paint_robot_strokes(const World& world, StrokePainter& painter, double pixel,
+                         const PathsShown& paths = {});
 // The scene geoms that add_robot_drawings needs at most now.
 std::size_t robot_drawing_geoms(const World& world);
 
@@ -79,6 +95,8 @@ class WorldRenderer {
   // The world as it is now: RGB rows from the top down, width * height * 3 bytes, valid until the
   // next frame. The camera is placed at the first frame and kept.
   const std::vector<unsigned char>& render(const World& world);
+  // The part of each path drawn from the next frame on (default: all).
+  void show_paths(const PathsShown& paths) { paths_ = paths; }
 
  private:
   void free_engine_parts();
@@ -95,6 +113,7 @@ class WorldRenderer {
   mjvOption options_;
   mjvCamera camera_;
   bool camera_placed_ = false;
+  PathsShown paths_;
   double pixel_ = 0;  // metres a pixel spans at the world's middle
   std::vector<unsigned char> upside_down_;
   std::vector<float> depth_;  // the frame's depth buffer, for the strokes painted over it
