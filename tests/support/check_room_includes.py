@@ -41,6 +41,7 @@ KNOWN_UPWARD = {
     ("arena/world/loading/world_file.h", "world/devices"),
     ("arena/world/loading/world_file.cpp", "world/devices"),
     ("arena/world/devices/device.cpp", "world"),
+    ("arena/world/devices/distance_sensor.cpp", "world"),
     ("arena/world/devices/position_sensor.cpp", "world"),
     ("arena/world/devices/ray_cast.cpp", "world"),
     ("arena/world/devices/touch_sensor.cpp", "world"),

@@ -26,7 +26,7 @@
 
 #include <limits>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 #include "periodic_sensor.h"
 #include "ray_cast.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/world/physics/world.h"
+#include "arena/world/world.h"
 
 namespace arena::world {
 
