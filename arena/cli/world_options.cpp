@@ -40,6 +40,11 @@ void add_output_options(CLI::App& command, WorldArguments& arguments) {
                   "frames of the video per second of simulated time (default 30)")
       ->check(number_between("frames per second", 1, 240, false));
   command.add_option("--record", run.record, "write a JSON line per robot per control step");
+  command
+      .add_option("--record-every", run.record_every,
+                  "S: record each robot's line only at every S simulated seconds (with its first "
+                  "and last)")
+      ->check(seconds_between(0.000001, 1e9, false));
   command.add_option("--trace", run.trace,
                      "write each controller's call trace to DIR/<robot>.jsonl");
   command.add_option("--camera-dir", run.camera_dir,
