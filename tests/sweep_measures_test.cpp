@@ -36,6 +36,7 @@ struct FiguresCase {
   std::vector<Position> robots;
   double cluster_distance;
   double nearest_neighbour, largest_cluster, clusters, hull_area;
+  friend void PrintTo(const FiguresCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SwarmFigures : public ::testing::TestWithParam<FiguresCase> {};
@@ -302,6 +303,7 @@ struct BadProgramCase {
   std::string name;
   std::string body;  // the script; empty: no file at all
   std::string said;  // a part of the message
+  friend void PrintTo(const BadProgramCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BadMeasureProgram : public ::testing::TestWithParam<BadProgramCase> {};

@@ -111,6 +111,7 @@ struct ThinnedCase {
   std::string world;
   double duration;
   double every;
+  friend void PrintTo(const ThinnedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldThinnedRecording : public ::testing::TestWithParam<ThinnedCase> {};

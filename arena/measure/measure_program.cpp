@@ -149,7 +149,7 @@ std::vector<std::pair<std::string, std::string>> run_measure_program(
   nlohmann::ordered_json printed;
   try {
     printed = host::parse_bounded_json<nlohmann::ordered_json>(finished.output, name, false);
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {  // not JSON, too deep, a key given twice: refused below
     printed = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
   }
   if (!printed.is_object()) {
