@@ -15,6 +15,7 @@ arena_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool x11-apps  # the viewer's tests: a virtual display, keys, screenshots (xwd)
           chromium  # the replay page's browser test drives Debian's Chromium
           python3   # Python controllers (the arena_controller package) and their tests
+          python3-matplotlib  # scripts/plot_sweep.py draws a sweep's measure; its test runs it
           slurm-wlm munge  # arena sweep --slurm submits to Slurm; its test starts a one-node cluster
           iproute2  # ... on free ports, which it finds with ss
           clang-format)  # the sources' formatting is a test of the suite

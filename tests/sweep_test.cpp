@@ -13,6 +13,7 @@
 
 #include "arena/files/run_status_file.h"
 #include "arena/files/stop_request.h"
+#include "arena/measure/recording_measures.h"
 #include "arena/sweep/slurm.h"
 #include "arena/sweep/summary.h"
 #include "arena/sweep/sweep_file.h"
@@ -39,7 +40,8 @@ std::filesystem::path worlds() {
 TEST(SweepFile, ReadsEveryField) {
   auto sweep = parse_sweep(R"({"worlds": ["bumper_escape.xml"], "seeds": [1, 18446744073709551615],
       "set": {"robot.args": ["a", 2, true], "robot.speed": [0.5]}, "durations": [10, 2.5],
-      "repeat": 3, "options": ["--step-timeout", "20"], "slurm": ["--partition=debug"]})",
+      "repeat": 3, "options": ["--step-timeout", "20"], "slurm": ["--partition=debug"],
+      "record_every": 0.5, "measure": "../scripts/plot_sweep.py", "cluster_distance": 0.3})",
                            "s.json", worlds());
   ASSERT_EQ(sweep.worlds.size(), 1u);
   EXPECT_EQ(sweep.worlds[0].written, "bumper_escape.xml");
@@ -53,6 +55,9 @@ TEST(SweepFile, ReadsEveryField) {
   EXPECT_EQ(sweep.repeat, 3);
   EXPECT_EQ(sweep.options, (std::vector<std::string>{"--step-timeout", "20"}));
   EXPECT_EQ(sweep.slurm_options, (std::vector<std::string>{"--partition=debug"}));
+  EXPECT_EQ(sweep.record_every, 0.5);
+  EXPECT_EQ(sweep.measure, std::filesystem::absolute(worlds() / "../scripts/plot_sweep.py"));
+  EXPECT_EQ(sweep.cluster_distance, 0.3);
 }
 
 TEST(SweepFile, MistakesAreNamed) {
@@ -99,6 +104,19 @@ TEST(SweepFile, MistakesAreNamed) {
        "--picture is not allowed"},
       {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "seed": [1]})",
        "unknown field \"seed\""},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "record_every": 0})",
+       "\"record_every\": expected simulated seconds from 0.000001 to 1e9, found 0"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "options": ["--record-every", "1"]})",
+       "--record-every is not allowed"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "measure": 3})",
+       "\"measure\": expected the path of a program"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "measure": "nowhere.py"})",
+       "\"measure\": no program"},
+      // A world file is no program: not executable, and not a Python script.
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "measure": "bumper_escape.xml"})",
+       "bumper_escape.xml is not executable"},
+      {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "cluster_distance": -1})",
+       "\"cluster_distance\": expected metres, more than 0 and at most 1e6, found -1"},
       // JSON would keep the last value of a key given twice, and the first would be lost unsaid.
       {R"({"worlds": ["bumper_escape.xml"], "durations": [1], "durations": [2]})",
        "s.json: key 'durations' is given twice in one object"},
@@ -185,7 +203,7 @@ not a line of a recording
 {"time":0.3,"robot":"a","step":3,"x":3,"y":0,"z":9,"yaw":-0.5,"contacts":[]}
 {"time":0.4,"robot":"a","step":4,"x":3,"y":0,"yaw":-0.5,"contacts":["pillar"]}
 )");
-  auto measures = arena::sweep::measure_recording(recording);
+  auto measures = arena::measure::measure_recording(recording);
   ASSERT_EQ(measures.robots.size(), 2u);
   const auto& a = measures.robots[0];
   EXPECT_EQ(a.robot, "a");
@@ -263,7 +281,8 @@ TEST(SweepSummary, CellsThatReadAsFormulasAreQuotedAsText) {
       "set": {"robot.args": ["=1+1", "+1", "-1+2", "@sum", "-0.5", "1e3", "plain", "a,b", "-inf"]}})",
                            "s.json", folder);
   auto runs = arena::sweep::expand_sweep(sweep);
-  arena::sweep::write_summary(sweep, runs, folder);
+  std::ostringstream errors;
+  arena::sweep::write_summary(sweep, runs, folder, errors);
   std::istringstream csv(read_file(folder / "summary.csv"));
   std::string line;
   std::getline(csv, line);  // the header

@@ -1,8 +1,12 @@
 // The recording holds valid JSON on every line, whatever bytes the world's names hold; it shows
 // the messages each robot sent and was presented, and is the same on every run.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <cmath>
+#include <set>
 
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -98,6 +102,77 @@ TEST(WorldRecording, TwoRunsWriteTheSameBytes) {
   ASSERT_NE(recordings[0].find("\"sent\""), std::string::npos);
   EXPECT_EQ(recordings[0], recordings[1]);
   std::filesystem::remove_all(directory);
+}
+
+// --- A thinned recording (--record-every S) -------------------------------------------------
+
+struct ThinnedCase {
+  std::string name;
+  std::string world;
+  double duration;
+  double every;
+  friend void PrintTo(const ThinnedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldThinnedRecording : public ::testing::TestWithParam<ThinnedCase> {};
+
+// The lines a thinned recording keeps of one robot's full lines: its first, its first at or after
+// each multiple of S, and its last.
+std::vector<json> kept_of(const std::vector<json>& lines, double every) {
+  std::vector<json> kept;
+  long last_multiple = -1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    long multiple = static_cast<long>(std::floor(lines[i]["time"].get<double>() / every + 1e-9));
+    if (i == 0 || multiple != last_multiple || i + 1 == lines.size()) {
+      kept.push_back(lines[i]);
+      last_multiple = multiple;
+    }
+  }
+  return kept;
+}
+
+// What a line says of the moment: a thinned line is the full line of that step.
+json moment(const json& line) {
+  return {line["time"], line["step"], line["x"], line["y"], line["yaw"], line["contacts"]};
+}
+
+TEST_P(WorldThinnedRecording, KeepsEachRobotsFirstLastAndALineAtEveryMultiple) {
+  const ThinnedCase& c = GetParam();
+  auto world = source_directory() / "worlds" / c.world;
+  auto full = run_world(world, c.duration);
+  auto thinned = run_world(world, c.duration, false, fmt::format("--record-every {}", c.every));
+  ASSERT_EQ(full.exit_code, 0) << full.errors;
+  ASSERT_EQ(thinned.exit_code, 0) << thinned.errors;
+  std::set<std::string> robots;
+  for (const json& line : full.records) robots.insert(line["robot"].get<std::string>());
+  ASSERT_FALSE(robots.empty());
+  for (const std::string& robot : robots) {
+    SCOPED_TRACE(robot);
+    auto expected = kept_of(full.robot(robot), c.every);
+    auto found = thinned.robot(robot);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+      EXPECT_EQ(moment(found[i]), moment(expected[i])) << "line " << i;
+  }
+  EXPECT_LT(thinned.recording.size(), full.recording.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paces, WorldThinnedRecording,
+    ::testing::Values(ThinnedCase{"two_robots_every_half_second", "beacon_emitter.xml", 3, 0.5},
+                      ThinnedCase{"a_pace_that_is_no_multiple_of_the_step", "bumper_escape.xml", 2,
+                                  0.3},
+                      ThinnedCase{"copies_every_second", "swarm.xml", 2.5, 1}),
+    [](const ::testing::TestParamInfo<ThinnedCase>& info) { return info.param.name; });
+
+// A pace shorter than any control step keeps every line as it is.
+TEST(WorldRecording, APaceShorterThanAStepKeepsEveryLine) {
+  auto world = source_directory() / "worlds/beacon_emitter.xml";
+  auto full = run_world(world, 1);
+  auto thinned = run_world(world, 1, false, "--record-every 0.001");
+  ASSERT_EQ(thinned.exit_code, 0) << thinned.errors;
+  EXPECT_FALSE(full.recording.empty());
+  EXPECT_EQ(thinned.recording, full.recording);
 }
 
 }  // namespace

@@ -515,6 +515,22 @@ TEST(ReplayCommand, WritesThePageOfARunWithItsRecordingAndScene) {
   EXPECT_EQ(page_data(folder / "later.html")["lines"], data["lines"]);
 }
 
+// A thinned recording (--record-every) makes a page as any other: every line it kept, in order.
+TEST(ReplayCommand, ReadsAThinnedRecording) {
+  auto folder = arena::testing::fresh_directory("arena-replay-test");
+  auto run = arena::testing::run_world(world("swarm.xml"), 2.5, false, "--record-every 1");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  ASSERT_FALSE(run.records.empty());
+  std::ofstream(folder / "run.jsonl") << run.recording;
+  auto made = run_arena("replay '" + (folder / "run.jsonl").string() + "' '" + world("swarm.xml") +
+                        "' -o '" + (folder / "thinned.html").string() + "'");
+  ASSERT_EQ(made.exit_code, 0) << made.errors;
+  Json data = page_data(folder / "thinned.html");
+  ASSERT_EQ(data["lines"].size(), run.records.size());
+  EXPECT_EQ(nlohmann::json::parse(data["lines"].back().dump()), run.records.back());
+  EXPECT_TRUE(data["notes"].empty()) << data["notes"];
+}
+
 TEST(ReplayCommand, ThePageNamesLooseBodiesAsTheRecordingDoes) {
   auto folder = arena::testing::fresh_directory("arena-replay-test");
   auto run = arena::testing::run_world(world("gripper_routine.xml"), 0.5, false,

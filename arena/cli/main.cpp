@@ -31,7 +31,8 @@ std::vector<Subcommand> subcommands() {
           trace_to_scenario_command(),
           replay_command(),
           sweep_command(),
-          sweep_task_command()};
+          sweep_task_command(),
+          measure_command()};
 }
 
 // Options of arena itself, taken after a subcommand too.

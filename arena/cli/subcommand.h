@@ -52,6 +52,7 @@ Subcommand trace_to_scenario_command();
 Subcommand replay_command();
 Subcommand sweep_command();
 Subcommand sweep_task_command();
+Subcommand measure_command();
 
 }  // namespace arena::cli
 

@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "arena/cli/number_options.h"
 #include "arena/cli/subcommand.h"
 
 namespace arena::cli {
@@ -24,6 +25,11 @@ void add_sweep_options(CLI::App& command, sweep::SweepOptions& options) {
           "--max-runs", options.max_runs,
           fmt::format("refuse a grid of more runs than this (default {})", sweep::default_max_runs))
       ->check(CLI::PositiveNumber);
+  command
+      .add_option("--record-every", options.record_every,
+                  "S: each run records each robot's line only at every S simulated seconds "
+                  "(with its first and last), over the sweep file's record_every")
+      ->check(seconds_between(0.000001, 1e9, false));
   command.add_flag("--slurm", options.slurm,
                    "submit the runs to Slurm as a job array and wait for it");
 }

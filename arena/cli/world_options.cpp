@@ -49,6 +49,11 @@ void add_output_options(CLI::App& command, WorldArguments& arguments) {
                   "what the recording keeps of each laser scan: whole (every range, the "
                   "default) or nearest (the nearest range and its bearing)")
       ->check(CLI::IsMember({"whole", "nearest"}));
+  command
+      .add_option("--record-every", run.record_every,
+                  "S: record each robot's line only at every S simulated seconds (with its first "
+                  "and last)")
+      ->check(seconds_between(0.000001, 1e9, false));
   command.add_option("--trace", run.trace,
                      "write each controller's call trace to DIR/<robot>.jsonl");
   command.add_option("--camera-dir", run.camera_dir,

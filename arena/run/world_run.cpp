@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "arena/world/outputs/controller_traces.h"
 #include "arena/world/outputs/progress_line.h"
 #include "arena/world/outputs/recording.h"
+#include "arena/world/outputs/recording_pace.h"
 #include "arena/world/physics/robot_notices.h"
 #include "arena/world/render/picture.h"
 #include "arena/world/render/video.h"
@@ -46,6 +48,13 @@ const std::string* printed_text(const link::Call& call) {
   return std::get_if<std::string>(&call.arguments[0]);
 }
 
+// Physics steps between a robot's kept lines of a thinned recording (at least one); 0: every line.
+std::int64_t record_every_steps(const RunOptions& options, const World& world) {
+  if (options.record_every <= 0) return 0;
+  return std::max<std::int64_t>(1,
+                                std::llround(options.record_every / world.model()->opt.timestep));
+}
+
 // A robot's controller process, while it runs.
 struct RobotController {
   std::unique_ptr<host::ControllerProcess> process;
@@ -57,7 +66,12 @@ class Run {
  public:
   Run(const RunOptions& options, World& world, RobotNotices& notices, std::ostream& console,
       std::ostream& errors)
-      : options_(options), world_(world), notices_(notices), console_(console), errors_(errors) {}
+      : options_(options),
+        world_(world),
+        notices_(notices),
+        console_(console),
+        errors_(errors),
+        pace_(record_every_steps(options, world), world.robot_count()) {}
 
   int run() {
     if (!open_outputs() || !start_controllers()) {
@@ -365,12 +379,19 @@ class Run {
       }
     }
     take_answers(due, [this](int i) {
-      if (record_ && world_.robot(i).body >= 0) {
-        if (!record_->write_line(recording_line(world_, i, recorded_console_[i])))
-          output_failed_ = true;
-        recorded_console_[i].clear();
-      }
+      if (record_ && world_.robot(i).body >= 0) record_line(i);
     });
+  }
+
+  // The robot's line of this step, when the recording keeps it (every step, unless thinned);
+  // what its controller printed waits for the next line kept.
+  void record_line(int i) {
+    if (!pace_.keep(i, world_.physics_step(), world_.scheduler().due(i), end_step(),
+                    world_.runtime(i).controller_ended))
+      return;
+    if (!record_->write_line(recording_line(world_, i, recorded_console_[i])))
+      output_failed_ = true;
+    recorded_console_[i].clear();
   }
 
   // Waits for the answers of the controllers due now, all at once, each taken from its link as
@@ -635,6 +656,7 @@ class Run {
   host::Console console_printer_{console_};
   host::Console error_printer_{errors_};  // the programs' standard error
   std::unique_ptr<host::LineOutput> record_;
+  RecordingPace pace_;
   ControllerTraces traces_;
   CameraFiles camera_files_;
   std::unique_ptr<VideoRecorder> video_;

@@ -36,6 +36,8 @@ struct RunOptions {
   RecordingChoices recording{.sensor_readings = true, .whole_laser_scans = true};
   // When not -1, the recording goes to this open file (record then only names it in messages).
   int record_descriptor = -1;
+  // Simulated seconds between a robot's recorded lines (docs/recording.md, Thinned); 0: every step.
+  double record_every = 0;
   std::filesystem::path trace;       // folder of the controllers' call traces; empty: none
   std::filesystem::path camera_dir;  // folder of every camera image as a PNG; empty: none
   bool quiet = false;                // no console lines and no progress line

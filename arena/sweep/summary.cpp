@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -18,6 +17,9 @@
 #include "arena/files/run_status_file.h"
 #include "arena/replay/recording_reader.h"
 #include "arena/world/outputs/recording_fields.h"
+#include "arena/measure/measure_program.h"
+#include "arena/measure/recording_measures.h"
+#include "arena/sweep/robot_columns.h"
 
 namespace arena::sweep {
 
@@ -65,55 +67,7 @@ void write_row(std::ostream& output, const std::vector<std::string>& cells) {
   output << '\n';
 }
 
-struct RobotTrack {
-  RobotMeasures measures;
-  std::set<std::string> touched;
-  bool started = false;
-};
-
 }  // namespace
-
-RecordingMeasures measure_recording(std::istream& recording) {
-  namespace field = recording_field;
-  RecordingMeasures result;
-  std::vector<RobotTrack> tracks;
-  std::map<std::string, std::size_t> track_of;
-  replay::RecordingReader reader(recording);
-  // A line of a robot has its name and position; the measures take what else it has, as they
-  // find it, of whatever form of the recording.
-  while (std::optional<replay::RecordingLine> line = reader.next()) {
-    const nlohmann::ordered_json& entry = line->json;
-    if (!entry.is_object() || !entry.contains(field::robot) || !entry[field::robot].is_string() ||
-        !entry.value(field::x, nlohmann::ordered_json()).is_number() ||
-        !entry.value(field::y, nlohmann::ordered_json()).is_number())
-      continue;
-    std::string robot = entry[field::robot].get<std::string>();
-    auto [found, added] = track_of.try_emplace(robot, tracks.size());
-    if (added) tracks.push_back({{robot}, {}, false});
-    RobotTrack& track = tracks[found->second];
-    double x = entry[field::x].get<double>(), y = entry[field::y].get<double>();
-    if (track.started)
-      track.measures.distance += std::hypot(x - track.measures.x, y - track.measures.y);
-    track.started = true;
-    track.measures.x = x;
-    track.measures.y = y;
-    if (entry.contains(field::yaw) && entry[field::yaw].is_number())
-      track.measures.yaw = entry[field::yaw].get<double>();
-    if (entry.contains(field::contacts) && entry[field::contacts].is_array() &&
-        !entry[field::contacts].empty()) {
-      ++track.measures.contact_steps;
-      for (const auto& thing : entry[field::contacts])
-        if (thing.is_string()) track.touched.insert(thing.get<std::string>());
-    }
-    if (entry.contains(field::time) && entry[field::time].is_number())
-      result.last_time = std::max(result.last_time, entry[field::time].get<double>());
-  }
-  for (RobotTrack& track : tracks) {
-    track.measures.touched = static_cast<int>(track.touched.size());
-    result.robots.push_back(track.measures);
-  }
-  return result;
-}
 
 std::string write_run_status(const std::filesystem::path& file, const RunOutcome& outcome) {
   nlohmann::ordered_json status = {{"exit_status", outcome.exit_status},
@@ -139,17 +93,11 @@ std::optional<RunOutcome> read_run_status(const std::filesystem::path& file) {
 
 namespace {
 
-// The measures of one robot in each row, in this order.
-constexpr const char* robot_measures[] = {"distance", "x", "y", "yaw", "contact_steps", "touched"};
-
-std::vector<std::string> summary_header(const Sweep& sweep,
-                                        const std::vector<std::string>& robots) {
+std::vector<std::string> run_header(const Sweep& sweep) {
   std::vector<std::string> header{"run", "world", "seed"};
   for (const SweepSetting& setting : sweep.settings) header.push_back(setting.key);
   for (const char* name : {"duration", "repeat", "exit_status", "wall_seconds", "speed_factor"})
     header.push_back(name);
-  for (const std::string& robot : robots)
-    for (const char* measure : robot_measures) header.push_back(robot + "." + measure);
   return header;
 }
 
@@ -178,21 +126,45 @@ std::vector<std::string> run_cells(const SweepRun& run, const std::filesystem::p
   return row;
 }
 
-// A robot's measures in the run, or empty cells for a robot the run did not record.
-void add_robot_cells(std::vector<std::string>& row, const RecordingMeasures& measures,
-                     const std::string& robot) {
-  auto found = std::find_if(measures.robots.begin(), measures.robots.end(),
-                            [&](const RobotMeasures& m) { return m.robot == robot; });
-  if (found == measures.robots.end()) {
-    row.insert(row.end(), std::size(robot_measures), "");
-    return;
+// The measure program's figures of each run, by key, and its keys in the order they first
+// appear; a run whose program failed (said on errors) has none.
+struct ProgramColumns {
+  std::vector<std::string> keys;
+  std::vector<std::map<std::string, std::string>> runs;
+};
+
+ProgramColumns run_measure_programs(const Sweep& sweep, const std::vector<SweepRun>& runs,
+                                    const std::filesystem::path& output,
+                                    const std::vector<std::string>& taken, std::ostream& errors,
+                                    int& failed) {
+  ProgramColumns columns;
+  columns.runs.resize(runs.size());
+  if (sweep.measure.empty()) return columns;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    std::filesystem::path recording = run_recording(output, runs[i]);
+    std::error_code error;
+    // A run that recorded nothing (it never started, or failed before its first step) has
+    // nothing to measure.
+    if (!std::filesystem::is_regular_file(recording, error)) continue;
+    try {
+      for (auto& [key, value] : measure::run_measure_program(sweep.measure, recording)) {
+        if (std::find(taken.begin(), taken.end(), key) != taken.end())
+          throw measure::MeasureProgramError(fmt::format(
+              "the measure program {} printed the key \"{}\", which is a column of the summary "
+              "already",
+              sweep.measure.string(), key));
+        if (std::find(columns.keys.begin(), columns.keys.end(), key) == columns.keys.end())
+          columns.keys.push_back(key);
+        columns.runs[i][key] = value;
+      }
+    } catch (const measure::MeasureProgramError& problem) {
+      columns.runs[i].clear();
+      errors << fmt::format("arena sweep: run {} ({}): {}\n", runs[i].id, recording.string(),
+                            problem.what());
+      ++failed;
+    }
   }
-  row.push_back(fmt::format("{:.6f}", found->distance));
-  row.push_back(fmt::format("{}", found->x));
-  row.push_back(fmt::format("{}", found->y));
-  row.push_back(fmt::format("{}", found->yaw));
-  row.push_back(fmt::format("{}", found->contact_steps));
-  row.push_back(fmt::format("{}", found->touched));
+  return columns;
 }
 
 }  // namespace
@@ -201,30 +173,40 @@ std::filesystem::path summary_file(const std::filesystem::path& output) {
   return output / "summary.csv";
 }
 
-int write_summary(const Sweep& sweep, const std::vector<SweepRun>& runs,
-                  const std::filesystem::path& output) {
-  std::vector<RecordingMeasures> measures;
-  std::vector<std::string> robots;  // every run's robots, in the order they first appear
+SummaryCounts write_summary(const Sweep& sweep, const std::vector<SweepRun>& runs,
+                            const std::filesystem::path& output, std::ostream& errors) {
+  measure::MeasureSettings settings;
+  if (sweep.cluster_distance) settings.cluster_distance = *sweep.cluster_distance;
+  std::vector<measure::RecordingMeasures> measures;
   for (const SweepRun& run : runs) {
     std::ifstream recording(run_recording(output, run), std::ios::binary);
-    measures.push_back(measure_recording(recording));
-    for (const RobotMeasures& robot : measures.back().robots)
-      if (std::find(robots.begin(), robots.end(), robot.robot) == robots.end())
-        robots.push_back(robot.robot);
+    measures.push_back(measure::measure_recording(recording, settings));
   }
+  RobotColumns robot_columns(measures);
+  std::vector<std::string> header = run_header(sweep);
+  for (std::string& name : robot_columns.header()) header.push_back(std::move(name));
+
+  SummaryCounts counts;
+  ProgramColumns program =
+      run_measure_programs(sweep, runs, output, header, errors, counts.failed_measures);
+  header.insert(header.end(), program.keys.begin(), program.keys.end());
 
   // Written whole when complete: a summary of an earlier sweep stays until then.
   std::ostringstream csv;
-  write_row(csv, summary_header(sweep, robots));
-  int failed = 0;
+  write_row(csv, header);
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    std::vector<std::string> row = run_cells(runs[i], output, measures[i].last_time, failed);
-    for (const std::string& robot : robots) add_robot_cells(row, measures[i], robot);
+    std::vector<std::string> row =
+        run_cells(runs[i], output, measures[i].last_time, counts.failed_runs);
+    for (std::string& cell : robot_columns.cells(measures[i])) row.push_back(std::move(cell));
+    for (const std::string& key : program.keys) {
+      auto found = program.runs[i].find(key);
+      row.push_back(found == program.runs[i].end() ? "" : found->second);
+    }
     write_row(csv, row);
   }
   std::string problem = host::write_whole_file(summary_file(output), csv.str(), "the summary");
   if (!problem.empty()) throw std::runtime_error(problem);
-  return failed;
+  return counts;
 }
 
 }  // namespace arena::sweep

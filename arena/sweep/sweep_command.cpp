@@ -137,10 +137,14 @@ bool run_on_slurm(const Sweep& sweep, const std::vector<SweepRun>& runs,
 bool summarise(const Sweep& sweep, const std::vector<SweepRun>& runs,
                const std::filesystem::path& output, std::ostream& errors) {
   try {
-    int failed = write_summary(sweep, runs, output);
-    errors << fmt::format("arena sweep: {} runs, {} failed; summary in {}\n", runs.size(), failed,
-                          summary_file(output).string());
-    return failed == 0;
+    SummaryCounts counts = write_summary(sweep, runs, output, errors);
+    errors << fmt::format(
+        "arena sweep: {} runs, {} failed{}; summary in {}\n", runs.size(), counts.failed_runs,
+        counts.failed_measures
+            ? fmt::format(", the measure program failed on {}", counts.failed_measures)
+            : "",
+        summary_file(output).string());
+    return counts.failed_runs == 0 && counts.failed_measures == 0;
   } catch (const std::runtime_error& error) {
     errors << "arena: " << error.what() << '\n';
     return false;
@@ -157,6 +161,7 @@ int run_sweep(const SweepOptions& options, std::ostream& errors) {
     errors << "arena: " << error.what() << '\n';
     return exit_bad_input;
   }
+  if (options.record_every > 0) sweep.record_every = options.record_every;
   std::optional<std::size_t> count = count_runs(sweep);
   if (!count || *count > options.max_runs) {
     errors << fmt::format(

@@ -25,6 +25,7 @@ struct SweepOptions {
   bool slurm = false;
   std::size_t max_runs = default_max_runs;
   std::vector<std::string> programs;  // arena's own --programs, passed on to each run
+  double record_every = 0;            // over the sweep file's record_every when more than 0
 };
 
 // Returns the sweep's exit status: 0 when every run ended with 0, 1 when any did not (or the

@@ -1,6 +1,7 @@
 #include "arena/sweep/sweep_file.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,9 +25,9 @@ constexpr double longest_duration = 1e9;
 constexpr std::array<const char*, 3> options_that_run_nothing = {"-h", "--help", "--help-all"};
 
 // Options that the sweep gives each run itself, and options whose files every run would write over.
-constexpr std::array<const char*, 11> options_not_allowed = {
-    "--record",  "--duration", "--seed",   "--set",   "--quiet",     "--status",
-    "--picture", "--video",    "--replay", "--trace", "--camera-dir"};
+constexpr std::array<const char*, 12> options_not_allowed = {
+    "--record", "--record-every", "--duration", "--seed",   "--set",   "--quiet",
+    "--status", "--picture",      "--video",    "--replay", "--trace", "--camera-dir"};
 
 class Reader {
  public:
@@ -36,12 +37,13 @@ class Reader {
   Sweep read(const Json& root) {
     if (!root.is_object()) fail("", "an object");
     for (const auto& [key, value] : root.items()) {
-      static const std::array<const char*, 7> known = {"worlds", "seeds",   "set",  "durations",
-                                                       "repeat", "options", "slurm"};
+      static const std::array<const char*, 10> known = {
+          "worlds",  "seeds", "set",          "durations", "repeat",
+          "options", "slurm", "record_every", "measure",   "cluster_distance"};
       if (std::find(known.begin(), known.end(), key) == known.end())
         throw SweepError(
-            fmt::format("{}: unknown field \"{}\" (known: worlds, seeds, set, "
-                        "durations, repeat, options, slurm)",
+            fmt::format("{}: unknown field \"{}\" (known: worlds, seeds, set, durations, "
+                        "repeat, options, slurm, record_every, measure, cluster_distance)",
                         source_name_, key));
     }
     Sweep sweep;
@@ -67,6 +69,16 @@ class Reader {
     }
     if (root.contains("options")) sweep.options = options(root);
     if (root.contains("slurm")) sweep.slurm_options = strings(root, "slurm", false);
+    if (root.contains("record_every"))
+      sweep.record_every = seconds(root["record_every"], "record_every");
+    if (root.contains("measure")) sweep.measure = measure_program(root["measure"]);
+    if (root.contains("cluster_distance")) {
+      const Json& distance = root["cluster_distance"];
+      if (!distance.is_number() || !(distance.get<double>() > 0) ||
+          !(distance.get<double>() <= 1e6))
+        fail("cluster_distance", "metres, more than 0 and at most 1e6", distance);
+      sweep.cluster_distance = distance.get<double>();
+    }
     return sweep;
   }
 
@@ -134,6 +146,33 @@ class Reader {
     return result;
   }
 
+  // Simulated seconds within the bounds that `arena run` takes for a duration.
+  double seconds(const Json& value, const std::string& field) {
+    if (!value.is_number() || !(value.get<double>() >= shortest_duration) ||
+        !(value.get<double>() <= longest_duration))
+      fail(field, "simulated seconds from 0.000001 to 1e9", value);
+    return value.get<double>();
+  }
+
+  // The measure program: a file beside the sweep file (or absolute), a Python script or an
+  // executable.
+  std::filesystem::path measure_program(const Json& value) {
+    if (!value.is_string() || value.get<std::string>().empty())
+      fail("measure", "the path of a program (a Python script or an executable)", value);
+    std::filesystem::path path = std::filesystem::absolute(folder_ / value.get<std::string>());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+      throw SweepError(fmt::format(
+          "{}: \"measure\": no program {} (paths are relative to the sweep file's folder)",
+          source_name_, path.string()));
+    if (path.extension() != ".py" && ::access(path.c_str(), X_OK) != 0)
+      throw SweepError(fmt::format(
+          "{}: \"measure\": {} is not executable (a .py file runs on Python; any other program "
+          "must be executable)",
+          source_name_, path.string()));
+    return path;
+  }
+
   std::vector<double> durations(const Json& root) {
     if (!root.contains("durations"))
       fail("durations", "a list of simulated seconds (the field is missing)");
@@ -143,10 +182,7 @@ class Reader {
     std::vector<double> result;
     for (const Json& duration : list) {
       // The bounds of `arena run --duration`, so that no run of the grid is refused by arena.
-      if (!duration.is_number() || !(duration.get<double>() >= shortest_duration) ||
-          !(duration.get<double>() <= longest_duration))
-        fail("durations", "simulated seconds from 0.000001 to 1e9", duration);
-      result.push_back(duration.get<double>());
+      result.push_back(seconds(duration, "durations"));
     }
     return result;
   }
@@ -164,7 +200,8 @@ class Reader {
           options_not_allowed.end())
         throw SweepError(fmt::format(
             "{}: \"options\": {} is not allowed (the sweep sets --duration, --seed, --set, "
-            "--record, --status and --quiet itself; picture, video, replay, trace and camera files "
+            "--record, --record-every, --status and --quiet itself; picture, video, replay, trace "
+            "and camera files "
             "would be written over by each run)",
             source_name_, name));
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct Sweep {
   int repeat = 1;
   std::vector<std::string> options;        // more `arena run` options, given to every run
   std::vector<std::string> slurm_options;  // more sbatch options, for --slurm
+  double record_every = 0;  // each run's --record-every (a thinned recording); 0: every step
+  // The user's measure program, run on each run's recording for the summary; empty: none.
+  std::filesystem::path measure;
+  std::optional<double> cluster_distance;  // metres; none: the measures' default
 };
 
 // A sweep file that cannot be used; the message names the file and the field.

@@ -99,6 +99,10 @@ std::vector<std::string> run_arguments(const Sweep& sweep, const SweepRun& run,
   arguments.insert(arguments.end(), sweep.options.begin(), sweep.options.end());
   arguments.push_back("--record");
   arguments.push_back(run_recording(output, run).string());
+  if (sweep.record_every > 0) {
+    arguments.push_back("--record-every");
+    arguments.push_back(fmt::format("{}", sweep.record_every));
+  }
   arguments.push_back("--status");
   arguments.push_back(run_arena_status(output, run).string());
   arguments.push_back("--quiet");

@@ -32,9 +32,11 @@ ALLOWED = {
     # The recording's reader reads the names the recording writes (recording_fields.h).
     "replay": {"files", "world/loading", "world/physics", "world/devices", "world/render", "world",
                "world/outputs"},
-    "sweep": {"files", "host", "replay", "world/outputs"},
+    # Measures read recordings (the replay room's reader) and run measure programs as host does.
+    "measure": {"files", "host", "replay", "world/outputs"},
+    "sweep": {"files", "host", "replay", "world/outputs", "measure"},
     "cli": {"files", "host", "trace", "script", "world/loading", "world/physics", "world/devices",
-            "world/render", "world", "world/outputs", "run", "view", "replay", "sweep"},
+            "world/render", "world", "world/outputs", "run", "view", "replay", "measure", "sweep"},
 }
 # (including file, included room): the uses that still run back up.
 KNOWN_UPWARD = {

@@ -30,6 +30,8 @@ class Scheduler {
 
   void schedule(int controller, std::int64_t due);
   void unschedule(int controller) { schedule(controller, never); }
+  // The moment at which the controller is due next; never when it is not.
+  std::int64_t due(int controller) const { return due_[controller]; }
   // The earliest moment at which any controller is due; never when none is.
   std::int64_t next_due() const;
   // The controllers due at now, in controller order.
