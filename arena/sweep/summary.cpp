@@ -15,11 +15,11 @@
 #include "arena/files/bounded_json.h"
 #include "arena/files/pending_file.h"
 #include "arena/files/run_status_file.h"
-#include "arena/replay/recording_reader.h"
-#include "arena/world/outputs/recording_fields.h"
 #include "arena/measure/measure_program.h"
 #include "arena/measure/recording_measures.h"
+#include "arena/replay/recording_reader.h"
 #include "arena/sweep/robot_columns.h"
+#include "arena/world/outputs/recording_fields.h"
 
 namespace arena::sweep {
 
