@@ -190,45 +190,64 @@ std::size_t bytes_of_greeting(Fill fill) {
 // Each step's state crosses the link in one frame, the first inside the hello behind the robot's
 // name and devices. A scenario whose state could not fit is refused before it runs, naming the
 // field that takes it over the limit, rather than breaking the link in the middle of a run.
-void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenario) {
+// Fails naming the field whose bytes take a step's state past what one link frame holds.
+void check_fits(const FieldReader& reader, std::size_t size, int step, const std::string& field) {
   constexpr std::size_t room = link::largest_frame - 1;  // the frame's type byte comes first
-  auto check = [&](std::size_t size, int step, const std::string& field) {
-    if (size > room)
-      reader.fail(
-          "field '" + field + "': the state of step " + std::to_string(step) + " would take " +
-          std::to_string(size) + " bytes or more on the link, beyond the " + std::to_string(room) +
-          " that one link frame of " + std::to_string(link::largest_frame >> 20) + " MiB holds");
-  };
+  if (size > room)
+    reader.fail("field '" + field + "': the state of step " + std::to_string(step) +
+                " would take " + std::to_string(size) + " bytes or more on the link, beyond the " +
+                std::to_string(room) + " that one link frame of " +
+                std::to_string(link::largest_frame >> 20) + " MiB holds");
+}
 
+// The bytes of a step's state with every device's value (each step's value of a device has the
+// size of its first: a scan's length is fixed).
+std::size_t readings_bytes(const FieldReader& reader, const Scenario& scenario) {
   link::Writer empty_state;
   empty_state.step_state({});
   std::size_t readings = empty_state.bytes().size();
   for (const ScenarioDeviceField& field : scenario_fields) {
     auto devices = scenario.values.find(field.field);
     if (!field.served || devices == scenario.values.end()) continue;
-    // Every step's value of a device has the size of its first (a scan's length is fixed).
-    for (const auto& [device, steps] : devices->second) {
+    // Named apart from the pair: a lambda may not capture a structured binding in clang before 16.
+    for (const auto& entry : devices->second) {
+      const std::string& device = entry.first;
+      const std::vector<link::ServedValue>& steps = entry.second;
       readings += bytes_added_to_state(
           [&](link::StepState& s) { s.serve(device, *field.served, steps.front()); });
-      check(readings, 0, std::string(field.field) + "." + device);
+      check_fits(reader, readings, 0, std::string(field.field) + "." + device);
     }
   }
+  return readings;
+}
+
+// The bytes of the greeting, which travels with step 0's state: the robot's name, the lasers'
+// shapes and the devices' names.
+std::size_t greeting_bytes(const FieldReader& reader, const Scenario& scenario,
+                           std::size_t readings) {
   std::size_t hello =
       bytes_of_greeting([&](link::Hello& h) { h.robot_name = scenario.robot_name; });
-  check(hello + readings, 0, "robot_name");
+  check_fits(reader, hello + readings, 0, "robot_name");
   for (const link::LaserShape& laser : scenario.lasers()) {
     hello += bytes_of_greeting([&](link::Hello& h) { h.lasers = {laser}; }) -
              bytes_of_greeting([](link::Hello&) {});
-    check(hello + readings, 0, "ranges." + laser.name);
+    check_fits(reader, hello + readings, 0, "ranges." + laser.name);
   }
   if (scenario.devices) {
     for (std::size_t i = 0; i < scenario.devices->size(); ++i) {
       const std::string& device = (*scenario.devices)[i];
       hello += bytes_of_greeting([&](link::Hello& h) { h.devices = {device}; }) -
                bytes_of_greeting([](link::Hello&) {});
-      check(hello + readings, 0, "devices[" + std::to_string(i) + "]");
+      check_fits(reader, hello + readings, 0, "devices[" + std::to_string(i) + "]");
     }
   }
+  return hello;
+}
+
+void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenario) {
+  const std::size_t readings = readings_bytes(reader, scenario);
+  const std::size_t hello = greeting_bytes(reader, scenario, readings);
+  // The messages waiting at a step travel with its state.
   std::map<int, std::size_t> state_sizes;
   for (const auto& entry : scenario.messages) {
     const std::string& receiver = entry.first;
@@ -237,8 +256,8 @@ void check_states_fit_a_frame(const FieldReader& reader, const Scenario& scenari
           state_sizes.try_emplace(message.step, readings + (message.step == 0 ? hello : 0));
       size->second += bytes_added_to_state(
           [&](link::StepState& s) { s.messages.emplace_back(receiver, message.bytes); });
-      check(size->second, message.step,
-            "messages." + receiver + "[" + std::to_string(message.listed_at) + "]");
+      check_fits(reader, size->second, message.step,
+                 "messages." + receiver + "[" + std::to_string(message.listed_at) + "]");
     }
   }
 }

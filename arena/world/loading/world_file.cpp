@@ -151,49 +151,9 @@ class Loader {
     robot.name = name;
     if (name.empty() || name.find(':') != std::string::npos)
       keys.fail("a robot's name is not empty and has no ':'");
-
-    robot.program = keys.text("program");
-    if (!host::is_program_reference(robot.program))
-      keys.fail("program '" + robot.program +
-                "' is not a plain program name, nor a path from this file's folder (./...) "
-                "or the root (/...)");
-    robot.supervisor = keys.flag("supervisor", false);
-    if (keys.has("frame")) robot.frame = frame(keys, robot.supervisor);
-    if (keys.has("body") || !robot.supervisor) {
-      std::string body = keys.text("body");
-      robot.body = element(keys, mjOBJ_BODY, "body", body);
-      if (robot.body == 0) keys.fail("body 'world' is the world itself, not a robot's body");
-      if (model_->body_parentid[robot.body] != 0)
-        keys.fail("body '" + body + "' is not a top-level body (a child of the worldbody)");
-      if (seen_bodies_.count(robot.body)) keys.fail("body '" + body + "' is already a robot");
-      seen_bodies_.insert(robot.body);
-      // MuJoCo keeps an infinite position as it is (and reads a NaN as 0, with a warning).
-      for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(model_->body_pos[3 * robot.body + i]))
-          keys.fail("body '" + body + "' is not at a finite position");
-    }
-
-    std::string drive = keys.has("drive") ? keys.text("drive") : "wheels";
-    if (drive != "wheels" && drive != "planar")
-      keys.fail("unknown drive '" + drive + "' (expected wheels or planar)");
-    robot.drive = drive == "planar" ? Drive::planar : Drive::wheels;
-    std::string motors = keys.has("wheel_motors") ? keys.text("wheel_motors") : "auto";
-    if (motors != "auto" && motors != "engine" && motors != "world")
-      keys.fail("unknown wheel_motors '" + motors + "' (expected auto, engine or world)");
-    if (keys.has("left_wheel") || keys.has("right_wheel")) {
-      if (robot.body < 0) keys.fail("a robot with wheels needs a body");
-      if (has_text("wheel_motor:" + name + ":left")) {
-        read_world_wheels(keys, robot);
-      } else {
-        if (robot.drive == Drive::planar) keys.fail("drive=planar: its wheels were not rewritten");
-        robot.left_wheel = wheel(keys, "left_wheel", robot.body);
-        robot.right_wheel = wheel(keys, "right_wheel", robot.body);
-        if (robot.left_wheel == robot.right_wheel)
-          keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
-      }
-    } else if (robot.drive == Drive::planar) {
-      keys.fail("drive=planar needs wheels (left_wheel, right_wheel)");
-    }
+    read_program(keys, robot);
+    if (keys.has("body") || !robot.supervisor) read_body(keys, robot);
+    read_drive(keys, robot);
     robot.speed_unit = keys.positive("speed_unit", 1.0);
     std::string implausible_unit =
         implausible("speed_unit", robot.speed_unit, plausible_speed_unit);
@@ -207,6 +167,58 @@ class Loader {
         "program, body, supervisor, frame, left_wheel, right_wheel, speed_unit, drive, "
         "wheel_motors, path_color, args");
     return robot;
+  }
+
+  // Keys 'program', 'supervisor' and 'frame': what runs the robot, and how a supervisor sees.
+  void read_program(BindingKeys& keys, RobotBinding& robot) {
+    robot.program = keys.text("program");
+    if (!host::is_program_reference(robot.program))
+      keys.fail("program '" + robot.program +
+                "' is not a plain program name, nor a path from this file's folder (./...) "
+                "or the root (/...)");
+    robot.supervisor = keys.flag("supervisor", false);
+    if (keys.has("frame")) robot.frame = frame(keys, robot.supervisor);
+  }
+
+  // Key 'body': a top-level body, at a finite position, that no other robot has.
+  void read_body(BindingKeys& keys, RobotBinding& robot) {
+    std::string body = keys.text("body");
+    robot.body = element(keys, mjOBJ_BODY, "body", body);
+    if (robot.body == 0) keys.fail("body 'world' is the world itself, not a robot's body");
+    if (model_->body_parentid[robot.body] != 0)
+      keys.fail("body '" + body + "' is not a top-level body (a child of the worldbody)");
+    if (seen_bodies_.count(robot.body)) keys.fail("body '" + body + "' is already a robot");
+    seen_bodies_.insert(robot.body);
+    // MuJoCo keeps an infinite position as it is (and reads a NaN as 0, with a warning).
+    for (int i = 0; i < 3; ++i)
+      if (!std::isfinite(model_->body_pos[3 * robot.body + i]))
+        keys.fail("body '" + body + "' is not at a finite position");
+  }
+
+  // Keys 'drive', 'wheel_motors', 'left_wheel' and 'right_wheel': the drive model and its wheels,
+  // read from the motors the drive rewrites left where they took the wheels over.
+  void read_drive(BindingKeys& keys, RobotBinding& robot) {
+    std::string drive = keys.has("drive") ? keys.text("drive") : "wheels";
+    if (drive != "wheels" && drive != "planar")
+      keys.fail("unknown drive '" + drive + "' (expected wheels or planar)");
+    robot.drive = drive == "planar" ? Drive::planar : Drive::wheels;
+    std::string motors = keys.has("wheel_motors") ? keys.text("wheel_motors") : "auto";
+    if (motors != "auto" && motors != "engine" && motors != "world")
+      keys.fail("unknown wheel_motors '" + motors + "' (expected auto, engine or world)");
+    if (keys.has("left_wheel") || keys.has("right_wheel")) {
+      if (robot.body < 0) keys.fail("a robot with wheels needs a body");
+      if (has_text("wheel_motor:" + robot.name + ":left")) {
+        read_world_wheels(keys, robot);
+      } else {
+        if (robot.drive == Drive::planar) keys.fail("drive=planar: its wheels were not rewritten");
+        robot.left_wheel = wheel(keys, "left_wheel", robot.body);
+        robot.right_wheel = wheel(keys, "right_wheel", robot.body);
+        if (robot.left_wheel == robot.right_wheel)
+          keys.fail("actuator '" + keys.text("left_wheel") + "' cannot drive both wheels");
+      }
+    } else if (robot.drive == Drive::planar) {
+      keys.fail("drive=planar needs wheels (left_wheel, right_wheel)");
+    }
   }
 
   // Key 'args': the program's arguments, separated by commas ("--speed,5" is two of them).
