@@ -76,8 +76,10 @@ TEST(RecordedDistanceSensors, TheScoutsSixteenReadingsAreWhatItsControllerRead) 
   std::map<int, std::string> device_of_tag;
   std::map<int, std::map<std::string, int>> read_at_step;  // step -> device -> reading
   for (const json& call : trace) {
-    if (call["call"] == "robot_get_device") device_of_tag[call["ret"]] = call["args"][0];
-    if (call["call"] == "distance_sensor_get_value")
+    // The trace's end record has no call.
+    const std::string name = call.value("call", "");
+    if (name == "robot_get_device") device_of_tag[call["ret"]] = call["args"][0];
+    if (name == "distance_sensor_get_value")
       read_at_step[call["step"]][device_of_tag.at(call["args"][0])] = call["ret"];
   }
   auto lines = run.robot("scout2");
@@ -120,7 +122,9 @@ LaserRoomRun run_laser_room(const std::string& arguments) {
   if (result.run.exit_code == 0) result.lines = result.run.robot("laser");
   if (result.run.exit_code == 0)
     for (const json& call : read_json_lines(traces / "laser.jsonl"))
-      if (call["call"] == "laser_get_ranges" && call["args"][0] == 1)
+      // The trace's end record has no call; read each record as it is, never past its fields.
+      if (call.value("call", "") == "laser_get_ranges" && call.contains("args") &&
+          call["args"].size() == 1 && call["args"][0] == 1)
         result.ranges_at_step[call["step"]] = call["ranges"];
   std::filesystem::remove_all(traces);
   return result;
