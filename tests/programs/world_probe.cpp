@@ -15,6 +15,7 @@
 //   "laser"       enables "laser" at 64 ms and, before its first step and at each step, reads its
 //                 ranges, ray count, field of view and range limits, and those of "no_laser"
 //   "laser_off"   reads the same of "laser" without ever enabling it
+//   "rays"        enables "distance" and "laser" at 64 ms, and reads nothing
 
 #include <time.h>
 
@@ -61,7 +62,7 @@ int main() {
   }
   DeviceTag laser = robot_get_device("laser");
   bool reads_laser = name.rfind("laser", 0) == 0;
-  if (name == "laser") laser_enable(laser, 64);
+  if (name == "laser" || name == "rays") laser_enable(laser, 64);
   auto read_laser = [](DeviceTag tag) {
     const float* ranges = laser_get_ranges(tag);
     int count = laser_get_ray_count(tag);

@@ -56,8 +56,10 @@ class PeriodicSensor : public Device {
   }
 
  protected:
-  // The reading at this moment, before it is rounded.
-  virtual double read(const DeviceContext& context) const = 0;
+  // The reading at this moment, before it is rounded; called once per sample, so a sensor may keep
+  // what it measured (a distance sensor's ray).
+  virtual double read(const DeviceContext& context) = 0;
+  bool sampling() const { return sampling_.enabled(); }
 
  private:
   link::Operation enable_;

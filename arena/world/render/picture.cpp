@@ -5,9 +5,10 @@
 namespace arena::world {
 
 void render_picture(const World& world, const std::filesystem::path& file, const std::string& view,
-                    RenderContext context) {
+                    RenderContext context, bool rays) {
   WorldRenderer renderer(world, picture_size, picture_size, view, Framing::what_happened, file,
                          context);
+  renderer.draw_rays(rays);
   write_png(file, picture_size, picture_size, renderer.render(world));
 }
 

@@ -80,6 +80,9 @@ class WorldRenderer {
   // next frame. The camera is placed at the first frame and kept.
   const std::vector<unsigned char>& render(const World& world);
 
+  // Frames from now on draw the rays of the ray sensors (sensor_rays.h), or not.
+  void draw_rays(bool on) { rays_ = on; }
+
  private:
   void free_engine_parts();
 
@@ -95,6 +98,7 @@ class WorldRenderer {
   mjvOption options_;
   mjvCamera camera_;
   bool camera_placed_ = false;
+  bool rays_ = false;
   double pixel_ = 0;  // metres a pixel spans at the world's middle
   std::vector<unsigned char> upside_down_;
   std::vector<float> depth_;  // the frame's depth buffer, for the strokes painted over it

@@ -186,7 +186,7 @@ class Run {
     if (options_.picture.empty()) return true;
     auto picture_start = std::chrono::steady_clock::now();
     try {
-      render_picture(world_, options_.picture, options_.view, options_.rendering);
+      render_picture(world_, options_.picture, options_.view, options_.rendering, options_.rays);
       picture_time = fmt::format(
           ", and the picture in {:.3f} s",
           std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start).count());
@@ -281,6 +281,7 @@ class Run {
     if (options_.video.file.empty()) return true;
     VideoSettings settings = options_.video;
     settings.context = options_.rendering;
+    settings.rays = options_.rays;
     video_ = std::make_unique<VideoRecorder>(settings);
     std::string problem = video_->prepare();
     if (problem.empty()) problem = video_->start(world_, options_.view, options_.duration);

@@ -28,7 +28,9 @@ struct RunOptions {
   std::filesystem::path picture;   // a PNG to render at the end; empty: none
   // Where the picture and video are seen from: top, side or a camera; empty: the world's own view.
   std::string view;
-  VideoSettings video;           // a video of the run; no file: none
+  VideoSettings video;  // a video of the run; no file: none
+  // The picture and video draw the ray sensors' rays (the viewer: it starts showing them).
+  bool rays = false;
   std::filesystem::path record;  // the JSON Lines recording; empty: none
   // When not -1, the recording goes to this open file (record then only names it in messages).
   int record_descriptor = -1;
