@@ -80,6 +80,7 @@ class Run {
         host::stop_requested() ? "stopped: " : "", world_.time(), wall,
         wall > 0 ? world_.time() / wall : 0.0, picture_time);
     if (options_.ended) *options_.ended = {world_.time(), wall, host::stop_requested(), failure_};
+    if (options_.watcher) options_.watcher->run_ended(world_);
     return status;
   }
 
