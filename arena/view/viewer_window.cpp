@@ -83,6 +83,7 @@ ViewerWindow* owner(GLFWwindow* window) {
 }  // namespace
 
 ViewerWindow::ViewerWindow(const std::string& title) {
+  drawn_size_ = {initial_width, initial_height};
   glfwSetErrorCallback(remember_error);
   if (!glfwInit()) throw WindowError("cannot open a window: " + last_glfw_error);
   // Multisampling smooths the edges where the display offers it; a display without it (a
@@ -195,6 +196,7 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   int width = 0, height = 0;
   glfwGetFramebufferSize(window_, &width, &height);
   height = std::max(height, 1);
+  drawn_size_ = {width, height};
   // Trails and paths are at least a few pixels wide where the camera looks.
   double pixel = 2 * camera_.distance * std::tan(model_->vis.global.fovy * M_PI / 360) / height;
   std::string legend_names, legend_values;
@@ -235,9 +237,7 @@ int ViewerWindow::text_lines() const {
 }
 
 std::array<int, 2> ViewerWindow::size() const {
-  int width = 0, height = 0;
-  if (!lost_) glfwGetFramebufferSize(window_, &width, &height);
-  return {width, height};
+  return drawn_size_;
 }
 
 void ViewerWindow::poll() {

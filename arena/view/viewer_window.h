@@ -74,12 +74,13 @@ class ViewerWindow {
   void show_rays(bool on) { rays_ = on; }
   bool rays_shown() const { return rays_; }
 
-  // How many lines of the overlay's text fit in the window's height, from the top edge to the
-  // bottom one (before the first world is shown: a guess from the window's first size).
+  // How many lines of the overlay's text fit in the window's height as the last frame had it, from
+  // the top edge to the bottom one (before the first frame: in the window's first size). Neither
+  // this nor size asks the display: a display that stopped answering holds neither.
   int text_lines() const;
-  // The window's size in pixels, and where the corners' panels were drawn in the last frame (left,
-  // bottom, width, height from the window's bottom left corner; all 0 for a corner without text):
-  // top left, top right, bottom left, bottom right.
+  // The window's size in pixels in the last frame, and where the corners' panels were drawn in it
+  // (left, bottom, width, height from the window's bottom left corner; all 0 for a corner without
+  // text): top left, top right, bottom left, bottom right.
   std::array<int, 2> size() const;
   const std::array<mjrRect, 4>& panels() const { return panels_; }
 
@@ -104,6 +105,7 @@ class ViewerWindow {
   bool scene_made_ = false;
   bool rays_ = false;
   std::array<mjrRect, 4> panels_{};
+  std::array<int, 2> drawn_size_;
   std::vector<ViewCommand> commands_;
   int clicked_body_ = -1;
   // The mouse: where it was, which button is down and whether it moved since it went down.
