@@ -195,4 +195,28 @@ TEST(RobotPanel, KeepsTheLastLinesPrintedAndWaitsForAnUnfinishedOne) {
   EXPECT_EQ(watch.lines, (std::deque<std::string>{"three", "four", ""}));
 }
 
+// Readings too many for a line each share lines, as few to a line as fit; every one is shown and
+// the head keeps its lines.
+TEST(RobotPanel, FitsEveryReadingInTheLinesTheWindowHas) {
+  std::vector<arena::view::PanelLine> head = {{"robot", "scout"}, {"steps", "12"}};
+  std::vector<arena::view::PanelLine> readings;
+  for (int k = 0; k < 16; ++k)
+    readings.push_back({"ds" + std::to_string(k), std::to_string(100 + k)});
+  for (int lines : {30, 18, 10, 6, 3}) {
+    auto fitted = arena::view::fit_panel(head, readings, lines);
+    EXPECT_LE(fitted.size(), static_cast<std::size_t>(std::max(lines, 3))) << lines;
+    ASSERT_GE(fitted.size(), 3u);
+    EXPECT_EQ(fitted[0].value, "scout");
+    EXPECT_EQ(fitted[1].value, "12");
+    std::string shown;
+    for (const auto& line : fitted) shown += line.name + " " + line.value + "|";
+    for (const auto& reading : readings)
+      EXPECT_NE(shown.find(reading.value), std::string::npos) << lines << ": " << shown;
+  }
+  EXPECT_EQ(arena::view::fit_panel(head, readings, 30).size(), 18u);
+  auto paired = arena::view::fit_panel(head, readings, 10);
+  EXPECT_EQ(paired[2].name, "ds0 .. ds1");
+  EXPECT_EQ(paired[2].value, "100  101");
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "support/processes.h"
+#include "support/ray_pixels.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/virtual_display.h"
@@ -314,6 +315,112 @@ TEST_F(ViewerWindow, StatusNamesTheFollowedRobotWhateverItsName) {
   ASSERT_TRUE(press("Tab"));
   auto status = wait_for([](const nlohmann::json& status) { return status["following"] != ""; });
   EXPECT_EQ(status["following"], odd_name);
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
+// --hold: at the run's end the window stays on its last frame, paused, until a key closes it.
+TEST_F(ViewerWindow, HoldKeepsTheWindowAfterTheRunUntilEsc) {
+  auto world = arena::testing::source_directory() / "tests/worlds/ray_wall.xml";
+  auto arena = start(world, {"--duration", "0.3", "--speed", "max", "--hold"});
+  auto ended = wait_for([](const nlohmann::json& status) { return status["ended"] == true; });
+  EXPECT_EQ(ended["held"], true);
+  EXPECT_NE(read_file(output_).find("arena: 0.300 s simulated"), std::string::npos)
+      << read_file(output_);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_FALSE(process_gone(arena->pid()));
+  EXPECT_TRUE(arena::testing::window_exists(display_->name(), window_));
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+  EXPECT_FALSE(arena::testing::window_exists(display_->name(), window_));
+}
+
+// R shows the sensors' rays: the distance sensor's to its wall 0.3 m ahead and the laser's middle
+// one to its wall 0.4 m behind, along one row of the window (the camera looks along +y).
+TEST_F(ViewerWindow, RShowsTheRaysEndingAtTheWalls) {
+  auto world = arena::testing::source_directory() / "tests/worlds/ray_wall.xml";
+  auto arena = start(world, {"--duration", "0.3", "--speed", "max", "--hold"});
+  auto ended = wait_for([](const nlohmann::json& status) { return status["ended"] == true; });
+  auto before = arena::testing::take_screenshot(display_->name(), window_);
+  ASSERT_GT(before.width, 0);
+  EXPECT_EQ(arena::testing::find_ray_row(before.rgb.data(), before.width, before.height).ray_pixels,
+            0);
+  ASSERT_TRUE(press("r"));
+  int frames = ended["frames"].get<int>();
+  wait_for([&](const nlohmann::json& status) {
+    return status["rays"] == true && status["frames"].get<int>() > frames + 1;
+  });
+  auto shot = arena::testing::take_screenshot(display_->name(), window_);
+  auto rays = arena::testing::find_ray_row(shot.rgb.data(), shot.width, shot.height);
+  ASSERT_GE(rays.row, 0) << "no row holds both rays";
+  ASSERT_GT(rays.west_length(), 40);
+  EXPECT_NEAR(static_cast<double>(rays.east_length()) / rays.west_length(), 0.3 / 0.4, 0.06);
+  EXPECT_GE(rays.east_gap, 0);
+  EXPECT_LE(rays.east_gap, 3);
+  EXPECT_GE(rays.west_gap, 0);
+  EXPECT_LE(rays.west_gap, 3);
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
+// The followed robot's panel names each device's latest value: the distance sensor's reading
+// (0.3 m on a table from 1000 at 0 m to 0 at 0.5 m) and the laser's nearest range and bearing.
+TEST_F(ViewerWindow, ThePanelNamesEachDevicesValue) {
+  auto world = arena::testing::source_directory() / "tests/worlds/ray_wall.xml";
+  auto arena = start(world, {"--duration", "0.3", "--speed", "max", "--hold"});
+  wait_for([](const nlohmann::json& status) { return status["ended"] == true; });
+  ASSERT_TRUE(press("Tab"));
+  auto status = wait_for([](const nlohmann::json& status) {
+    return status["top_right"]["names"].get<std::string>().find("distance") != std::string::npos;
+  });
+  std::string names = status["top_right"]["names"], values = status["top_right"]["values"];
+  EXPECT_NE(names.find("distance\n"), std::string::npos) << names;
+  EXPECT_NE(values.find("\n400\n"), std::string::npos) << values;
+  EXPECT_NE(names.find("laser nearest\n"), std::string::npos) << names;
+  EXPECT_NE(values.find("0.400 m at 0 deg\n"), std::string::npos) << values;
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
+// How far down the window's right edge the top right panel reaches: the first row of the
+// screenshot's second column from the right that is not the panel's dark grey; -1 for none.
+int panel_end(const arena::testing::Screenshot& shot) {
+  for (int y = 0; y < shot.height; ++y) {
+    const std::uint8_t* p = shot.rgb.data() + 3 * (static_cast<std::size_t>(y) * shot.width +
+                                                   static_cast<std::size_t>(shot.width - 2));
+    if (std::abs(p[0] - 31) > 8 || std::abs(p[1] - 31) > 8 || std::abs(p[2] - 31) > 8) return y;
+  }
+  return -1;
+}
+
+// A crowd of 150 robots: the panel counts them rather than listing them down past the window's
+// edge, and the one followed gets its panel in full, within the window too.
+TEST_F(ViewerWindow, ACrowdsPanelStaysWithinTheWindow) {
+  auto world = arena::testing::shipped_world_with_copies("braitenberg_scout.xml", "scout2",
+                                                         "count=150 region=-3,-3,3,3");
+  auto arena = start(world, {"--duration", "0.2", "--speed", "max", "--hold", "--quiet"});
+  auto status = wait_for([](const nlohmann::json& status) { return status["ended"] == true; });
+  auto within = [](const nlohmann::json& status) {
+    const auto& rect = status["top_right"]["rect"];
+    int height = status["window"][1];
+    EXPECT_GE(rect[1].get<int>(), 0) << status.dump();
+    EXPECT_LE(rect[1].get<int>() + rect[3].get<int>(), height) << status.dump();
+  };
+  within(status);
+  EXPECT_NE(status["top_right"]["names"].get<std::string>().find("robots\n"), std::string::npos);
+  EXPECT_NE(status["top_right"]["values"].get<std::string>().find("150\n"), std::string::npos);
+  auto shot = arena::testing::take_screenshot(display_->name(), window_);
+  int end = panel_end(shot);
+  EXPECT_GT(end, 0);
+  EXPECT_LT(end, shot.height / 2);
+
+  ASSERT_TRUE(press("Tab"));
+  status = wait_for([](const nlohmann::json& status) { return status["following"] != ""; });
+  status = wait_for([](const nlohmann::json& status) {
+    return status["top_right"]["names"].get<std::string>().find("program") != std::string::npos;
+  });
+  within(status);
+  EXPECT_NE(status["top_right"]["values"].get<std::string>().find("150\n"), std::string::npos);
   ASSERT_TRUE(press_closing("Escape"));
   EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
 }

@@ -31,6 +31,9 @@ void add_view_options(CLI::App& command, ViewArguments& arguments) {
           "SPEED"));
   command.add_flag("--paused", arguments.settings.paused,
                    "start paused at time 0 (Space runs, Right steps)");
+  command.add_flag("--hold", arguments.settings.hold,
+                   "at the run's end keep the window open on its last frame, paused, until Esc "
+                   "or the window is closed (the camera still moves; Backspace runs it again)");
 }
 
 int view(const Invocation& invocation, ViewArguments& arguments) {

@@ -43,6 +43,10 @@ void add_output_options(CLI::App& command, WorldArguments& arguments) {
       .add_option("--video-fps", run.video.fps,
                   "frames of the video per second of simulated time (default 30)")
       ->check(number_between("frames per second", 1, 240, false));
+  command.add_flag("--rays", run.rays,
+                   "draw each distance sensor's ray and each laser's fan in the picture and video "
+                   "(arena view: start with them shown, R toggles), from the sensor to what it met "
+                   "or to its range, red where near through yellow to green at the range");
   command.add_option("--record", run.record, "write a JSON line per robot per control step");
   command
       .add_option("--record-lasers", arguments.record_lasers,

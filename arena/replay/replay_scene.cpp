@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "arena/text/rounded.h"
 #include "arena/world/physics/body_parts.h"
@@ -206,6 +207,40 @@ Robots robot_entries(const mjModel* model, const mjData* data, const world::Worl
   return robots;
 }
 
+// Each ray sensor's mounting, for the page to draw its rays at each step's pose from the recorded
+// ray lengths: the part it moves with, its site's pose in that part's frame, its range and its
+// rays' directions in the site's frame, as angles counter-clockwise about the site's z axis from
+// its x axis for rays that lie in that plane (a laser's), else as unit vectors (a distance
+// sensor's, along z).
+void add_rays(const mjModel* model, const mjData* data, const world::WorldFile& world,
+              Robots& robots) {
+  for (std::size_t r = 0; r < world.robots.size(); ++r) {
+    const world::RobotBinding& robot = world.robots[r];
+    if (robot.body < 0) continue;
+    Json rays = Json::array();
+    for (const auto& device : robot.devices) {
+      std::optional<world::SensorRays> sensor = device->rays();
+      if (!sensor) continue;
+      int part = world::part_of(model, robot.body, model->site_bodyid[sensor->site]);
+      if (part < 0) part = robot.body;
+      Json entry{{"device", device->name()}, {"part", world::body_label(model, part)}};
+      write_pose(entry, robots.part_frames[part], data->site_xpos + 3 * sensor->site,
+                 data->site_xmat + 9 * sensor->site);
+      entry["range"] = rounded(sensor->range);
+      bool planar = true;
+      for (const auto& direction : sensor->directions) planar = planar && direction[2] == 0;
+      Json directions = Json::array();
+      for (const auto& direction : sensor->directions)
+        directions.push_back(
+            planar ? Json(rounded(std::atan2(direction[1], direction[0])))
+                   : Json{rounded(direction[0]), rounded(direction[1]), rounded(direction[2])});
+      entry[planar ? "angles" : "directions"] = directions;
+      rays.push_back(entry);
+    }
+    if (!rays.empty()) robots.json[r]["rays"] = rays;
+  }
+}
+
 // Every visible geom with its shape, colour, owner and pose in its owner's frame.
 Json geoms_json(const mjModel* model, const mjData* data, const world::WorldFile& world,
                 const Robots& robots, const LooseBodies& loose_bodies) {
@@ -248,6 +283,7 @@ Json replay_scene(const world::WorldFile& world, const std::string& /*file*/) {
 
   Robots robots = robot_entries(model, data.get(), world);
   add_devices(data.get(), robots.frames, world, robots.json);
+  add_rays(model, data.get(), world, robots);
   LooseBodies loose_bodies = find_loose_bodies(model, data.get(), world);
   Json geoms = geoms_json(model, data.get(), world, robots, loose_bodies);
   Json meshes = Json::array();

@@ -22,6 +22,9 @@ class RunWatcher {
   virtual void served(int /*robot*/, const link::StepState& /*state*/) {}
   // The robot's controller printed text on its console (also in a quiet run).
   virtual void printed(int /*robot*/, const std::string& /*text*/) {}
+  // The run is over: its controllers ended, its outputs closed and its closing line said. The
+  // world stays as the run left it while this lasts (the viewer holds its last frame).
+  virtual void run_ended(const World& /*world*/) {}
 
  protected:
   ~RunWatcher() = default;

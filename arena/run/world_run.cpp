@@ -96,6 +96,7 @@ class Run {
         host::stop_requested() ? "stopped: " : "", world_.time(), wall,
         wall > 0 ? world_.time() / wall : 0.0, picture_time);
     if (options_.ended) *options_.ended = {world_.time(), wall, host::stop_requested(), failure_};
+    if (options_.watcher) options_.watcher->run_ended(world_);
     return status;
   }
 
@@ -202,7 +203,8 @@ class Run {
     if (options_.picture.empty()) return true;
     auto picture_start = std::chrono::steady_clock::now();
     try {
-      render_picture(world_, options_.picture, options_.view, options_.rendering, options_.paths);
+      render_picture(world_, options_.picture, options_.view, options_.rendering, options_.paths,
+                     options_.rays);
       picture_time = fmt::format(
           ", and the picture in {:.3f} s",
           std::chrono::duration<double>(std::chrono::steady_clock::now() - picture_start).count());
@@ -298,6 +300,7 @@ class Run {
     if (options_.video.file.empty()) return true;
     VideoSettings settings = options_.video;
     settings.context = options_.rendering;
+    settings.rays = options_.rays;
     video_ = std::make_unique<VideoRecorder>(settings);
     std::string problem = video_->prepare();
     if (problem.empty()) problem = video_->start(world_, options_.view, options_.duration);

@@ -29,7 +29,9 @@ struct RunOptions {
   std::optional<PathsShown> paths;  // the part of each path the picture draws; none: its default
   // Where the picture and video are seen from: top, side or a camera; empty: the world's own view.
   std::string view;
-  VideoSettings video;           // a video of the run; no file: none
+  VideoSettings video;  // a video of the run; no file: none
+  // The picture and video draw the ray sensors' rays (the viewer: it starts showing them).
+  bool rays = false;
   std::filesystem::path record;  // the JSON Lines recording; empty: none
   // What the recording holds of the sensors: their readings (off only to measure what they
   // cost), and a laser's whole scans or its nearest ray's bearing (--record-lasers).

@@ -9,7 +9,7 @@ namespace {
 
 // Shift matters only where it picks another command (Tab); a key with shift: false is taken with
 // or without it, so "+" (shift and "=") works on any layout that has "=" under it.
-constexpr std::array<KeyBinding, 14> bindings = {{
+constexpr std::array<KeyBinding, 15> bindings = {{
     {GLFW_KEY_SPACE, false, ViewCommand::pause, "Space", "pause / resume"},
     {GLFW_KEY_RIGHT, false, ViewCommand::step, "Right", "one control step (while paused)"},
     {GLFW_KEY_BACKSPACE, false, ViewCommand::reset, "Backspace", "reset: a new run from the start"},
@@ -20,6 +20,7 @@ constexpr std::array<KeyBinding, 14> bindings = {{
     {GLFW_KEY_1, false, ViewCommand::real_time, "1", "real time"},
     {GLFW_KEY_TAB, true, ViewCommand::follow_previous, "Shift+Tab", "follow the previous robot"},
     {GLFW_KEY_TAB, false, ViewCommand::follow_next, "Tab", "follow the next robot (or none)"},
+    {GLFW_KEY_R, false, ViewCommand::rays, "R", "show / hide the sensors' rays"},
     {GLFW_KEY_H, false, ViewCommand::help, "H", "show / hide this help"},
     {GLFW_KEY_F1, false, ViewCommand::help, "", ""},
     {GLFW_KEY_ESCAPE, false, ViewCommand::quit, "Esc", "end the run and close the window"},

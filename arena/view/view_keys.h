@@ -18,6 +18,7 @@ enum class ViewCommand {
   real_time,        // back to real time
   follow_next,      // follow the next robot (after the last: follow none)
   follow_previous,  // follow the previous robot
+  rays,             // show or hide the ray sensors' rays
   help,             // show or hide the keys
   quit,             // end the run, every controller cleanly, and close the window
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "arena/world/render/scene_room.h"
+#include "arena/world/render/sensor_rays.h"
 #include "arena/world/render/world_renderer.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with names above.
@@ -82,6 +83,7 @@ ViewerWindow* owner(GLFWwindow* window) {
 }  // namespace
 
 ViewerWindow::ViewerWindow(const std::string& title) {
+  drawn_size_ = {initial_width, initial_height};
   glfwSetErrorCallback(remember_error);
   if (!glfwInit()) throw WindowError("cannot open a window: " + last_glfw_error);
   // Multisampling smooths the edges where the display offers it; a display without it (a
@@ -185,26 +187,35 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   world::show_state(world, model_, shown_);
   // What MuJoCo shows with the options as the window has them now (contact points, frames, ...),
   // and the paths and trails, which grow as the run goes on.
-  world::fit_scene(
-      model_, scene_,
-      world::engine_scene_geoms(model_, shown_, options_) + world::robot_drawing_geoms(world));
+  world::fit_scene(model_, scene_,
+                   world::engine_scene_geoms(model_, shown_, options_) +
+                       world::robot_drawing_geoms(world) +
+                       (rays_ ? world::sensor_ray_geoms(world) : 0));
   mjv_updateScene(model_, shown_, &options_, nullptr, &camera_, mjCAT_ALL, &scene_);
 
   int width = 0, height = 0;
   glfwGetFramebufferSize(window_, &width, &height);
   height = std::max(height, 1);
+  drawn_size_ = {width, height};
   // Trails and paths are at least a few pixels wide where the camera looks.
   double pixel = 2 * camera_.distance * std::tan(model_->vis.global.fovy * M_PI / 360) / height;
   std::string legend_names, legend_values;
   world::add_robot_drawings(world, scene_, pixel, legend_names, legend_values,
                             joined_pixels * pixel);
+  if (rays_) world::add_sensor_rays(world, shown_, scene_, pixel);
 
   mjrRect viewport = {0, 0, width, height};
   mjr_setBuffer(mjFB_WINDOW, &context_);
   mjr_render(viewport, &scene_, &context_);
+  panels_ = {};
   auto corner = [&](int where, const std::string& names, const std::string& values) {
     if (names.empty()) return;
-    mjr_rectangle(panel_behind(context_, viewport, where, names, values), 0.12f, 0.12f, 0.12f, 1);
+    mjrRect panel = panel_behind(context_, viewport, where, names, values);
+    panels_[where == mjGRID_TOPLEFT      ? 0
+            : where == mjGRID_TOPRIGHT   ? 1
+            : where == mjGRID_BOTTOMLEFT ? 2
+                                         : 3] = panel;
+    mjr_rectangle(panel, 0.12f, 0.12f, 0.12f, 1);
     mjr_overlay(mjFONT_SHADOW, where, viewport, names.c_str(),
                 values.empty() ? nullptr : values.c_str(), &context_);
   };
@@ -214,6 +225,19 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   corner(mjGRID_BOTTOMRIGHT, overlay.bottom_right_names, overlay.bottom_right_values);
   glfwSwapBuffers(window_);
   check_display();
+}
+
+int ViewerWindow::text_lines() const {
+  auto [width, height] = size();
+  // The font's height before the first context is made: MuJoCo's normal font at 150 %.
+  int char_height = scene_made_ ? context_.charHeight : 24;
+  int line = char_height + char_height / 3;
+  // MuJoCo lays out one more line after the last "\n".
+  return std::max(1, (height - char_height / 2) / std::max(line, 1) - 1);
+}
+
+std::array<int, 2> ViewerWindow::size() const {
+  return drawn_size_;
 }
 
 void ViewerWindow::poll() {

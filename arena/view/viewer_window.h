@@ -7,6 +7,7 @@
 
 #include <mujoco/mujoco.h>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,20 @@ class ViewerWindow {
   // where it is.
   void follow(int body);
 
+  // Frames from now on draw the ray sensors' rays (world/render/sensor_rays.h), or not.
+  void show_rays(bool on) { rays_ = on; }
+  bool rays_shown() const { return rays_; }
+
+  // How many lines of the overlay's text fit in the window's height as the last frame had it, from
+  // the top edge to the bottom one (before the first frame: in the window's first size). Neither
+  // this nor size asks the display: a display that stopped answering holds neither.
+  int text_lines() const;
+  // The window's size in pixels in the last frame, and where the corners' panels were drawn in it
+  // (left, bottom, width, height from the window's bottom left corner; all 0 for a corner without
+  // text): top left, top right, bottom left, bottom right.
+  std::array<int, 2> size() const;
+  const std::array<mjrRect, 4>& panels() const { return panels_; }
+
  private:
   static void on_key(GLFWwindow* window, int key, int scancode, int action, int mods);
   static void on_button(GLFWwindow* window, int button, int action, int mods);
@@ -88,6 +103,9 @@ class ViewerWindow {
   mjvOption options_;
   mjvCamera camera_;
   bool scene_made_ = false;
+  bool rays_ = false;
+  std::array<mjrRect, 4> panels_{};
+  std::array<int, 2> drawn_size_;
   std::vector<ViewCommand> commands_;
   int clicked_body_ = -1;
   // The mouse: where it was, which button is down and whether it moved since it went down.

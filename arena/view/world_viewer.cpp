@@ -51,20 +51,23 @@ class WorldViewer : public world::RunWatcher {
     watches_.clear();
     recent_lines_.clear();
     reset_requested_ = false;
+    ended_ = false;
     ++runs_;
   }
 
   bool reset_requested() const { return reset_requested_; }
 
-  void served(int robot, const link::StepState& state) override { watch(robot).served = state; }
+  void served(int robot, const link::StepState& state) override {
+    take_served(watch(robot), state);
+  }
 
   void printed(int robot, const std::string& text) override {
     RobotWatch& robot_watch = watch(robot);
     add_console_text(robot_watch, text);
     // The lines it ended also join the window's lines of every robot.
-    std::size_t ended =
+    std::size_t ended_lines =
         std::min<std::size_t>(std::count(text.begin(), text.end(), '\n'), robot_watch.lines.size());
-    for (std::size_t k = robot_watch.lines.size() - ended; k < robot_watch.lines.size(); ++k)
+    for (std::size_t k = robot_watch.lines.size() - ended_lines; k < robot_watch.lines.size(); ++k)
       remember_line(robot, robot_watch.lines[k]);
   }
 
@@ -101,6 +104,21 @@ class WorldViewer : public world::RunWatcher {
       window_.wait(std::min(wait, std::max(next_draw_ - now, 0.0)));
       take_input(world, wall_clock());
     }
+  }
+
+  // With --hold, the window stays on the run's last frame, paused, until Esc, a reset or its
+  // closing: the camera still moves and the keys that change what is shown still work.
+  void run_ended(const world::World& world) override {
+    if (!settings_.hold || host::stop_requested() || window_dropped()) return;
+    ended_ = true;
+    write_status(world);
+    next_draw_ = 0;
+    while (!host::stop_requested() && !window_dropped() && !reset_requested_) {
+      draw_if_due(world, wall_clock());
+      window_.wait(frame_interval);
+      take_input(world, wall_clock());
+    }
+    write_status(world);
   }
 
  private:
@@ -181,6 +199,10 @@ class WorldViewer : public world::RunWatcher {
       case ViewCommand::follow_previous:
         follow(world, next_robot(world, command == ViewCommand::follow_next ? 1 : -1));
         break;
+      case ViewCommand::rays:
+        window_.show_rays(!window_.rays_shown());
+        next_draw_ = 0;  // at once, also in a held run
+        break;
       case ViewCommand::help:
         help_ = !help_;
         break;
@@ -240,10 +262,15 @@ class WorldViewer : public world::RunWatcher {
     overlay.top_left_names = "time\nwall\nspeed\nmeasured\n";
     overlay.top_left_values = fmt::format("{:.3f} s\n{:.1f} s\n{}\nx{:.2f}\n", world.time(),
                                           now - wall_start_, pace_.label(), measured_speed_);
-    if (control_.paused()) {
+    if (ended_) {
+      overlay.top_left_names += "\n";
+      overlay.top_left_values += "ENDED (Esc closes)\n";
+    } else if (control_.paused()) {
       overlay.top_left_names += "\n";
       overlay.top_left_values += control_.held() ? "PAUSED\n" : "pausing\n";
     }
+    // The top right panel keeps clear of the bottom right one's line.
+    const int room = window_.text_lines() - 2;
     // The keys take the place of the robots' panel while they are shown.
     if (help_) {
       for (const KeyBinding& binding : key_bindings())
@@ -256,18 +283,10 @@ class WorldViewer : public world::RunWatcher {
           "orbit (Shift: about the vertical)\npan (Shift: level)\nzoom\nfollow the robot "
           "clicked (or none)\n";
     } else if (followed_ >= 0 && followed_ < world.robot_count()) {
-      robot_panel(world, followed_, watch(followed_), overlay.top_right_names,
+      robot_panel(world, followed_, watch(followed_), room, overlay.top_right_names,
                   overlay.top_right_values);
     } else {
-      for (int robot = 0; robot < world.robot_count(); ++robot)
-        if (world.robot(robot).body >= 0) {
-          overlay.top_right_names += world.robot(robot).name + "\n";
-          overlay.top_right_values += world::steps_label(world.runtime(robot)) + "\n";
-        }
-      if (!overlay.top_right_names.empty()) {
-        overlay.top_right_names += "\nTab, click\n";
-        overlay.top_right_values += "\nfollow a robot\n";
-      }
+      robots_panel(world, measured_speed_, room, overlay.top_right_names, overlay.top_right_values);
     }
     if (followed_ >= 0 && followed_ < world.robot_count()) {
       for (const std::string& line : watch(followed_).lines) overlay.bottom_left += line + "\n";
@@ -277,6 +296,7 @@ class WorldViewer : public world::RunWatcher {
     }
     overlay.bottom_right_names = "H\n";
     overlay.bottom_right_values = help_ ? "hide the keys\n" : "keys and mouse\n";
+    shown_panel_ = {overlay.top_right_names, overlay.top_right_values};
     return overlay;
   }
 
@@ -290,12 +310,21 @@ class WorldViewer : public world::RunWatcher {
         {"run", runs_},
         {"time", text::rounded(world.time())},
         {"physics_step", world.physics_step()},
-        {"paused", control_.paused()},
-        {"held", control_.held()},
+        {"paused", control_.paused() || ended_},
+        {"held", control_.held() || ended_},
+        {"ended", ended_},
+        {"rays", window_.rays_shown()},
         {"frames", frames_},
         {"speed", pace_.label()},
         {"following",
          followed_ >= 0 && followed_ < world.robot_count() ? world.robot(followed_).name : ""}};
+    // What the last frame showed in its top right corner, and where: left, bottom, width and
+    // height in pixels from the window's bottom left corner.
+    const mjrRect& panel = window_.panels()[1];
+    status["window"] = window_.size();
+    status["top_right"] = {{"names", shown_panel_.first},
+                           {"values", shown_panel_.second},
+                           {"rect", {panel.left, panel.bottom, panel.width, panel.height}}};
     host::write_whole_file(
         settings_.status,
         status.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n',
@@ -314,6 +343,8 @@ class WorldViewer : public world::RunWatcher {
   int followed_ = -1;                                      // the robot followed; -1: none
   bool help_ = false;
   bool reset_requested_ = false;
+  bool ended_ = false;  // the run is over, and the window holds its last frame
+  std::pair<std::string, std::string> shown_panel_;  // the top right panel's names and values
   int runs_ = 0;
   std::int64_t frames_ = 0;
   double wall_start_ = 0;
@@ -345,6 +376,7 @@ int view_world(const world::RunOptions& options, const ViewSettings& settings,
            << options.world_file.string() << " --video FILE.mp4 records a video instead\n";
     return exit_bad_input;
   }
+  window->show_rays(options.rays);
   WorldViewer viewer(*window, settings, errors);
   world::RunOptions watched = options;
   watched.watcher = &viewer;

@@ -18,6 +18,8 @@ namespace arena::view {
 struct ViewSettings {
   std::string speed = "x1";  // the speed to start at: x0.25 .. x16 or max
   bool paused = false;       // the run starts paused, at time 0
+  // At the run's end the window stays open on its last frame, paused, until Esc or its closing.
+  bool hold = false;
   // A file the viewer rewrites with its state (simulated time, paused or not, frames drawn) each
   // time it draws or pauses, for tests and scripts that watch the viewer; empty: none.
   std::filesystem::path status;
@@ -26,9 +28,10 @@ struct ViewSettings {
 // The speed label is valid ("x2", "0.5", "max", ...).
 bool is_speed(const std::string& label);
 
-// Runs the world as run_world does, shown in a window until the run ends, the window is closed
-// or Esc is pressed (every controller ends cleanly, as with Ctrl-C); a reset starts the run anew
-// (the recording, traces and video start over). Without a display: one line, exit status 2.
+// Runs the world as run_world does, shown in a window until the run ends (with hold: until Esc or
+// the window's closing after it), the window is closed or Esc is pressed (every controller ends
+// cleanly, as with Ctrl-C); a reset starts the run anew (the recording, traces and video start
+// over). Without a display: one line, exit status 2.
 int view_world(const world::RunOptions& options, const ViewSettings& settings,
                std::ostream& console, std::ostream& errors);
 

@@ -17,11 +17,14 @@
 //                 before its first step it also reads the angle of each ray, of the rays just
 //                 outside the fan (-1 and the count) and of "no_laser"'s ray 0
 //   "laser_off"   reads the same of "laser" without ever enabling it
+//   "rays"        enables "distance" and "laser" at 64 ms (or at the period in ms its first
+//                 argument gives), and reads nothing
 
 #include <time.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -44,7 +47,7 @@ static void move_badly(NodeRef node, int pass) {
   }
 }
 
-int main() {
+int main(int argc, char** argv) {
   robot_live(nullptr);
   std::string name = robot_get_name();
   DeviceTag receiver = robot_get_device("receiver");
@@ -54,7 +57,8 @@ int main() {
   gps_enable(gps, 64);
   light_sensor_enable(light, 64);
   DeviceTag distance = robot_get_device("distance");
-  distance_sensor_enable(distance, 64);
+  int ray_period = name == "rays" && argc > 1 ? std::atoi(argv[1]) : 64;
+  distance_sensor_enable(distance, ray_period);
   NodeRef b = name == "nan_mover" ? supervisor_node_get_from_def("B") : nullptr;
   if (name == "pens") {
     pen_set_ink_color(robot_get_device("pen_a"), 1, 0, 0, 1);
@@ -63,7 +67,7 @@ int main() {
   }
   DeviceTag laser = robot_get_device("laser");
   bool reads_laser = name.rfind("laser", 0) == 0;
-  if (name == "laser") laser_enable(laser, 64);
+  if (name == "laser" || name == "rays") laser_enable(laser, ray_period);
   auto read_laser = [](DeviceTag tag) {
     const float* ranges = laser_get_ranges(tag);
     int count = laser_get_ray_count(tag);

@@ -48,6 +48,7 @@ KNOWN_UPWARD = {
     ("arena/world/devices/ray_cast.cpp", "world"),
     ("arena/world/devices/touch_sensor.cpp", "world"),
     ("arena/world/render/picture.h", "world"),
+    ("arena/world/render/sensor_rays.h", "world"),
     ("arena/world/render/video.h", "world"),
     ("arena/world/render/world_renderer.h", "world"),
 }

@@ -9,6 +9,7 @@ import './style.css';
 import { bodyTracks, consoleOf, groupByRobot, indexAt, messagesOf, signalsOf } from './recording.js';
 import { Plots } from './plots.js';
 import { buildScene, showBody, showRobot } from './scene.js';
+import { raysShown, setRaysShown } from './rays.js';
 
 const scriptStartMs = performance.now();
 // When each stage of opening the page ended, in ms after navigation: what holds back the first frame.
@@ -205,11 +206,19 @@ element('step-back').addEventListener('click', () => step(-1));
 element('step-forward').addEventListener('click', () => step(1));
 element('speed').addEventListener('change', (event) => { speed = Number(event.target.value); });
 slider.addEventListener('input', () => { setPlaying(false); setTime(slider.value); });
+// The sensors' rays, shown or hidden (the box, or R).
+function showRays(on) {
+  setRaysShown(on);
+  element('rays').checked = on;
+  update();
+}
+element('rays').addEventListener('change', (event) => showRays(event.target.checked));
 document.addEventListener('keydown', (event) => {
   if (event.target.tagName === 'SELECT') return;
   if (event.key === ' ') { event.preventDefault(); playButton.click(); }
   if (event.key === 'ArrowRight') step(1);
   if (event.key === 'ArrowLeft') step(-1);
+  if (event.key === 'r' || event.key === 'R') showRays(!raysShown());
 });
 
 // A click (not a drag of the view) on a robot selects it.
@@ -325,4 +334,6 @@ window.arenaReplay = {
   stages: () => ({ ...stages, drawn: firstFrameMs }),
   costs: () => ({ frames, renderMs, updateMs }),
   renders3d: () => renderer !== null,
+  setRays: showRays,
+  raysShown,
 };

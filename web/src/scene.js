@@ -2,13 +2,15 @@
 // part (its body and each body a joint moves) that the part's recorded pose places, so that a
 // fallen robot lies and servos, fingers and legs move as they did; a recording without poses
 // (an older one) moves the robot's parts rigidly, as they start, by its position and heading. Its
-// path and pen trail are drawn up to the current time, and its LEDs lit as recorded.
+// path and pen trail are drawn up to the current time, its LEDs lit and its sensors' rays drawn
+// (rays.js) as recorded.
 // How a device shows (an LED's colours, brightness and glow, a pen's tip) is in the scene's data,
 // written by the device's kind (Device::present), not known here.
 // Each loose body's geoms are a group that its recorded position moves; the recording has no
 // orientation for them, so they keep the turn the model starts them with.
 
 import * as THREE from 'three';
+import { buildRays, showRays } from './rays.js';
 
 const pathHeight = 0.0015; // metres above the floor, under any pen trail
 const trailHeight = 0.003;
@@ -180,6 +182,7 @@ export function buildScene(sceneData, robots, bodies) {
       view.trail.frustumCulled = false;
       scene.add(view.trail);
     }
+    buildRays(view, robot);
   }
 
   // The view takes in each robot as it is drawn at its first line, limbs and all.
@@ -258,6 +261,7 @@ export function showRobot(view, robot, index) {
   placeParts(view, line);
   view.path.geometry.setDrawRange(0, index + 1);
   if (view.trail) view.trail.geometry.setDrawRange(0, 2 * Math.max(index, 0));
+  showRays(view, robot, index);
   for (const led of view.leds) {
     const on = line.leds?.[led.device] === 1;
     led.mesh.material.color.copy(led.color).multiplyScalar(on ? led.on : led.off);

@@ -7,26 +7,17 @@
 // Exits 77 (a skip for CTest), saying so loudly, only when no Chromium is installed.
 
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
+import { browserTests } from './browser.mjs';
 
 const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const arena = process.env.ARENA_BINARY ?? path.join(source, 'build/arena/arena');
-const chromium = [process.env.CHROMIUM, '/usr/lib/chromium/chromium', '/usr/bin/chromium']
-  .find((candidate) => candidate && existsSync(candidate));
-if (!chromium) {
-  console.error('\n*** SKIPPED: the replay page browser test needs Chromium (apt-get install chromium; '
-    + 'scripts/setup.sh installs it). Nothing about the page was checked. ***\n');
-  process.exit(77);
-}
-const { chromium: playwright } = await import('playwright-core');
-
-const folder = mkdtempSync(path.join(tmpdir(), 'arena-replay-test-'));
-const file = (name) => path.join(folder, name);
+// Chromium starts first: without one, the test skips before any run.
+const { file, open } = browserTests('the page', 'arena-replay-test-');
 const readLines = (name) => readFileSync(file(name), 'utf8').split('\n').filter(Boolean).map((text) => JSON.parse(text));
 
 function runArena(...args) {
@@ -76,30 +67,6 @@ crashedLines.forEach((line, k) => { if (k >= 19) Object.assign(line, { step: 20,
 writeFileSync(file('crashed.jsonl'), crashedLines.map((line) => JSON.stringify(line)).join('\n') + '\n');
 runArena('replay', file('crashed.jsonl'), path.join(source, 'worlds/bumper_escape.xml'), '-o', file('crashed.html'));
 
-let browser;
-before(async () => {
-  browser = await playwright.launch({
-    executablePath: chromium,
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
-  });
-});
-after(async () => {
-  await browser?.close();
-  rmSync(folder, { recursive: true, force: true });
-});
-
-// Opens a page; collects its console errors, uncaught errors and every request beyond the file.
-async function open(name) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
-  const problems = [];
-  const url = pathToFileURL(file(name)).href;
-  page.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
-  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
-  page.on('request', (request) => { if (request.url() !== url) problems.push(`request: ${request.url()}`); });
-  await page.goto(url);
-  await page.waitForFunction(() => window.arenaReplay && window.arenaReplay.frames() > 0);
-  return { page, problems };
-}
 
 // The line that the page should show at time t: the robot's last at or before it.
 function lineAt(lines, robot, t) {

@@ -27,6 +27,9 @@
 //   present    what the replay page shows of it, written into its robot's entry of the page's
 //              scene (an LED's colours and how it dims, a pen's tip and width), so that neither
 //              the scene's writer nor the page's script knows a kind by name
+//   rays       for a ray sensor (a distance sensor, a laser): the rays it looked along at its
+//              last sample and how far each went, which the recording, pictures, the viewer and
+//              the page's scene draw from; read between steps, never changing the run
 //
 // A new kind is one file with a factory, and one line in the table of kinds (device_kinds.cpp).
 
@@ -39,6 +42,8 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -143,6 +148,19 @@ class PageScene {
   ~PageScene() = default;
 };
 
+// The rays of a ray sensor: from its site, each along a unit direction in the site's frame, each
+// as long as it went at the sensor's last sample: to what it met, or to its range when it met
+// nothing within it.
+struct SensorRays {
+  int site = -1;
+  double range = 0;  // metres: how far the sensor looks
+  bool fan = false;  // a scan of many rays (a laser), even of one; else one ray
+  std::span<const std::array<double, 3>> directions;
+  // Metres, one per direction; empty before the first sample and while the sensor is disabled.
+  std::span<const double> lengths;
+  std::int64_t sampled_at = -1;  // the physics step of the last sample
+};
+
 class Device {
  public:
   explicit Device(std::string name) : name_(std::move(name)) {}
@@ -168,6 +186,7 @@ class Device {
   virtual void present(PageScene&) const {}
   // For a ray sensor: what its samples met so far; nullptr for any other device.
   virtual const RaySight* ray_sight() const { return nullptr; }
+  virtual std::optional<SensorRays> rays() const { return std::nullopt; }
 
  private:
   std::string name_;

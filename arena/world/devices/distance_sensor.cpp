@@ -21,9 +21,16 @@
 // enabled it. The samples its controller takes count towards whether it is blind (RaySight): one
 // that reads its far value at every sample is pointed out at the end of the run.
 //
+// Its ray, as pictures, the viewer and the replay page draw it (rays), goes from the site along
+// its z axis as far as it went at the last sample: to the geom it met, or to the sensor's range
+// when it met none within it, the range being the cutoff when there is one, else the table's last
+// distance (beyond which the sensor reads its far value). A look for the recording alone leaves
+// it as it was.
+//
 // Binding: sensor (a <rangefinder>, required), response (a table, required), noise (the standard
 // deviation of Gaussian noise on the reading, in readings; default 0).
 
+#include <algorithm>
 #include <limits>
 
 #include "arena/world/world.h"
@@ -51,15 +58,28 @@ class DistanceSensor : public PeriodicSensor {
 
   void prepare(mjModel* model) const override { model->sensor_type[binding_.sensor] = mjSENS_USER; }
 
+  std::optional<SensorRays> rays() const override {
+    SensorRays rays;
+    rays.site = binding_.site;
+    rays.range = range();
+    rays.directions = along_z_;
+    if (sampling() && sampled_at_ >= 0) rays.lengths = std::span<const double>(&length_, 1);
+    rays.sampled_at = sampled_at_;
+    return rays;
+  }
+
  protected:
-  double read(const DeviceContext& context) const override {
+  double read(const DeviceContext& context) override {
     mjtNum distance = measure(context);
+    looked_ = distance < 0 ? range() : std::min<double>(distance, range());
     if (distance < 0) return binding_.response.far_value();
     return binding_.response.value(distance);
   }
 
   void sampled(const DeviceContext& context, double value) override {
     sight_.sampled(context.world.time(), value != binding_.response.far_value());
+    length_ = looked_;
+    sampled_at_ = context.physics_step;
   }
 
   const RaySight* ray_sight() const override { return &sight_; }
@@ -79,8 +99,18 @@ class DistanceSensor : public PeriodicSensor {
     return hit.distance;
   }
 
+  // How far the sensor looks: its cutoff, else the distance beyond which the table reads the far
+  // value.
+  double range() const {
+    return binding_.cutoff > 0 ? binding_.cutoff : binding_.response.points().back().first;
+  }
+
   DistanceBinding binding_;
   RaySight sight_;
+  static constexpr std::array<std::array<double, 3>, 1> along_z_ = {{{0, 0, 1}}};
+  double looked_ = 0;             // metres: the ray at the latest look, sample or not
+  double length_ = 0;             // metres: the ray at the last sample
+  std::int64_t sampled_at_ = -1;  // physics step of the last sample
 };
 
 }  // namespace

@@ -22,6 +22,9 @@
 // count towards whether it is blind (RaySight): one whose every ray of every scan met nothing
 // within max_range is pointed out at the end of the run.
 //
+// Its rays, as pictures, the viewer and the replay page draw them (rays), go as far as each went
+// at the last scan: to the geom it met, without the noise, or to max_range.
+//
 // Binding: site (of the robot's body, required); rays (whole number from 1 to max_laser_rays,
 // default 360); field_of_view (radians, more than 0 up to 2 pi, default 2 pi; within 0.01 % of
 // 2 pi counts as the full circle); min_range, max_range
@@ -80,10 +83,12 @@ class Laser : public Device {
         directions_(ray_directions(angles_)),
         ranges_(static_cast<std::size_t>(binding.rays), static_cast<float>(binding.max_range)),
         distances_(ranges_.size()),
-        geoms_(ranges_.size()) {
+        geoms_(ranges_.size()),
+        lengths_(ranges_.size()) {
     sight_.site = binding.site;
     sight_.fan = true;
     sight_.range = binding.max_range;
+    for (const auto& [x, y] : directions_) planar_directions_.push_back({x, y, 0});
   }
 
   // The controller knows the laser's shape from the start.
@@ -117,6 +122,17 @@ class Laser : public Device {
     sensed_at_ = -1;
   }
 
+  std::optional<SensorRays> rays() const override {
+    SensorRays rays;
+    rays.site = binding_.site;
+    rays.range = binding_.max_range;
+    rays.fan = true;
+    rays.directions = planar_directions_;
+    if (sampling_.enabled() && scanned_) rays.lengths = lengths_;
+    rays.sampled_at = scanned_at_;
+    return rays;
+  }
+
   void record(nlohmann::ordered_json& line) const override {
     if (!scanned_) return;
     auto nearest = std::min_element(ranges_.begin(), ranges_.end());
@@ -147,8 +163,11 @@ class Laser : public Device {
                                        : std::clamp(noise_.add(distances_[i]), binding_.min_range,
                                                     binding_.max_range);
       ranges_[i] = static_cast<float>(range);
+      lengths_[i] =
+          distances_[i] < 0 ? binding_.max_range : std::min(distances_[i], binding_.max_range);
     }
     scanned_ = true;
+    scanned_at_ = context.physics_step;
   }
 
   LaserBinding binding_;
@@ -159,7 +178,10 @@ class Laser : public Device {
   std::vector<float> ranges_;      // the last scan
   std::vector<mjtNum> distances_;  // of each ray of the last scan to the geom it met, -1: none
   std::vector<int> geoms_;
-  bool scanned_ = false;  // a scan was taken
+  std::vector<double> lengths_;  // metres: each ray of the last scan, to what it met or max_range
+  std::vector<std::array<double, 3>> planar_directions_;  // directions_ with z
+  bool scanned_ = false;                                  // a scan was taken
+  std::int64_t scanned_at_ = -1;                          // physics step of the last scan
   // The physics step at which sense ran for the coming serve (-1: none since the last), and
   // whether it took a new scan.
   std::int64_t sensed_at_ = -1;

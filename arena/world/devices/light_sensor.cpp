@@ -37,7 +37,7 @@ class LightSensor : public PeriodicSensor {
         binding_(std::move(binding)) {}
 
  protected:
-  double read(const DeviceContext& context) const override {
+  double read(const DeviceContext& context) override {
     const mjModel* model = context.model;
     const mjData* data = context.data;
     const mjtNum* sensor = data->site_xpos + 3 * binding_.site;

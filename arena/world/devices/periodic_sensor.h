@@ -76,10 +76,13 @@ class PeriodicSensor : public Device {
   }
 
  protected:
-  // The reading at this moment, before it is rounded.
-  virtual double read(const DeviceContext& context) const = 0;
-  // A sample was taken now, of value (read's, before noise).
+  // The reading at this moment, before it is rounded. It is called at each sample, and at each
+  // control step while the run records the kind's readings, so a sensor that keeps what it
+  // measured (a distance sensor's ray) keeps it as its sample's only in sampled.
+  virtual double read(const DeviceContext& context) = 0;
+  // A sample was taken now, of value (read's, before noise), read just before.
   virtual void sampled(const DeviceContext&, double /*value*/) {}
+  bool sampling() const { return sampling_.enabled(); }
 
  private:
   link::Operation enable_;

@@ -27,7 +27,7 @@ class TouchSensor : public PeriodicSensor {
   void record(nlohmann::ordered_json& line) const override { line["touch"][name()] = touched_; }
 
  protected:
-  double read(const DeviceContext& context) const override {
+  double read(const DeviceContext& context) override {
     // The world sorts the moment's contacts by geom once for all sensors.
     return context.world.touched(geom_) ? 1 : 0;
   }

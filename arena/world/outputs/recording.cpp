@@ -39,6 +39,30 @@ void record_poses(const World& world, int robot_body, nlohmann::ordered_json& li
   }
 }
 
+// Metres to the tenth of a millimetre: a ray is drawn from it, and a laser's scan of 360 rays
+// stays a short part of its line.
+double ray_length(double metres) {
+  return std::round(metres * 1e4) / 1e4;
+}
+
+// The length of each ray sensor's rays, on the line of the step at which it sampled them (a laser
+// scans at its own period): one number for a distance sensor, a laser's one per ray. Readers keep
+// a sensor's last lengths until its next.
+void record_ray_lengths(const World& world, const RobotBinding& binding,
+                        nlohmann::ordered_json& line) {
+  for (const auto& device : binding.devices) {
+    std::optional<SensorRays> rays = device->rays();
+    if (!rays || rays->lengths.empty() || rays->sampled_at != world.physics_step()) continue;
+    nlohmann::ordered_json& entry = line[recording_field::ray_lengths][device->name()];
+    if (!rays->fan) {
+      entry = ray_length(rays->lengths.front());
+      continue;
+    }
+    entry = nlohmann::ordered_json::array();
+    for (double length : rays->lengths) entry.push_back(ray_length(length));
+  }
+}
+
 }  // namespace
 
 std::string recording_line(const World& world, int index, const std::vector<std::string>& console) {
@@ -63,6 +87,7 @@ std::string recording_line(const World& world, int index, const std::vector<std:
   line[recording_field::tilt] = rounded(tilt);
   line[recording_field::wheels] = {robot.left_speed, robot.right_speed};
   for (const auto& device : binding.devices) device->record(line);
+  record_ray_lengths(world, binding, line);
   record_loose_bodies(world, line);
   record_poses(world, binding.body, line);
   if (!console.empty()) line[recording_field::console] = console;

@@ -17,6 +17,7 @@ inline constexpr const char* tilt = "tilt";
 inline constexpr const char* wheels = "wheels";
 inline constexpr const char* bodies = "bodies";
 inline constexpr const char* poses = "poses";
+inline constexpr const char* ray_lengths = "ray_lengths";
 inline constexpr const char* console = "console";
 inline constexpr const char* contacts = "contacts";
 inline constexpr const char* stopped = "stopped";

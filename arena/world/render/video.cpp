@@ -189,6 +189,7 @@ std::string VideoRecorder::start(const World& world, const std::string& view,
     renderer_ =
         std::make_unique<WorldRenderer>(world, settings_.width, settings_.height, view,
                                         Framing::whole_floor, settings_.file, settings_.context);
+    renderer_->draw_rays(settings_.rays);
   } catch (const PictureError& error) {
     return error.what();
   }

@@ -24,6 +24,7 @@ struct VideoSettings {
   int width = 1280;            // pixels, even
   int height = 720;            // pixels, even
   double fps = 30;             // frames per second of simulated time
+  bool rays = false;           // the ray sensors' rays drawn (sensor_rays.h)
   RenderContext context = RenderContext::own_offscreen;
 };
 

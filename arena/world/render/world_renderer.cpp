@@ -11,6 +11,7 @@
 #include "arena/world/loading/engine_hooks.h"
 #include "offscreen_context.h"
 #include "scene_room.h"
+#include "sensor_rays.h"
 
 namespace arena::world {
 namespace {
@@ -540,7 +541,8 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   // (its geoms, its sites, ...) and a dot and at most a cross for each robot.
   fit_scene(model_, scene_,
             engine_scene_geoms(model_, shown_, options_) +
-                3 * static_cast<std::size_t>(world.robot_count()));
+                3 * static_cast<std::size_t>(world.robot_count()) +
+                (rays_ ? sensor_ray_geoms(world) : 0));
   if (!camera_placed_) {
     double half = 0;
     camera_ = view_camera(model_, bounds, view_, static_cast<double>(width_) / height_, half);
@@ -552,6 +554,7 @@ const std::vector<unsigned char>& WorldRenderer::render(const World& world) {
   std::string legend_names, legend_values;
   add_robot_drawings(world, scene_, pixel_, legend_names, legend_values, 0, Strokes::painted,
                      paths_);
+  if (rays_) add_sensor_rays(world, shown_, scene_, pixel_);
 
   mjrRect viewport = {0, 0, width_, height_};
   // A context shared with a window draws there too: the frame goes to this renderer's buffer.

@@ -98,6 +98,9 @@ class WorldRenderer {
   // The part of each path drawn from the next frame on (default: all).
   void show_paths(const PathsShown& paths) { paths_ = paths; }
 
+  // Frames from now on draw the rays of the ray sensors (sensor_rays.h), or not.
+  void draw_rays(bool on) { rays_ = on; }
+
  private:
   void free_engine_parts();
 
@@ -114,6 +117,7 @@ class WorldRenderer {
   mjvCamera camera_;
   bool camera_placed_ = false;
   PathsShown paths_;
+  bool rays_ = false;
   double pixel_ = 0;  // metres a pixel spans at the world's middle
   std::vector<unsigned char> upside_down_;
   std::vector<float> depth_;  // the frame's depth buffer, for the strokes painted over it
