@@ -761,6 +761,7 @@ const std::vector<Port> ports = {
     {"judo_supervisor", "judo"},
     {"laser_wall_follower", "laser_wall_follower"},
     {"odometry_square", "odometry_square"},
+    {"aggregation", "aggregation"},
 };
 
 class PythonPort : public ::testing::TestWithParam<Port> {};

@@ -390,13 +390,15 @@ TEST(WorldSource, TheTextStandsInForTheFileOfItsName) {
   mj_deleteModel(model);
 }
 
-// Every shipped world but the swarm (its robot is written once, with a count) has one robot or a
-// few: no rewrite applies, and each is loaded from its file as MuJoCo's own tools load it; asked
-// for the planar drive, the same robot is rewritten.
+// Every shipped world but the swarms (swarm and aggregation: their robot is written once, with a
+// count) has one robot or a few: no rewrite applies, and each is loaded from its file as MuJoCo's
+// own tools load it; asked for the planar drive, the same robot is rewritten.
 TEST(WorldSource, NoShippedWorldIsRewrittenUnlessARobotAsksForAnotherDrive) {
   for (const auto& entry :
        std::filesystem::directory_iterator(arena::testing::source_directory() / "worlds")) {
-    if (entry.path().extension() != ".xml" || entry.path().stem() == "swarm") continue;
+    if (entry.path().extension() != ".xml" || entry.path().stem() == "swarm" ||
+        entry.path().stem() == "aggregation")
+      continue;
     SCOPED_TRACE(entry.path().string());
     EXPECT_EQ(arena::world::rewritten_world_text(entry.path(), {}), "");
   }

@@ -189,7 +189,8 @@ TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
 }
 
 // Every shipped world, run past the wheels' first half second, says nothing but its closing line,
-// and, before it, of the sensors that saw nothing in so short a run (blind_sensors.h).
+// and, before it, of the sensors that saw nothing in so short a run (blind_sensors.h): a line per
+// sensor, or for a swarm's many one line of them all.
 TEST(ShippedWorlds, SayNoNotice) {
   for (const auto& entry : std::filesystem::directory_iterator(source_directory() / "worlds")) {
     if (entry.path().extension() != ".xml") continue;
@@ -198,7 +199,7 @@ TEST(ShippedWorlds, SayNoNotice) {
     std::string said;  // the errors but the lines of sensors that saw nothing
     std::istringstream lines(run.errors);
     for (std::string line; std::getline(lines, line);)
-      if (line.find("saw nothing within its range") == std::string::npos) said += line + "\n";
+      if (line.find("saw nothing within") == std::string::npos) said += line + "\n";
     EXPECT_EQ(occurrences(said, "\n"), 1u) << entry.path() << ": " << run.errors;
     EXPECT_EQ(said.rfind("arena: 0.600 s simulated in ", 0), 0u) << run.errors;
   }
