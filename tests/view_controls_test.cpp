@@ -1,5 +1,5 @@
 // The viewer's logic without a window: pausing and stepping, the pace of each speed, the keys,
-// and the console lines kept for a followed robot.
+// the console lines kept for a followed robot and the plot of its laser's scan.
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "arena/view/robot_panel.h"
 #include "arena/view/run_control.h"
 #include "arena/view/run_pace.h"
+#include "arena/view/scan_plot.h"
 #include "arena/view/view_keys.h"
 
 namespace {
@@ -217,6 +218,83 @@ TEST(RobotPanel, FitsEveryReadingInTheLinesTheWindowHas) {
   auto paired = arena::view::fit_panel(head, readings, 10);
   EXPECT_EQ(paired[2].name, "ds0 .. ds1");
   EXPECT_EQ(paired[2].value, "100  101");
+}
+
+struct ScanDotCase {
+  const char* name;
+  std::array<double, 3> direction;  // in the robot's frame
+  std::array<double, 3> origin;
+  float range;
+  double right, ahead;  // the dot expected
+  friend void PrintTo(const ScanDotCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ScanDots : public ::testing::TestWithParam<ScanDotCase> {};
+
+// The robot's heading is up and its left is to the left; the laser's range (with its offset from
+// the body) reaches the edge, and nothing lands beyond it.
+TEST_P(ScanDots, LandWhereTheRayEnds) {
+  const ScanDotCase& c = GetParam();
+  auto dots = arena::view::scan_dots({c.range}, {c.direction}, c.origin, 2.0);
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_NEAR(dots[0].right, c.right, 1e-9);
+  EXPECT_NEAR(dots[0].ahead, c.ahead, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, ScanDots,
+    ::testing::Values(ScanDotCase{"ahead", {1, 0, 0}, {0, 0, 0}, 1, 0, 0.5},
+                      ScanDotCase{"left", {0, 1, 0}, {0, 0, 0}, 2, -1, 0},
+                      ScanDotCase{"right", {0, -1, 0}, {0, 0, 0}, 0.5, 0.25, 0},
+                      ScanDotCase{"behind", {-1, 0, 0}, {0, 0, 0}, 1, 0, -0.5},
+                      ScanDotCase{"beyond_the_range", {1, 0, 0}, {0, 0, 0}, 5, 0, 1},
+                      ScanDotCase{
+                          "from_a_laser_behind_the_body", {-1, 0, 0}, {-0.5, 0, 0}, 1, 0, -0.6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScanDots, RaysWithoutARangeMakeNoDot) {
+  auto dots = arena::view::scan_dots({1.0f}, {{1, 0, 0}, {0, 1, 0}}, {0, 0, 0}, 1.0);
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_NEAR(dots[0].ahead, 1, 1e-9);
+}
+
+// The plot's square sits at the right edge below the top right panel and above the bottom right
+// one, in every window size: it shrinks with the room, and is not drawn where too little is left.
+TEST(ScanPlotArea, StaysWithinTheWindowBetweenThePanels) {
+  for (int width : {1280, 640, 300, 200, 40})
+    for (int height : {800, 400, 200, 90, 10})
+      for (int panel_height : {0, 100, 300, 700}) {
+        mjrRect above = panel_height > 0 && panel_height < height
+                            ? mjrRect{width / 2, height - panel_height, width / 2, panel_height}
+                            : mjrRect{0, 0, 0, 0};
+        mjrRect below = {width - 100, 0, 100, 30};
+        mjrRect area = arena::view::scan_plot_area(width, height, above, below);
+        SCOPED_TRACE(::testing::Message() << width << "x" << height << " panel " << panel_height);
+        if (area.width == 0) {
+          // Hidden only when a square of the least side would not fit.
+          int top = above.height > 0 ? above.bottom : height;
+          EXPECT_TRUE(width / 4 < arena::view::scan_plot_min_side ||
+                      top - 30 - 2 * arena::view::scan_plot_gap < arena::view::scan_plot_min_side);
+          continue;
+        }
+        EXPECT_EQ(area.width, area.height);
+        EXPECT_GE(area.width, arena::view::scan_plot_min_side);
+        EXPECT_LE(area.width, arena::view::scan_plot_max_side);
+        EXPECT_EQ(area.left + area.width, width);
+        EXPECT_GE(area.bottom, below.bottom + below.height);
+        EXPECT_LE(area.bottom + area.height, above.height > 0 ? above.bottom : height);
+        // Every dot, even at the corners, lands inside.
+        for (double right : {-1.0, 1.0})
+          for (double ahead : {-1.0, 1.0}) {
+            auto pixel = arena::view::dot_pixel(area, {right, ahead});
+            EXPECT_GE(pixel[0], area.left);
+            EXPECT_LT(pixel[0], area.left + area.width);
+            EXPECT_GE(pixel[1], area.bottom);
+            EXPECT_LT(pixel[1], area.bottom + area.height);
+          }
+      }
+  EXPECT_EQ(arena::view::scan_plot_area(1280, 800, {900, 600, 380, 200}, {1180, 0, 100, 30}).width,
+            arena::view::scan_plot_max_side);
 }
 
 }  // namespace

@@ -382,6 +382,81 @@ TEST_F(ViewerWindow, ThePanelNamesEachDevicesValue) {
   EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
 }
 
+// The screenshot's pixels of the scan plot's dot colour (light cyan) inside the rectangle (left,
+// bottom, width, height from the window's bottom left corner), or in the whole window for none.
+int scan_dot_pixels(const arena::testing::Screenshot& shot, const nlohmann::json& rect) {
+  int left = 0, top = 0, right = shot.width, bottom = shot.height;
+  if (rect.is_array() && rect[2].get<int>() > 0) {
+    left = rect[0];
+    right = left + rect[2].get<int>();
+    bottom = shot.height - rect[1].get<int>();
+    top = bottom - rect[3].get<int>();
+  }
+  int count = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, shot.height); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, shot.width); ++x) {
+      const std::uint8_t* p = shot.rgb.data() + 3 * (static_cast<std::size_t>(y) * shot.width + x);
+      count += p[0] < 120 && p[1] > 190 && p[2] > 220;
+    }
+  return count;
+}
+
+// The followed robot's laser scan is plotted below its panel: the ray wall robot's nine rays end
+// 0.4 m behind it, within its laser's range of 1 m. A robot without a laser has no plot.
+TEST_F(ViewerWindow, PlotsTheFollowedRobotsLaserScan) {
+  auto world = arena::testing::source_directory() / "tests/worlds/ray_wall.xml";
+  auto arena = start(world, {"--duration", "0.3", "--speed", "max", "--hold"});
+  auto ended = wait_for([](const nlohmann::json& status) { return status["ended"] == true; });
+  EXPECT_EQ(ended["scan_plot"][2], 0);
+  auto before = arena::testing::take_screenshot(display_->name(), window_);
+  ASSERT_GT(before.width, 0);
+  EXPECT_EQ(scan_dot_pixels(before, nullptr), 0);
+  ASSERT_TRUE(press("Tab"));
+  auto status = wait_for([](const nlohmann::json& status) {
+    return status["scan_plot"].is_array() && status["scan_plot"][2].get<int>() > 0;
+  });
+  const nlohmann::json rect = status["scan_plot"];
+  const nlohmann::json& panel = status["top_right"]["rect"];
+  EXPECT_LE(rect[1].get<int>() + rect[3].get<int>(), panel[1].get<int>()) << status.dump();
+  EXPECT_EQ(rect[0].get<int>() + rect[2].get<int>(), status["window"][0].get<int>());
+  int frames = status["frames"];
+  wait_for([&](const nlohmann::json& status) { return status["frames"].get<int>() > frames + 1; });
+  auto shot = arena::testing::take_screenshot(display_->name(), window_);
+  int inside = scan_dot_pixels(shot, rect);
+  // Nine dots of three pixels square, some of them touching.
+  EXPECT_GE(inside, 9) << rect.dump();
+  EXPECT_EQ(scan_dot_pixels(shot, nullptr), inside) << "dots outside the plot";
+  // Behind the robot: in the plot's lower half, 0.4 of the way from its centre to its edge.
+  int side = rect[2], top = shot.height - rect[1].get<int>() - side, lowest = -1;
+  for (int y = top; y < top + side; ++y)
+    for (int x = rect[0].get<int>(); x < rect[0].get<int>() + side; ++x) {
+      const std::uint8_t* p = shot.rgb.data() + 3 * (static_cast<std::size_t>(y) * shot.width + x);
+      if (p[0] < 120 && p[1] > 190 && p[2] > 220) lowest = y;
+    }
+  double reach = 1.0 + 0.03;  // the laser's range and its offset from the body
+  EXPECT_NEAR(lowest - top - side / 2.0, (0.4 + 0.03) / reach * side / 2, 3);
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
+TEST_F(ViewerWindow, ARobotWithoutALaserHasNoScanPlot) {
+  auto arena = start(write_temporary("two.xml", two_robot_world), {"--paused"});
+  wait_for([](const nlohmann::json& status) { return status["held"] == true; });
+  ASSERT_TRUE(press("Tab"));
+  auto status = wait_for([](const nlohmann::json& status) {
+    return status["top_right"]["names"].get<std::string>().find("program") != std::string::npos;
+  });
+  int frames = status["frames"];
+  status = wait_for(
+      [&](const nlohmann::json& status) { return status["frames"].get<int>() > frames + 1; });
+  EXPECT_EQ(status["scan_plot"], nlohmann::json::array({0, 0, 0, 0}));
+  auto shot = arena::testing::take_screenshot(display_->name(), window_);
+  ASSERT_GT(shot.width, 0);
+  EXPECT_EQ(scan_dot_pixels(shot, nullptr), 0);
+  ASSERT_TRUE(press_closing("Escape"));
+  EXPECT_EQ(arena->wait_for_exit(), 0) << read_file(output_);
+}
+
 // How far down the window's right edge the top right panel reaches: the first row of the
 // screenshot's second column from the right that is not the panel's dark grey; -1 for none.
 int panel_end(const arena::testing::Screenshot& shot) {

@@ -223,8 +223,30 @@ void ViewerWindow::draw(const world::World& world, const Overlay& overlay) {
   corner(mjGRID_TOPRIGHT, overlay.top_right_names, overlay.top_right_values);
   corner(mjGRID_BOTTOMLEFT, overlay.bottom_left, "");
   corner(mjGRID_BOTTOMRIGHT, overlay.bottom_right_names, overlay.bottom_right_values);
+  draw_scan_plot(overlay.scan_plot);
   glfwSwapBuffers(window_);
   check_display();
+}
+
+void ViewerWindow::draw_scan_plot(const ScanPlot& plot) {
+  scan_plot_ = {};
+  if (!plot.shown) return;
+  scan_plot_ = scan_plot_area(drawn_size_[0], drawn_size_[1], panels_[1], panels_[3]);
+  const mjrRect& area = scan_plot_;
+  if (area.width <= 0) return;
+  mjr_rectangle(area, 0.12f, 0.12f, 0.12f, 1);
+  // A cross through the robot, and a notch at the top: ahead.
+  std::array<int, 2> centre = dot_pixel(area, {0, 0});
+  mjr_rectangle({area.left, centre[1], area.width, 1}, 0.35f, 0.35f, 0.35f, 1);
+  mjr_rectangle({centre[0], area.bottom, 1, area.height}, 0.35f, 0.35f, 0.35f, 1);
+  mjr_rectangle({centre[0] - 3, area.bottom + area.height - 3, 7, 3}, 0.8f, 0.8f, 0.8f, 1);
+  for (const PlotDot& dot : plot.dots) {
+    std::array<int, 2> at = dot_pixel(area, dot);
+    // Three pixels square, kept within the plot's square.
+    int left = std::clamp(at[0] - 1, area.left, area.left + area.width - 3);
+    int bottom = std::clamp(at[1] - 1, area.bottom, area.bottom + area.height - 3);
+    mjr_rectangle({left, bottom, 3, 3}, scan_dot_rgb[0], scan_dot_rgb[1], scan_dot_rgb[2], 1);
+  }
 }
 
 int ViewerWindow::text_lines() const {

@@ -15,6 +15,7 @@
 
 #include "arena/world/world.h"
 #include "display_watch.h"
+#include "scan_plot.h"
 #include "view_keys.h"
 
 struct GLFWwindow;
@@ -34,6 +35,7 @@ struct Overlay {
   std::string top_right_names, top_right_values;
   std::string bottom_left;  // one column
   std::string bottom_right_names, bottom_right_values;
+  ScanPlot scan_plot;  // below the top right panel
 };
 
 class ViewerWindow {
@@ -83,6 +85,8 @@ class ViewerWindow {
   // text): top left, top right, bottom left, bottom right.
   std::array<int, 2> size() const;
   const std::array<mjrRect, 4>& panels() const { return panels_; }
+  // Where the last frame drew the scan's plot (all 0 for none), as the panels.
+  const mjrRect& scan_plot_drawn() const { return scan_plot_; }
 
  private:
   static void on_key(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -90,6 +94,8 @@ class ViewerWindow {
   static void on_cursor(GLFWwindow* window, double x, double y);
   static void on_scroll(GLFWwindow* window, double x, double y);
   void pick(double x, double y);
+  // Draws the plot below the top right panel, where it fits (scan_plot_area), after the panels.
+  void draw_scan_plot(const ScanPlot& plot);
   void free_scene();
   // Marks the window lost when the display failed during the call just made.
   void check_display();
@@ -105,6 +111,7 @@ class ViewerWindow {
   bool scene_made_ = false;
   bool rays_ = false;
   std::array<mjrRect, 4> panels_{};
+  mjrRect scan_plot_{};
   std::array<int, 2> drawn_size_;
   std::vector<ViewCommand> commands_;
   int clicked_body_ = -1;

@@ -285,6 +285,7 @@ class WorldViewer : public world::RunWatcher {
     } else if (followed_ >= 0 && followed_ < world.robot_count()) {
       robot_panel(world, followed_, watch(followed_), room, overlay.top_right_names,
                   overlay.top_right_values);
+      overlay.scan_plot = robot_scan_plot(world, followed_, watch(followed_).scans);
     } else {
       robots_panel(world, measured_speed_, room, overlay.top_right_names, overlay.top_right_values);
     }
@@ -325,6 +326,8 @@ class WorldViewer : public world::RunWatcher {
     status["top_right"] = {{"names", shown_panel_.first},
                            {"values", shown_panel_.second},
                            {"rect", {panel.left, panel.bottom, panel.width, panel.height}}};
+    const mjrRect& plot = window_.scan_plot_drawn();
+    status["scan_plot"] = {plot.left, plot.bottom, plot.width, plot.height};
     host::write_whole_file(
         settings_.status,
         status.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n',
