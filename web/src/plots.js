@@ -76,7 +76,7 @@ export class Plots {
         }))],
       };
       const chart = new uPlot(options, [robot.times, ...plot.columns], box);
-      this.charts.push({ title: plot.title, axisLabel, chart });
+      this.charts.push({ title: plot.title, chart });
       this.place(chart);
     }
   }
@@ -121,7 +121,7 @@ export class Plots {
     const { chart } = found;
     return {
       heading: chart.root.parentElement.querySelector('.title').textContent,
-      axisLabel: found.axisLabel ?? '',
+      axisLabel: chart.axes[1].label ?? '',
       series: chart.series.slice(1).map((series, i) => ({ label: series.label, values: chart.data[i + 1] })),
     };
   }
