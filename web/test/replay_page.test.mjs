@@ -413,6 +413,10 @@ describe('a replay of the laser wall follower', () => {
     const held = await page.evaluate(() => JSON.parse(document.getElementById('arena-data').textContent)
       .lines.filter((line) => line.laser_scans?.laser).length);
     assert.equal(held, scanned.length);
+    // The scene gives the laser's shape, which places each range at its ray's angle.
+    const laser = await page.evaluate(() => JSON.parse(document.getElementById('arena-data').textContent)
+      .scene.robots.find((robot) => robot.name === 'robot').lasers?.laser);
+    assert.deepEqual(laser, { rays: scanned[0].laser_scans.laser.length, field_of_view: 2 * Math.PI, min_range: 0.03, max_range: 2 });
     // On a scan's line, between it and the next scan, and before the first.
     const k = Math.floor(scanned.length / 2);
     const cases = [[scanned[k].time, scanned[k]], [(scanned[k].time + scanned[k + 1].time) / 2, scanned[k]],
