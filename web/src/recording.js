@@ -3,7 +3,46 @@
 // number, a list of numbers, or a map of names to numbers or to lists of numbers.
 
 const knownFields = new Set(['time', 'robot', 'step', 'x', 'y', 'z', 'yaw', 'tilt', 'wheels', 'leds',
-  'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'end', 'console', 'bodies']);
+  'servos', 'ink', 'sent', 'received', 'contacts', 'stopped', 'end', 'console', 'bodies', 'poses',
+  'laser_scans', 'grippers']);
+
+// The sensors' readings, one plot per kind of device: its title, the unit of its value axis, and
+// the names of the elements of a reading that is a list (a series per element and device).
+// Angles that turn round (an inertial unit's) are unwrapped, as the heading is.
+const sensorKinds = [
+  { field: 'distance_sensors', title: 'Distance sensors', unit: 'sensor units' },
+  { field: 'light_sensors', title: 'Light sensors', unit: 'sensor units' },
+  { field: 'touch', title: 'Touch sensors', unit: '1 touching, 0 not' },
+  { field: 'laser_nearest', title: 'Laser nearest range', unit: 'm' },
+  { field: 'laser_nearest_bearings', title: 'Laser nearest bearing', unit: 'rad', angle: true },
+  { field: 'gps', title: 'GPS position', unit: 'm', elements: ['x', 'y', 'z'] },
+  { field: 'position_sensors', title: 'Joint position sensors', unit: 'rad, m for a slide' },
+  { field: 'inertial_units', title: 'Inertial units', unit: 'rad', elements: ['roll', 'pitch', 'yaw'], angle: true },
+  { field: 'accelerometers', title: 'Accelerometers', unit: 'm/s^2', elements: ['x', 'y', 'z'] },
+  { field: 'gyros', title: 'Gyros', unit: 'rad/s', elements: ['x', 'y', 'z'] },
+  { field: 'compasses', title: 'Compasses', unit: 'north vector', elements: ['x', 'y', 'z'] },
+];
+for (const { field } of sensorKinds) knownFields.add(field);
+
+// An angle's series without its jumps of a whole turn: each value moved by the turns that keep it
+// within half a turn of the one before (a heading that passes pi goes on to 3.2, not to -3.08).
+export function unwrapped(values) {
+  const out = [];
+  let previous = null, turns = 0;
+  for (const value of values) {
+    if (value === null) { out.push(null); continue; }
+    if (previous !== null) turns += Math.round((previous - value) / (2 * Math.PI));
+    out.push(value + 2 * Math.PI * turns);
+    previous = value;
+  }
+  return out;
+}
+
+// A field's name in words: "grippers" -> "Grippers", "wheel_slip" -> "Wheel slip".
+function inWords(key) {
+  const words = key.replace(/_/g, ' ');
+  return words.charAt(0).toUpperCase() + words.slice(1);
+}
 
 export function groupByRobot(lines) {
   const robots = new Map();
@@ -70,49 +109,84 @@ function bytes(messages) {
   return total;
 }
 
-// The plots of a robot: [{title, labels, columns}] where columns hold one value (or null) per line.
-// declared is the robot's entry of the scene, when the page has one: it says which signals the
-// robot has (a robot without wheels gets no wheel plot).
+// The plots of a robot: [{title, unit, labels, columns, raw}] where columns hold one value (or
+// null) per line; raw marks a plot the page shows only when asked (the parts' poses: seven raw
+// coordinates of each part). declared is the robot's entry of the scene, when the page has one:
+// it says which signals the robot has (a robot without wheels gets no wheel plot).
 export function signalsOf(robot, declared) {
   const lines = robot.lines;
   const plots = [];
   const column = (pick) => lines.map((line) => numberOr(pick(line)));
-  const add = (title, series) => {
+  // axis: the value axis's label, by default the unit.
+  const add = (title, unit, series, { raw = false, axis = unit } = {}) => {
     const kept = series.filter(([, values]) => values.some((value) => value !== null));
-    if (kept.length) plots.push({ title, labels: kept.map(([label]) => label), columns: kept.map(([, values]) => values) });
+    if (kept.length) plots.push({ title, unit, axis, raw, labels: kept.map(([label]) => label), columns: kept.map(([, values]) => values) });
   };
   if (declared?.wheels !== false)
-    add('Wheel speeds', [['left', column((l) => l.wheels?.[0])], ['right', column((l) => l.wheels?.[1])]]);
-  add('Servo positions', keysOf(lines, 'servos').map((key) => [key, column((l) => l.servos?.[key])]));
-  add('LEDs', keysOf(lines, 'leds').map((key) => [key, column((l) => l.leds?.[key])]));
-  add('Pen ink', ['red', 'green', 'blue', 'level'].map((label, i) => [label, column((l) => l.ink?.[i])]));
+    add('Wheel speeds', 'program units', [['left', column((l) => l.wheels?.[0])], ['right', column((l) => l.wheels?.[1])]]);
+  add('Servo positions', 'rad, m for a slide', keysOf(lines, 'servos').map((key) => [key, column((l) => l.servos?.[key])]));
+  add('LEDs', '1 on, 0 off', keysOf(lines, 'leds').map((key) => [key, column((l) => l.leds?.[key])]));
+  add('Pen ink', '0 to 1', ['red', 'green', 'blue', 'level'].map((label, i) => [label, column((l) => l.ink?.[i])]));
   if (lines.some((line) => line.sent || line.received))
-    add('Messages (bytes)', [['sent', column((l) => bytes(l.sent))], ['received', column((l) => bytes(l.received))]]);
-  add('Contacts', [['touching', column((l) => (Array.isArray(l.contacts) ? l.contacts.length : null))]]);
-  add('Position (m)', [['x', column((l) => l.x)], ['y', column((l) => l.y)], ['z', column((l) => l.z)]]);
-  add('Heading and tilt (rad)', [['yaw', column((l) => l.yaw)], ['tilt', column((l) => l.tilt)]]);
-  add('Loose bodies (m)', keysOf(lines, 'bodies').flatMap((name) =>
+    add('Messages', 'bytes', [['sent', column((l) => bytes(l.sent))], ['received', column((l) => bytes(l.received))]]);
+  add('Contacts', 'count', [['touching', column((l) => (Array.isArray(l.contacts) ? l.contacts.length : null))]]);
+  add('Position', 'm', [['x', column((l) => l.x)], ['y', column((l) => l.y)], ['z', column((l) => l.z)]]);
+  add('Heading and tilt', 'rad', [['yaw', unwrapped(column((l) => l.yaw))], ['tilt', column((l) => l.tilt)]]);
+  add('Gripper opening', 'm', keysOf(lines, 'grippers').map((key) => [key, column((l) => l.grippers?.[key]?.opening)]));
+  add('Loose bodies', 'm', keysOf(lines, 'bodies').flatMap((name) =>
     ['x', 'y', 'z'].map((axis, i) => [`${name} ${axis}`, column((l) => l.bodies?.[name]?.[i])])));
 
-  // Fields of later recordings (a gripper's readings, a touch sensor's): plotted by their name.
+  // The value axis of a kind's plot names its device when the robot has one of the kind.
+  for (const kind of sensorKinds) {
+    const devices = keysOf(lines, kind.field);
+    add(kind.title, kind.unit, devices.flatMap((device) => {
+      const pick = (i) => column((l) => (i === undefined ? l[kind.field]?.[device] : l[kind.field]?.[device]?.[i]));
+      const series = kind.elements ? kind.elements.map((element, i) => [`${device} ${element}`, pick(i)]) : [[device, pick()]];
+      return kind.angle ? series.map(([label, values]) => [label, unwrapped(values)]) : series;
+    }), { axis: devices.length === 1 ? `${devices[0]} (${kind.unit})` : kind.unit });
+  }
+
+  // Fields of later recordings: plotted by their name.
   const extra = [];
   const seen = new Set();
   for (const line of lines)
     for (const key of Object.keys(line)) if (!knownFields.has(key) && !seen.has(key)) { seen.add(key); extra.push(key); }
-  for (const key of extra) {
-    const sample = lines.find((line) => line[key] !== undefined)[key];
-    if (typeof sample === 'number' || typeof sample === 'boolean') add(key, [[key, column((l) => l[key])]]);
-    else if (Array.isArray(sample))
-      add(key, sample.map((_, i) => [`${key}[${i}]`, column((l) => (Array.isArray(l[key]) ? l[key][i] : null))]));
-    else if (sample && typeof sample === 'object')
-      add(key, keysOf(lines, key).flatMap((name) => {
-        // A device's list of numbers (an inertial unit's three angles) is a series per element.
-        const first = lines.find((line) => line[key]?.[name] !== undefined)[key][name];
-        if (!Array.isArray(first)) return [[name, column((l) => l[key]?.[name])]];
-        return first.map((_, i) => [`${name}[${i}]`, column((l) => (Array.isArray(l[key]?.[name]) ? l[key][name][i] : null))]);
-      }));
-  }
+  for (const key of extra) add(inWords(key), '', seriesOf(lines, key, column));
+
+  add('Part poses (raw x, y, z, qw, qx, qy, qz of each part)', 'm, quaternion', seriesOf(lines, 'poses', column), { raw: true });
   return plots;
+}
+
+// The series of a field the page plots as it comes: a number, a list of numbers, or a map of names
+// to numbers or to lists of numbers (a series per element).
+function seriesOf(lines, key, column) {
+  const sample = lines.find((line) => line[key] !== undefined)?.[key];
+  if (typeof sample === 'number' || typeof sample === 'boolean') return [[key, column((l) => l[key])]];
+  if (Array.isArray(sample))
+    return sample.map((_, i) => [`${key}[${i}]`, column((l) => (Array.isArray(l[key]) ? l[key][i] : null))]);
+  if (!sample || typeof sample !== 'object') return [];
+  return keysOf(lines, key).flatMap((name) => {
+    const first = lines.find((line) => line[key]?.[name] !== undefined)[key][name];
+    if (!Array.isArray(first)) return [[name, column((l) => l[key]?.[name])]];
+    return first.map((_, i) => [`${name}[${i}]`, column((l) => (Array.isArray(l[key]?.[name]) ? l[key][name][i] : null))]);
+  });
+}
+
+// A robot's laser scans: device name -> {times, scans}, the lines at which the laser took a scan
+// and its ranges then, in time order.
+export function laserScansOf(robot) {
+  const scans = new Map();
+  for (const line of robot.lines) {
+    if (!line.laser_scans || typeof line.laser_scans !== 'object') continue;
+    for (const [device, ranges] of Object.entries(line.laser_scans)) {
+      if (!Array.isArray(ranges)) continue;
+      let track = scans.get(device);
+      if (!track) scans.set(device, track = { times: [], scans: [] });
+      track.times.push(line.time);
+      track.scans.push(ranges);
+    }
+  }
+  return scans;
 }
 
 // The console lines of a robot: {time, text}, split at line ends.

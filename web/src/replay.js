@@ -6,8 +6,8 @@ import * as THREE from 'three';
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
 import 'uplot/dist/uPlot.min.css';
 import './style.css';
-import { bodyTracks, consoleOf, groupByRobot, indexAt, messagesOf, signalsOf } from './recording.js';
-import { Plots } from './plots.js';
+import { bodyTracks, consoleOf, groupByRobot, indexAt, laserScansOf, messagesOf, signalsOf } from './recording.js';
+import { Plots, ScanPlots } from './plots.js';
 import { buildScene, showBody, showRobot } from './scene.js';
 import { raysShown, setRaysShown } from './rays.js';
 
@@ -75,17 +75,48 @@ stages.built = performance.now();
 const camera = new THREE.PerspectiveCamera(40, 1, 0.01, 200);
 camera.up.set(0, 0, 1);
 const centre = world.bounds.getCenter(new THREE.Vector3());
-const extent = world.bounds.getSize(new THREE.Vector3()).length();
-camera.position.set(centre.x, centre.y - 0.9 * extent, centre.z + 1.1 * extent);
-let controls = null;
+// The view looks at the world from the south, above: it stands as far off as the window's shape
+// needs to take in every corner of the world's box, with a margin, whether the window is tall and
+// narrow or wide and short.
+const lookFrom = new THREE.Vector3(0, -0.9, 1.1).normalize();
+function fitCamera() {
+  const corners = [];
+  for (const x of [world.bounds.min.x, world.bounds.max.x])
+    for (const y of [world.bounds.min.y, world.bounds.max.y])
+      for (const z of [world.bounds.min.z, world.bounds.max.z]) corners.push(new THREE.Vector3(x, y, z).sub(centre));
+  const right = new THREE.Vector3().crossVectors(camera.up, lookFrom).normalize();
+  const up = new THREE.Vector3().crossVectors(lookFrom, right);
+  const margin = 0.9;
+  const tanY = Math.tan(THREE.MathUtils.degToRad(camera.fov / 2)) * margin, tanX = tanY * camera.aspect;
+  // A corner at q from the centre sits at depth d - q.lookFrom: it is in view once its sideways
+  // and upward offsets are within the depth times the half-view's tangents.
+  let distance = 0.05;
+  for (const q of corners) {
+    const along = q.dot(lookFrom);
+    distance = Math.max(distance, Math.abs(q.dot(right)) / tanX + along, Math.abs(q.dot(up)) / tanY + along);
+  }
+  camera.position.copy(centre).addScaledVector(lookFrom, distance);
+  camera.far = Math.max(200, 4 * distance);
+  camera.updateProjectionMatrix();
+  camera.lookAt(centre);
+}
+fitCamera();
+let controls = null, viewMoved = false;
 if (renderer) {
   controls = new OrbitControls(camera, canvas);
   controls.target.copy(centre);
   controls.update();
   controls.addEventListener('change', () => { dirty = true; });
+  // Once the user turns or moves the view, a new window shape keeps their view.
+  controls.addEventListener('start', () => { viewMoved = true; });
 }
 
 const plots = new Plots(element('plots'), 410);
+const scanPlots = new ScanPlots(element('scans'), 180);
+element('raw-plots').addEventListener('change', (event) => {
+  plots.showRaw = event.target.checked;
+  if (selected) select(selected);
+});
 let time = start, playing = false, speed = 1, dirty = true, selected = null;
 let frames = 0, firstFrameMs = null;
 let renderMs = 0, updateMs = 0; // time spent drawing frames, and moving the page to a new time
@@ -122,6 +153,7 @@ function select(name) {
   for (const item of element('robots').children) item.classList.toggle('selected', item.dataset.robot === name);
   element('selected-title').textContent = `${name}: ${robot.lines.length} steps`;
   plots.show(robot, signalsOf(robot, world.views.get(name)?.declared));
+  scanPlots.show(laserScansOf(robot), world.views.get(name)?.declared?.lasers);
   consoleEntries = consoleOf(robot);
   messageEntries = messagesOf(robot);
   fillList(element('console'), consoleEntries);
@@ -164,6 +196,7 @@ function update() {
   slider.value = String(time);
   clock.textContent = `${time.toFixed(3)} s / ${end.toFixed(3)} s${selected ? `, ${stepLabel(robots.get(selected))}` : ''}`;
   plots.setTime(time);
+  scanPlots.setTime(time, indexAt);
   markList(element('console'), consoleEntries);
   markList(element('messages'), messageEntries);
   dirty = true;
@@ -244,6 +277,10 @@ function resize() {
   renderer.setSize(width, height, false);
   camera.aspect = width / Math.max(height, 1);
   camera.updateProjectionMatrix();
+  if (!viewMoved) {
+    fitCamera();
+    controls?.update();
+  }
   dirty = true;
 }
 
@@ -324,6 +361,19 @@ window.arenaReplay = {
   plotTitles: () => plots.titles(),
   plotPoints: (title) => plots.points(title),
   plotValueLabels: (title) => plots.valueLabels(title),
+  plotShown: (title) => plots.shown(title),
+  showRawPlots: (on) => { element('raw-plots').checked = on; element('raw-plots').dispatchEvent(new Event('change')); },
+  scans: () => scanPlots.shownScans(),
+  // Where the corners of the world's box fall in the view: x and y from -1 to 1 across the canvas.
+  boundsInView: () => {
+    const { min, max } = world.bounds;
+    const corners = [];
+    for (const x of [min.x, max.x]) for (const y of [min.y, max.y]) for (const z of [min.z, max.z]) {
+      const point = new THREE.Vector3(x, y, z).project(camera);
+      corners.push([point.x, point.y]);
+    }
+    return corners;
+  },
   consoleLines: () => consoleEntries,
   messageLines: () => messageEntries,
   listedRobots: () => [...element('robots').children].map((item) => item.textContent),

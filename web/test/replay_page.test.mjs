@@ -49,6 +49,9 @@ runArena('replay', file('gripper_rigid.jsonl'), path.join(source, 'worlds/grippe
 // A laser: its nearest range, as the recording has it, among the plots.
 runArena('run', path.join(source, 'worlds/laser_wall_follower.xml'), '--duration', '2', '--quiet', '--record', file('laser.jsonl'),
   '--replay', file('laser.html'));
+// The scout with its sixteen distance sensors.
+runArena('run', path.join(source, 'worlds/braitenberg_scout.xml'), '--duration', '3', '--quiet', '--record', file('scout.jsonl'),
+  '--replay', file('scout.html'));
 // A robot without wheels (its plots show only what it has).
 runArena('run', path.join(source, 'tests/worlds/replay_shapes.xml'), '--duration', '1', '--quiet', '--replay', file('shapes.html'));
 // Sensors of three numbers and position sensors, recorded as maps of device names.
@@ -178,7 +181,7 @@ describe('a replay of the beacon world', () => {
       const message = line[field][0];
       assert.ok(shown.some((entry) => entry.time === line.time && entry.text.startsWith(field) && entry.text.includes(message.hex)),
         `${line.robot}'s ${field} ${message.hex} at ${line.time} s is not shown`);
-      assert.ok((await page.evaluate(() => window.arenaReplay.plotTitles())).includes('Messages (bytes)'));
+      assert.ok((await page.evaluate(() => window.arenaReplay.plotTitles())).includes('Messages'));
     }
     const printed = lines.find((line) => line.console?.length);
     assert.ok(printed, 'the run printed nothing');
@@ -355,17 +358,146 @@ describe('a replay of a robot that touches nothing', () => {
 });
 
 describe('a replay of the laser wall follower', () => {
+  const lines = readLines('laser.jsonl');
+  let page, problems;
+  before(async () => ({ page, problems } = await open('laser.html')));
+
   test('plots the nearest range of its laser at every recorded line from the first scan', async () => {
-    const { page, problems } = await open('laser.html');
     const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
-    assert.ok(titles.includes('laser_nearest'), titles.join(' | '));
-    const lines = readLines('laser.jsonl');
+    assert.ok(titles.includes('Laser nearest range'), titles.join(' | '));
     assert.ok(lines.filter((line) => line.laser_nearest?.laser !== undefined).length > 20);
-    // One series, the laser's, over every line of the robot.
-    const points = await page.evaluate(() => window.arenaReplay.plotPoints('laser_nearest'));
+    // One series, the laser's, over every line of the robot, its axis naming the laser and metres.
+    const points = await page.evaluate(() => window.arenaReplay.plotPoints('Laser nearest range'));
     assert.deepEqual(points, [lines.length]);
+    const shown = await page.evaluate(() => window.arenaReplay.plotShown('Laser nearest range'));
+    assert.equal(shown.axisLabel, 'laser (m)');
     assert.deepEqual(problems, []);
   });
+
+  test('the page holds the scans, and its polar plot shows the last scan at or before the slider\'s time', async () => {
+    const scanned = lines.filter((line) => Array.isArray(line.laser_scans?.laser));
+    assert.ok(scanned.length > 10, `${scanned.length} scans recorded`);
+    const held = await page.evaluate(() => JSON.parse(document.getElementById('arena-data').textContent)
+      .lines.filter((line) => line.laser_scans?.laser).length);
+    assert.equal(held, scanned.length);
+    // The scene gives the laser's shape, which places each range at its ray's angle.
+    const laser = await page.evaluate(() => JSON.parse(document.getElementById('arena-data').textContent)
+      .scene.robots.find((robot) => robot.name === 'robot').lasers?.laser);
+    assert.deepEqual(laser, { rays: scanned[0].laser_scans.laser.length, field_of_view: 2 * Math.PI, min_range: 0.03, max_range: 2 });
+    // On a scan's line, between it and the next scan, and before the first.
+    const k = Math.floor(scanned.length / 2);
+    const cases = [[scanned[k].time, scanned[k]], [(scanned[k].time + scanned[k + 1].time) / 2, scanned[k]],
+      [scanned.at(-1).time, scanned.at(-1)]];
+    for (const [t, expected] of cases) {
+      await page.evaluate((time) => window.arenaReplay.setTime(time), t);
+      const [scan] = await page.evaluate(() => window.arenaReplay.scans());
+      assert.equal(scan.device, 'laser');
+      assert.equal(scan.time, expected.time, `at ${t} s the plot shows the scan of ${scan.time} s`);
+      assert.deepEqual(scan.ranges, expected.laser_scans.laser);
+      assert.equal(scan.points, expected.laser_scans.laser.length);
+    }
+    if (scanned[0].time > lines[0].time) {
+      await page.evaluate((time) => window.arenaReplay.setTime(time), lines[0].time);
+      assert.equal((await page.evaluate(() => window.arenaReplay.scans()))[0].time, null);
+    }
+    assert.deepEqual(problems, []);
+  });
+
+  test('the polar plot is drawn beside the 3D view, its scan in it', async () => {
+    await page.evaluate((time) => window.arenaReplay.setTime(time), lines.at(-1).time);
+    const canvas = page.locator('#scans canvas[data-device="laser"]');
+    assert.ok(await canvas.isVisible(), 'no polar plot of the laser is shown');
+    const box = await canvas.boundingBox(), view = await page.locator('#view').boundingBox();
+    assert.ok(box.x >= view.x && box.x + box.width <= view.x + view.width && box.y >= view.y
+      && box.y + box.height <= view.y + view.height, `the plot at ${JSON.stringify(box)} is not on the view ${JSON.stringify(view)}`);
+    // Pixels of the scan's colour: the rays that met a wall.
+    const blue = await canvas.evaluate((element) => {
+      const pixels = element.getContext('2d').getImageData(0, 0, element.width, element.height).data;
+      let count = 0;
+      for (let i = 0; i < pixels.length; i += 4) if (pixels[i] < 80 && pixels[i + 1] > 80 && pixels[i + 1] < 140 && pixels[i + 2] > 150) ++count;
+      return count;
+    });
+    assert.ok(blue > 200, `${blue} pixels of the scan's colour`);
+    const title = await page.locator('#scans .title').textContent();
+    assert.match(title, /^Laser scan: laser \(m\), at \d/);
+  });
+
+  test('the raw poses plot is hidden until asked for, and labelled', async () => {
+    assert.ok(lines[0].poses, 'the recording has no poses');
+    const hidden = await page.evaluate(() => window.arenaReplay.plotTitles());
+    assert.ok(!hidden.some((title) => /pose/i.test(title)), hidden.join(' | '));
+    assert.match(await page.locator('label#raw-toggle').textContent(), /raw part poses/);
+    await page.locator('#raw-plots').check();
+    const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
+    const poses = titles.find((title) => /^Part poses/.test(title));
+    assert.ok(poses, titles.join(' | '));
+    const parts = Object.keys(lines[0].poses).length;
+    assert.equal((await page.evaluate((title) => window.arenaReplay.plotPoints(title), poses)).length, 7 * parts);
+    await page.locator('#raw-plots').uncheck();
+    assert.ok(!(await page.evaluate(() => window.arenaReplay.plotTitles())).includes(poses));
+  });
+});
+
+describe('a replay of the scout world', () => {
+  const lines = readLines('scout.jsonl');
+  let page, problems;
+  before(async () => ({ page, problems } = await open('scout.html')));
+
+  test('plots its distance sensors in one plot titled in words, a series per device, with their unit', async () => {
+    const devices = Object.keys(lines[0].distance_sensors ?? {});
+    assert.equal(devices.length, 16, `the recording reads ${devices.join(', ')}`);
+    const shown = await page.evaluate(() => window.arenaReplay.plotShown('Distance sensors'));
+    assert.ok(shown, (await page.evaluate(() => window.arenaReplay.plotTitles())).join(' | '));
+    assert.equal(shown.heading, 'Distance sensors (sensor units)');
+    assert.equal(shown.axisLabel, 'sensor units');
+    assert.deepEqual(shown.series.map((series) => series.label), devices);
+    for (const { label, values } of shown.series)
+      assert.deepEqual(values, lines.map((line) => line.distance_sensors[label]), `${label}'s series is not its readings`);
+  });
+
+  test('every plot is titled in words', async () => {
+    const headings = await page.locator('#plots .plot .title').allTextContents();
+    assert.ok(headings.length >= 5, headings.join(' | '));
+    for (const heading of headings) assert.match(heading, /^[A-Z][a-z]+( [a-zA-Z]+)*( \(.+\))?$/, heading);
+  });
+
+  // The scout starts facing west, its heading near pi, and passes it within a second.
+  test('the heading is plotted unwrapped: no neighbours more than pi apart', async () => {
+    const shown = await page.evaluate(() => window.arenaReplay.plotShown('Heading and tilt'));
+    const yaw = shown.series.find((series) => series.label === 'yaw').values;
+    const recorded = lines.map((line) => line.yaw);
+    assert.ok(recorded.some((value, k) => k > 0 && Math.abs(value - recorded[k - 1]) > Math.PI),
+      'the recorded heading never passes pi: the run shows no wrap');
+    yaw.forEach((value, k) => {
+      if (k > 0) assert.ok(Math.abs(value - yaw[k - 1]) <= Math.PI, `yaw jumps from ${yaw[k - 1]} to ${value} at line ${k}`);
+      const turns = (value - recorded[k]) / (2 * Math.PI);
+      assert.ok(Math.abs(turns - Math.round(turns)) < 1e-9, `yaw ${value} at line ${k} is not the recorded ${recorded[k]} and whole turns`);
+    });
+  });
+
+  test('loads without errors and fetches nothing', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+// The view takes in the whole world whatever the window's shape: a tall narrow one, a wide short
+// one, and one narrow enough to stack the plots below the view.
+describe('the 3D view frames the world in any window shape', () => {
+  for (const [width, height] of [[1100, 1400], [1600, 450], [560, 1000], [1280, 800]]) {
+    test(`${width} by ${height}`, async () => {
+      const page = await browser.newPage({ viewport: { width, height } });
+      await page.goto(pathToFileURL(file('scout.html')).href);
+      await page.waitForFunction(() => window.arenaReplay && window.arenaReplay.frames() > 0);
+      const canvas = await page.locator('#scene').boundingBox();
+      assert.ok(canvas.width > 200 && canvas.height > 200, `the view is ${canvas.width} by ${canvas.height}`);
+      const corners = await page.evaluate(() => window.arenaReplay.boundsInView());
+      for (const [x, y] of corners) assert.ok(Math.abs(x) <= 1 && Math.abs(y) <= 1, `a corner of the world is out of view at ${x}, ${y}`);
+      // Framed, not lost in the middle: the world spans most of the view across or up.
+      const span = (axis) => Math.max(...corners.map((c) => c[axis])) - Math.min(...corners.map((c) => c[axis]));
+      assert.ok(Math.max(span(0), span(1)) > 1.5, `the world spans ${span(0)} across and ${span(1)} up of 2`);
+      await page.close();
+    });
+  }
 });
 
 describe('a replay of a robot without wheels', () => {
@@ -373,7 +505,7 @@ describe('a replay of a robot without wheels', () => {
     const { page, problems } = await open('shapes.html');
     const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
     assert.ok(!titles.includes('Wheel speeds'), titles.join(' | '));
-    assert.ok(titles.includes('Position (m)'), titles.join(' | '));
+    assert.ok(titles.includes('Position'), titles.join(' | '));
     assert.deepEqual(problems, []);
   });
 });
@@ -384,11 +516,18 @@ describe('a replay of a robot with motion sensors', () => {
     const { page, problems } = await open('motion.html');
     await page.evaluate(() => window.arenaReplay.select('turner'));
     const titles = await page.evaluate(() => window.arenaReplay.plotTitles());
-    for (const title of ['position_sensors', 'inertial_units', 'gyros', 'compasses'])
+    for (const title of ['Joint position sensors', 'Inertial units', 'Gyros', 'Compasses'])
       assert.ok(titles.includes(title), titles.join(' | '));
     const steps = lines.length;
-    assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('gyros')), [steps, steps, steps]);
-    assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('position_sensors')), [steps, steps, steps]);
+    assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('Gyros')), [steps, steps, steps]);
+    assert.deepEqual(await page.evaluate(() => window.arenaReplay.plotPoints('Joint position sensors')), [steps, steps, steps]);
+    // Each kind's unit on its value axis, with the device's name where the robot has one of it.
+    const gyros = Object.keys(lines[0].gyros);
+    const gyro = await page.evaluate(() => window.arenaReplay.plotShown('Gyros'));
+    assert.equal(gyro.axisLabel, gyros.length === 1 ? `${gyros[0]} (rad/s)` : 'rad/s');
+    assert.deepEqual(gyro.series.map((series) => series.label), gyros.flatMap((name) => ['x', 'y', 'z'].map((axis) => `${name} ${axis}`)));
+    await page.evaluate(() => window.arenaReplay.select('resting'));
+    assert.equal((await page.evaluate(() => window.arenaReplay.plotShown('Accelerometers')))?.axisLabel, 'accelerometer (m/s^2)');
     assert.deepEqual(problems, []);
   });
 });

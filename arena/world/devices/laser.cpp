@@ -150,6 +150,14 @@ class Laser : public Device {
 
   const RaySight* ray_sight() const override { return &sight_; }
 
+  // The page draws a scan as the controller gets it: each range at its ray's angle.
+  void present(PageScene& scene) const override {
+    scene.robot()["lasers"][name()] = {{"rays", binding_.rays},
+                                       {"field_of_view", binding_.field_of_view},
+                                       {"min_range", binding_.min_range},
+                                       {"max_range", binding_.max_range}};
+  }
+
  private:
   void scan(const DeviceContext& context) {
     const mjtNum* origin = context.data->site_xpos + 3 * binding_.site;
