@@ -21,7 +21,7 @@ export function browserTests(what, prefix) {
     await browser?.close();
     rmSync(folder, { recursive: true, force: true });
   });
-  return { file, open: (name) => openPage(browser, file(name)) };
+  return { file, open: (name, viewport) => openPage(browser, file(name), viewport) };
 }
 
 export async function launchChromium(what) {
@@ -39,9 +39,9 @@ export async function launchChromium(what) {
   });
 }
 
-// Opens the page of the file once its first frame is drawn.
-export async function openPage(browser, path) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+// Opens the page of the file, in a window of the viewport's size, once its first frame is drawn.
+export async function openPage(browser, path, viewport = { width: 1280, height: 800 }) {
+  const page = await browser.newPage({ viewport });
   const problems = [];
   const url = pathToFileURL(path).href;
   page.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });

@@ -485,9 +485,7 @@ describe('a replay of the scout world', () => {
 describe('the 3D view frames the world in any window shape', () => {
   for (const [width, height] of [[1100, 1400], [1600, 450], [560, 1000], [1280, 800]]) {
     test(`${width} by ${height}`, async () => {
-      const page = await browser.newPage({ viewport: { width, height } });
-      await page.goto(pathToFileURL(file('scout.html')).href);
-      await page.waitForFunction(() => window.arenaReplay && window.arenaReplay.frames() > 0);
+      const { page } = await open('scout.html', { width, height });
       const canvas = await page.locator('#scene').boundingBox();
       assert.ok(canvas.width > 200 && canvas.height > 200, `the view is ${canvas.width} by ${canvas.height}`);
       const corners = await page.evaluate(() => window.arenaReplay.boundsInView());
