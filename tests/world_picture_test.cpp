@@ -255,7 +255,7 @@ std::string standing_robots_world(int robots) {
   return R"(<mujoco>
   <worldbody>
     <light directional="true" pos="0 0 3" dir="0 0 -1"/>
-    <geom name="floor" type="plane" size="2 2 0.1" rgba="0.8 0.8 0.8 1"/>
+    <geom name="floor" type="plane" size="20 20 0.1" rgba="0.8 0.8 0.8 1"/>
     <geom name="mat" type="box" size="0.8 0.8 0.001" rgba="0.8 0.8 0.8 1"/>
 )" + bodies +
          R"(  </worldbody>
@@ -267,8 +267,8 @@ std::string standing_robots_world(int robots) {
 }
 
 // The height in pixels of the legend's box in the picture's top right corner: the most rows, in
-// one of the picture's last columns, clearly darker than its top right pixel. In a column of the
-// box's right margin no text lightens any of its rows.
+// one of the picture's last columns, clearly darker than the plain floor at the top. In a column of
+// the box's right margin no text lightens any of its rows.
 int legend_box_height(int robots) {
   auto picture = write_temporary("legend.png", "");
   auto world = write_temporary("legend.xml", standing_robots_world(robots));
@@ -283,7 +283,9 @@ int legend_box_height(int robots) {
     const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
     return rgb[0] + rgb[1] + rgb[2];
   };
-  const int plain = brightness(0, 1023);
+  // The plain floor: at the top, between the time's box and the legend's (which may run the
+  // picture's height).
+  const int plain = brightness(0, 640);
   int tallest = 0;
   for (int column = 960; column < 1024; ++column) {
     int rows = 0;
@@ -300,6 +302,47 @@ TEST(WorldPicture, TheLegendsBoxFitsItsLines) {
   double line = (three - one) / 2.0;
   ASSERT_GT(line, 10) << "boxes of " << one << " and " << three << " pixels";
   EXPECT_LT(one, 1.9 * line) << "a box of " << one << " pixels for one line of " << line;
+}
+
+// The most rows of a legend's box in any corner a legend may take (top right, bottom right,
+// bottom left; the time holds the top left): rows clearly darker than the plain floor in one of
+// the picture's outermost columns on that side.
+int legend_rows_anywhere(int robots) {
+  auto picture = write_temporary("legend.png", "");
+  auto world = write_temporary("legend.xml", standing_robots_world(robots));
+  auto run = run_world(world, 0.2, false, "--picture '" + picture.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.errors;
+  auto raw = picture_pixels(picture);
+  if (raw.size() != 1024u * (1 + 3 * 1024)) {
+    ADD_FAILURE() << picture << " is not a 1024 x 1024 picture";
+    return 0;
+  }
+  auto brightness = [&raw](int row, int column) {
+    const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+    return rgb[0] + rgb[1] + rgb[2];
+  };
+  const int plain = brightness(0, 640);
+  auto dark_rows = [&](int column, int first_row) {
+    int rows = 0;
+    for (int row = first_row; row < 1024; ++row) rows += brightness(row, column) < plain - 60;
+    return rows;
+  };
+  int tallest = 0;
+  for (int column = 960; column < 1024; ++column) tallest = std::max(tallest, dark_rows(column, 0));
+  for (int column = 0; column < 64; ++column) tallest = std::max(tallest, dark_rows(column, 512));
+  return tallest;
+}
+
+// Thirty names would fill the picture's side over the robots: a legend of more than a few robots
+// counts them on one line.
+TEST(WorldPicture, TheLegendOfManyRobotsCountsThemOnOneLine) {
+  int one = legend_rows_anywhere(1), two = legend_rows_anywhere(2);
+  ASSERT_GT(two - one, 10) << "boxes of " << one << " and " << two << " pixels";
+  int many = legend_rows_anywhere(30);
+  EXPECT_GT(many, one / 2) << "no legend";
+  EXPECT_LT(many, (one + two) / 2) << "a box of " << many << " pixels: more than one line";
+  // A few are still named, a line each.
+  EXPECT_GT(legend_rows_anywhere(8), one + 6 * (two - one));
 }
 
 // The longest run of the path's strong blue in one row of the proximity robot's picture after

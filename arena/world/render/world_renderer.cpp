@@ -20,7 +20,7 @@ namespace {
 constexpr double path_pixels = 2.5;
 // A crowd's paths: in a world of more robots than crowd_robots, each path is drawn one pixel wide
 // and faint, so that where many went shows darker than where one did and the swarm's pattern
-// shows through; the legend then counts the robots instead of naming each.
+// shows through.
 constexpr int crowd_robots = 32;
 // A crowd's picture of a run longer than this draws, by default, only each path's last stretch.
 constexpr double crowd_whole_paths_seconds = 60;
@@ -28,6 +28,9 @@ constexpr double crowd_recent_path_seconds = 30;
 constexpr double crowd_path_pixels = 1;
 constexpr float crowd_path_level = 0.3f;
 constexpr double trail_pixels = 5;
+// A legend names each robot of a world of at most this many; the list of a larger one would stand
+// over the robots it names (thirty names fill a picture's side), and it counts them instead.
+constexpr int legend_named_robots = 8;
 constexpr double path_height = 0.0015;  // metres above the floor, under any pen trail
 constexpr double trail_height = 0.003;  // metres above the floor
 constexpr float trail_glow = 0.6f;      // emission, so that ink colours stay true under any light
@@ -351,6 +354,7 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
   SceneCanvas canvas(scene, pixel, shortest, strokes);
   const PathLook look = path_look(world);
   int listed = 0;  // robots in the legend
+  const bool named = world.robot_count() <= legend_named_robots;
   for (int i = 0; i < world.robot_count(); ++i) {
     const RobotBinding& robot = world.robot(i);
     const RobotRuntime& runtime = world.runtime(i);
@@ -376,7 +380,7 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
       add_failure_cross(world, robot.body, scene, pixel);
     // A line each, with no newline after the last: MuJoCo's overlay counts a line after it too,
     // and sizes its box for that empty line.
-    if (robot.body >= 0 && !look.crowd) {
+    if (robot.body >= 0 && named) {
       if (listed++ > 0) {
         legend_names += '\n';
         legend_values += '\n';
@@ -385,7 +389,7 @@ void add_robot_drawings(const World& world, mjvScene& scene, double pixel,
       legend_values += steps_label(runtime);
     }
   }
-  if (look.crowd) {
+  if (!named) {
     legend_names = fmt::format("{} robots", world.robot_count());
     legend_values.clear();
   }
