@@ -266,10 +266,9 @@ std::string standing_robots_world(int robots) {
 )";
 }
 
-// The height in pixels of the legend's box in the picture's top right corner: the most rows, in
-// one of the picture's last columns, clearly darker than the plain floor at the top. In a column of
-// the box's right margin no text lightens any of its rows.
-int legend_box_height(int robots) {
+// The picture of standing robots (standing_robots_world) after 0.2 s: the brightness (red +
+// green + blue) of each pixel, by row and column; empty when no 1024 x 1024 picture was made.
+std::vector<std::vector<int>> standing_robots_brightness(int robots) {
   auto picture = write_temporary("legend.png", "");
   auto world = write_temporary("legend.xml", standing_robots_world(robots));
   auto run = run_world(world, 0.2, false, "--picture '" + picture.string() + "'");
@@ -277,22 +276,36 @@ int legend_box_height(int robots) {
   auto raw = picture_pixels(picture);
   if (raw.size() != 1024u * (1 + 3 * 1024)) {
     ADD_FAILURE() << picture << " is not a 1024 x 1024 picture";
-    return 0;
+    return {};
   }
-  auto brightness = [&raw](int row, int column) {
-    const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
-    return rgb[0] + rgb[1] + rgb[2];
-  };
-  // The plain floor: at the top, between the time's box and the legend's (which may run the
-  // picture's height).
-  const int plain = brightness(0, 640);
+  std::vector<std::vector<int>> brightness(1024, std::vector<int>(1024));
+  for (int row = 0; row < 1024; ++row)
+    for (int column = 0; column < 1024; ++column) {
+      const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
+      brightness[row][column] = rgb[0] + rgb[1] + rgb[2];
+    }
+  return brightness;
+}
+
+// The most rows, from top up to bottom, in one of the columns from first up to last, clearly
+// darker than the plain floor at the top (between the time's box and the legend's, which may run
+// the picture's height). In a column of a box's outer margin no text lightens any of its rows.
+int darkest_column_rows(const std::vector<std::vector<int>>& brightness, int first, int last,
+                        int top, int bottom) {
+  if (brightness.empty()) return 0;
+  const int plain = brightness[0][640];
   int tallest = 0;
-  for (int column = 960; column < 1024; ++column) {
+  for (int column = first; column < last; ++column) {
     int rows = 0;
-    for (int row = 0; row < 512; ++row) rows += brightness(row, column) < plain - 60;
+    for (int row = top; row < bottom; ++row) rows += brightness[row][column] < plain - 60;
     tallest = std::max(tallest, rows);
   }
   return tallest;
+}
+
+// The height in pixels of the legend's box in the picture's top right corner.
+int legend_box_height(int robots) {
+  return darkest_column_rows(standing_robots_brightness(robots), 960, 1024, 0, 512);
 }
 
 TEST(WorldPicture, TheLegendsBoxFitsItsLines) {
@@ -305,32 +318,11 @@ TEST(WorldPicture, TheLegendsBoxFitsItsLines) {
 }
 
 // The most rows of a legend's box in any corner a legend may take (top right, bottom right,
-// bottom left; the time holds the top left): rows clearly darker than the plain floor in one of
-// the picture's outermost columns on that side.
+// bottom left; the time holds the top left).
 int legend_rows_anywhere(int robots) {
-  auto picture = write_temporary("legend.png", "");
-  auto world = write_temporary("legend.xml", standing_robots_world(robots));
-  auto run = run_world(world, 0.2, false, "--picture '" + picture.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.errors;
-  auto raw = picture_pixels(picture);
-  if (raw.size() != 1024u * (1 + 3 * 1024)) {
-    ADD_FAILURE() << picture << " is not a 1024 x 1024 picture";
-    return 0;
-  }
-  auto brightness = [&raw](int row, int column) {
-    const unsigned char* rgb = raw.data() + row * (1 + 3 * 1024) + 1 + 3 * column;
-    return rgb[0] + rgb[1] + rgb[2];
-  };
-  const int plain = brightness(0, 640);
-  auto dark_rows = [&](int column, int first_row) {
-    int rows = 0;
-    for (int row = first_row; row < 1024; ++row) rows += brightness(row, column) < plain - 60;
-    return rows;
-  };
-  int tallest = 0;
-  for (int column = 960; column < 1024; ++column) tallest = std::max(tallest, dark_rows(column, 0));
-  for (int column = 0; column < 64; ++column) tallest = std::max(tallest, dark_rows(column, 512));
-  return tallest;
+  auto brightness = standing_robots_brightness(robots);
+  return std::max(darkest_column_rows(brightness, 960, 1024, 0, 1024),
+                  darkest_column_rows(brightness, 0, 64, 512, 1024));
 }
 
 // Thirty names would fill the picture's side over the robots: a legend of more than a few robots
