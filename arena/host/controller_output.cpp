@@ -22,8 +22,8 @@ void ControllerOutput::start_reading() {
   close_write_ends();
 }
 
-ControllerOutput::Taken ControllerOutput::take(bool unfinished) {
-  return OutputHub::shared().take(id_, unfinished);
+ControllerOutput::Taken ControllerOutput::take(bool unfinished, bool gathered) {
+  return OutputHub::shared().take(id_, unfinished, gathered);
 }
 
 }  // namespace arena::host

@@ -32,8 +32,11 @@ class ControllerOutput {
 
   using Taken = OutputHub::Taken;
   // The lines written since the last take, and with unfinished (the program has ended) the last
-  // line without its end too; the next take counts a new step's lines.
-  Taken take(bool unfinished);
+  // line without its end too; the next take counts a new step's lines. gathered: gather() ran
+  // after the step came, and read what the program wrote before it.
+  Taken take(bool unfinished, bool gathered = false);
+  // Reads what every controller has written by now, in one look (OutputHub::gather).
+  static void gather() { OutputHub::shared().gather(); }
 
  private:
   void close_write_ends();

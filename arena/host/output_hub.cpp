@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <system_error>
 
 namespace arena::host {
@@ -213,26 +214,47 @@ void OutputHub::read_errors() {
   }
 }
 
+void OutputHub::read_ready(const epoll_event* events, int count, std::size_t most_of_a_pipe) {
+  for (int i = 0; i < count; ++i) {
+    if (events[i].data.u64 == error_key) {
+      read_errors();
+      continue;
+    }
+    auto found = sources_.find(events[i].data.u64);
+    if (found != sources_.end())
+      read_output(found->second, std::min(most_of_a_pipe, found->second.output_capacity));
+  }
+}
+
 void OutputHub::read_forever() {
   epoll_event events[64];
   for (;;) {
     int count = ::epoll_wait(epoll_, events, 64, -1);
     if (count < 0) continue;  // EINTR
     std::lock_guard lock(mutex_);
-    for (int i = 0; i < count; ++i) {
-      if (events[i].data.u64 == error_key) {
-        read_errors();
-        continue;
-      }
-      auto found = sources_.find(events[i].data.u64);
-      // A read each: a process that a controller started and that prints without end does not
-      // hold the lock for ever.
-      if (found != sources_.end()) read_output(found->second, read_chunk);
-    }
+    // A read each: a process that a controller started and that prints without end does not
+    // hold the lock for ever.
+    read_ready(events, count, read_chunk);
   }
 }
 
-OutputHub::Taken OutputHub::take(std::uint64_t controller, bool unfinished) {
+void OutputHub::gather() {
+  constexpr int most = 256;
+  epoll_event events[most];
+  std::lock_guard lock(mutex_);
+  // The descriptors are watched level-triggered: each that holds bytes is reported, however
+  // many of them the reading thread has been woken for, and each is read up to what its pipe
+  // holds. Bounded: a process that never stops printing does not hold the run.
+  for (std::size_t looks = 0; looks <= sources_.size() / most + 1; ++looks) {
+    int count = ::epoll_wait(epoll_, events, most, 0);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return;
+    read_ready(events, count, SIZE_MAX);
+    if (count < most) return;
+  }
+}
+
+OutputHub::Taken OutputHub::take(std::uint64_t controller, bool unfinished, bool gathered) {
   std::lock_guard lock(mutex_);
   auto found = sources_.find(controller);
   if (found == sources_.end()) return {};
@@ -240,8 +262,10 @@ OutputHub::Taken OutputHub::take(std::uint64_t controller, bool unfinished) {
   // What the controller wrote before its step came is in the collectors, in the pipe (which
   // holds at most its capacity: so much is read, and no more; what a process it started keeps
   // writing is left for later) or in the queue of standard error.
-  read_output(source, source.output_capacity);
-  read_errors();
+  if (!gathered) {
+    read_output(source, source.output_capacity);
+    read_errors();
+  }
   Taken taken{source.output.take(unfinished), source.error.take(unfinished)};
   source.output.start_step();
   source.error.start_step();

@@ -19,6 +19,8 @@
 #ifndef ARENA_HOST_OUTPUT_HUB_H
 #define ARENA_HOST_OUTPUT_HUB_H
 
+#include <sys/epoll.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -56,9 +58,13 @@ class OutputHub {
     CollectedLines output;
     CollectedLines error;
   };
+  // Reads, in one look at every controller's output, what all of them have written by now: a
+  // take of a controller whose step came before it then needs no read of its own.
+  void gather();
   // The lines the controller wrote since its last take, and with unfinished (it has ended) its
-  // last line without a line end too; the next take counts a new step's lines.
-  Taken take(std::uint64_t controller, bool unfinished);
+  // last line without a line end too; the next take counts a new step's lines. gathered: what it
+  // wrote before its step was read by a gather after the step came.
+  Taken take(std::uint64_t controller, bool unfinished, bool gathered = false);
 
   // The longest single write to standard error that a controller can make, in bytes.
   std::size_t max_error_write() const { return max_error_write_; }
@@ -74,6 +80,8 @@ class OutputHub {
   };
 
   void read_forever();
+  // Reads what each descriptor of the epoll events holds; called with mutex_ held.
+  void read_ready(const ::epoll_event* events, int count, std::size_t most_of_a_pipe);
   // Reads what the pipe holds now, most bytes at most; a pipe closed by every writer is closed
   // here too. Called with mutex_ held.
   void read_output(Source& source, std::size_t most);

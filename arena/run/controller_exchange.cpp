@@ -37,7 +37,7 @@ void ControllerExchange::watch(int robot, host::ControllerProcess& process) {
 }
 
 void ControllerExchange::unwatch(int robot, host::ControllerProcess& process) {
-  shares_[robot % shares_.size()]->unwatch(process.link_descriptor());
+  shares_[robot % shares_.size()]->unwatch(process.link_descriptor(), robot);
 }
 
 std::vector<ControllerExchange::Answer> ControllerExchange::exchange(
@@ -74,15 +74,17 @@ void ControllerExchange::serve_share(int share, const std::vector<std::size_t>& 
       }
     }
     waiting_at_[due[k]] = static_cast<int>(k);
-    wait.arm(processes[k]->link_descriptor(), due[k]);
+    wait.arm(due[k]);
     ++left;
   }
-  auto receive = [&](std::size_t k) {
+  // readable: the wait said the link has bytes, which are read at once.
+  auto receive = [&](std::size_t k, bool readable) {
     waiting_at_[due[k]] = -1;
     --left;
     std::vector<host::Received>& received = answers[k].received;
     for (;;) {
-      received.push_back(processes[k]->receive(deadline, /*interruptible=*/true));
+      received.push_back(processes[k]->receive(deadline, /*interruptible=*/true, readable));
+      readable = false;
       // Final calls: the link closes next.
       if (received.back().kind != host::Received::Kind::message || received.back().message.is_step)
         return;
@@ -92,11 +94,11 @@ void ControllerExchange::serve_share(int share, const std::vector<std::size_t>& 
     if (host::stop_requested() || host::Clock::now() >= deadline) {
       // What has not come by now is taken as it is: a stop, or a step that took too long.
       for (std::size_t k : places)
-        if (waiting_at_[due[k]] >= 0) receive(k);
+        if (waiting_at_[due[k]] >= 0) receive(k, false);
       return;
     }
     for (int robot : wait.wait(deadline))
-      if (waiting_at_[robot] >= 0) receive(static_cast<std::size_t>(waiting_at_[robot]));
+      if (waiting_at_[robot] >= 0) receive(static_cast<std::size_t>(waiting_at_[robot]), true);
   }
 }
 

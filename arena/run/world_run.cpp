@@ -338,8 +338,11 @@ class Run {
     // Decided once for the run: every controller waits alike, whatever the machine's load does
     // while they start.
     const std::uint32_t spin_microseconds = host::spin_allowance(world_.robot_count());
+    // A run that spins has a core for each controller and the host: one thread serves them, and
+    // more would spin on the controllers' cores.
     exchange_ = std::make_unique<ControllerExchange>(
-        exchange_threads(options_.threads, world_.robot_count()), world_.robot_count());
+        spin_microseconds > 0 ? 1 : exchange_threads(options_.threads, world_.robot_count()),
+        world_.robot_count());
     exchange_->set_spin(std::chrono::microseconds(spin_microseconds));
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
@@ -408,6 +411,8 @@ class Run {
       if (controllers_[due[k]].alive) processes[k] = controllers_[due[k]].process.get();
     std::vector<ControllerExchange::Answer> answers =
         exchange_->exchange(due, processes, states, deadline);
+    // What the programs wrote before their steps, read in one look for all.
+    host::ControllerOutput::gather();
     for (std::size_t k = 0; k < due.size(); ++k) {
       int i = due[k];
       if (!answers[k].unserved.empty())
@@ -427,7 +432,7 @@ class Run {
       case host::Received::Kind::message:
         take_calls(i, received.message.calls);
         if (!received.message.is_step) return;  // final calls: the link closes next
-        show_output(i, /*ended=*/false);
+        show_output(i, /*ended=*/false, /*gathered=*/true);
         controller.step_length = world_.step_length(i, received.message.ms);
         world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
         return;
@@ -499,8 +504,9 @@ class Run {
   // Shows what the robot's program wrote on its own standard output (as console lines) and
   // standard error (beside arena's reports) since its last step, after the step's console prints;
   // once it has ended, its last unfinished lines too. The robot's step is then over.
-  void show_output(int i, bool ended) {
-    host::ControllerOutput::Taken taken = controllers_[i].process->take_output(ended);
+  // gathered: the outputs were gathered after the step came (take_answers).
+  void show_output(int i, bool ended, bool gathered = false) {
+    host::ControllerOutput::Taken taken = controllers_[i].process->take_output(ended, gathered);
     const std::string& robot = world_.robot(i).name;
     if (!taken.error.lines.empty() || taken.error.dropped > 0) {
       hide_progress();
