@@ -17,6 +17,7 @@
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/program_locations.h"
+#include "arena/host/run_limits.h"
 #include "arena/host/spin_allowance.h"
 #include "arena/world/loading/engine_hooks.h"
 #include "arena/world/outputs/blind_sensors.h"
@@ -340,9 +341,10 @@ class Run {
     const std::uint32_t spin_microseconds = host::spin_allowance(world_.robot_count());
     // A run that spins has a core for each controller and the host: one thread serves them, and
     // more would spin on the controllers' cores.
-    exchange_ = std::make_unique<ControllerExchange>(
-        spin_microseconds > 0 ? 1 : exchange_threads(options_.threads, world_.robot_count()),
-        world_.robot_count());
+    const int threads =
+        spin_microseconds > 0 ? 1 : exchange_threads(options_.threads, world_.robot_count());
+    if (!fits_the_limits(found, threads)) return false;
+    exchange_ = std::make_unique<ControllerExchange>(threads, world_.robot_count());
     exchange_->set_spin(std::chrono::microseconds(spin_microseconds));
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
@@ -369,6 +371,23 @@ class Run {
       }
     }
     return true;
+  }
+
+  // The machine's limits hold the run's controllers and threads (raised where arena may), or the
+  // run is refused before any controller starts.
+  bool fits_the_limits(const std::vector<host::FoundProgram>& found, int threads) {
+    host::RunNeeds needs;
+    needs.controllers = world_.robot_count();
+    for (const host::FoundProgram& program : found)
+      if (host::is_python_program(program.executable)) ++needs.python_controllers;
+    // A trace holds a file open for each controller.
+    needs.descriptors_per_controller = options_.trace.empty() ? 2 : 3;
+    // The exchange's helpers, the reader of the outputs, the sensing helpers.
+    needs.host_threads = threads + static_cast<int>(WorkerPool::spare_cores());
+    std::string problem = host::prepare_limits(needs);
+    if (problem.empty()) return true;
+    report(problem);
+    return false;
   }
 
   // Serves every controller due now: all states first, so that they compute side by side, then
