@@ -122,25 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                   with(roomy(), [](MachineLimits& l) { l.memory_available = 4ll << 30; }), 0, ""}),
     arena::testing::case_name);
 
-// A world of helper robots of the lifecycle probe, each stepping in a loop.
-std::filesystem::path helpers_world(int robots) {
-  std::string texts;
-  for (int i = 0; i < robots; ++i)
-    texts += "<text name=\"robot:h" + std::to_string(i) +
-             "\" data=\"program=lifecycle_probe args=loop supervisor=true\"/>\n";
-  return arena::testing::write_temporary("helpers.xml", R"(<mujoco model="helpers">
-  <option timestep="0.004"/>
-  <worldbody><geom name="floor" type="plane" size="1 1 0.1"/></worldbody>
-  <custom>
-)" + texts + R"(  </custom>
-</mujoco>
-)");
-}
-
 // Run with a hard limit of 300 open files, which arena may not raise: 200 controllers need more,
 // and none starts.
 TEST(RunLimitsOfTheMachine, RefuseARunBeyondTheOpenFilesBeforeAnyControllerStarts) {
-  auto world = helpers_world(200);
+  auto world = arena::testing::probe_helpers_world(200, "loop", "h");
   auto directory = arena::testing::fresh_directory("arena-limits");
   auto errors = directory / "err.txt", console = directory / "out.txt";
   std::string command =

@@ -24,17 +24,7 @@ using arena::testing::read_file;
 // A world of 24 robots of the lifecycle probe that print, each step, with robot_console_printf,
 // printf and on standard error.
 std::filesystem::path printing_world() {
-  std::string robots;
-  for (int i = 0; i < 24; ++i)
-    robots += "<text name=\"robot:p" + std::to_string(i) +
-              "\" data=\"program=lifecycle_probe args=printf supervisor=true\"/>\n";
-  return arena::testing::write_temporary("printers.xml", R"(<mujoco model="printers">
-  <option timestep="0.004"/>
-  <worldbody><geom name="floor" type="plane" size="1 1 0.1"/></worldbody>
-  <custom>
-)" + robots + R"(  </custom>
-</mujoco>
-)");
+  return arena::testing::probe_helpers_world(24, "printf", "p");
 }
 
 struct ThreadsCase {
