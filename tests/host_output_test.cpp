@@ -83,6 +83,24 @@ TEST(ControllerOutputs, TakeALongSingleWriteToStandardErrorWhole) {
   EXPECT_EQ(taken.error.lines[1].text, "done");
 }
 
+// Far more than the socket's queue holds, from several controllers at once: every line is
+// counted, none lost, and no writer waits for ever.
+TEST(ControllerOutputs, LoseNothingOfAFloodOfStandardError) {
+  auto folder = fresh_directory("arena-outputs");
+  std::vector<std::unique_ptr<ControllerProcess>> processes;
+  for (int i = 0; i < 4; ++i)
+    processes.push_back(start_script(folder, "seq 1 200000 >&2; seq 1 1000"));
+  for (auto& process : processes) {
+    auto end = process->reap(arena::host::deadline_after(std::chrono::seconds(20)));
+    EXPECT_TRUE(end.clean()) << end.describe();
+    auto taken = process->take_output(/*ended=*/true);
+    ASSERT_EQ(taken.error.lines.size(), arena::host::console_step_lines);
+    EXPECT_EQ(taken.error.lines.size() + taken.error.dropped, 200000u);
+    EXPECT_EQ(taken.error.lines.back().text, "100");
+    EXPECT_EQ(taken.output.lines.size() + taken.output.dropped, 1000u);
+  }
+}
+
 TEST(ControllerOutputs, CostTheHostNoThreadAndAtMostTwoDescriptorsEach) {
   auto folder = fresh_directory("arena-outputs");
   constexpr int controllers = 40;
