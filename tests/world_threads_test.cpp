@@ -27,11 +27,17 @@ std::filesystem::path printing_world() {
   return arena::testing::probe_helpers_world(24, "printf", "p");
 }
 
+// A world of 12 robots of the lifecycle probe that step twice, print and then crash.
+std::filesystem::path crashing_world() {
+  return arena::testing::probe_helpers_world(12, "crash", "c");
+}
+
 struct ThreadsCase {
   std::string name;
   std::filesystem::path (*world)();
   double duration;
   std::string arguments;
+  int exit_code = 0;
 };
 
 void PrintTo(const ThreadsCase& c, std::ostream* out) {
@@ -66,8 +72,8 @@ TEST_P(RunThreads, WriteTheSameRunWithOneThreadAndWithEight) {
   const ThreadsCase& c = GetParam();
   Written one = run_with_threads(c, 1);
   Written eight = run_with_threads(c, 8);
-  ASSERT_EQ(one.exit_code, 0) << one.errors;
-  EXPECT_EQ(eight.exit_code, 0) << eight.errors;
+  ASSERT_EQ(one.exit_code, c.exit_code) << one.errors;
+  EXPECT_EQ(eight.exit_code, c.exit_code) << eight.errors;
   EXPECT_FALSE(one.traces.empty());
   EXPECT_EQ(one.console, eight.console);
   EXPECT_EQ(one.errors, eight.errors);
@@ -82,7 +88,8 @@ std::filesystem::path swarm() {
 INSTANTIATE_TEST_SUITE_P(Worlds, RunThreads,
                          ::testing::Values(ThreadsCase{"swarm_of_forty", swarm, 3,
                                                        "--set copies:robot.count=40"},
-                                           ThreadsCase{"printers", printing_world, 1, ""}),
+                                           ThreadsCase{"printers", printing_world, 1, ""},
+                                           ThreadsCase{"crashing", crashing_world, 1, "", 1}),
                          arena::testing::case_name);
 
 }  // namespace
