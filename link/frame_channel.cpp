@@ -109,7 +109,7 @@ FrameChannel::Fill FrameChannel::fill_buffer(int flags) {
   }
 }
 
-FrameChannel::Wait FrameChannel::wait_for_bytes(Clock::time_point deadline) {
+FrameChannel::Wait FrameChannel::wait_for_bytes(Clock::time_point deadline, bool bytes_waiting) {
   Clock::time_point start = Clock::now();
   // Only a wait for a new frame tells how long the peer takes; the rest of a long frame does not.
   bool new_frame = begin_ == end_;
@@ -118,6 +118,10 @@ FrameChannel::Wait FrameChannel::wait_for_bytes(Clock::time_point deadline) {
     if (new_frame) wait_.waited(Clock::now() - start);
     return Wait::frame;
   };
+  if (bytes_waiting) {
+    Fill fill = fill_buffer(MSG_DONTWAIT);
+    if (fill != Fill::nothing_yet) return arrived(fill);
+  }
   AdaptiveWait::Plan plan = wait_.plan();
   if (plan.sleep > AdaptiveWait::Duration::zero()) {
     Clock::time_point wake = std::min(deadline, start + plan.sleep);
@@ -157,13 +161,15 @@ std::optional<Frame> FrameChannel::receive() {
   }
 }
 
-FrameChannel::Wait FrameChannel::receive_until(Clock::time_point deadline, Frame& frame) {
+FrameChannel::Wait FrameChannel::receive_until(Clock::time_point deadline, Frame& frame,
+                                               bool readable) {
   for (;;) {
     if (std::optional<Frame> complete = buffered_frame()) {
       frame = std::move(*complete);
       return Wait::frame;
     }
-    Wait wait = wait_for_bytes(deadline);
+    Wait wait = wait_for_bytes(deadline, readable);
+    readable = false;
     if (wait != Wait::frame) return wait;
   }
 }

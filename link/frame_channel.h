@@ -46,8 +46,9 @@ class FrameChannel {
   // What a wait for a frame with a deadline came to.
   enum class Wait { frame, closed, timed_out };
   // Waits for the next frame until deadline; a frame, if one came, goes into frame. Throws
-  // WireError on a bad frame.
-  Wait receive_until(Clock::time_point deadline, Frame& frame);
+  // WireError on a bad frame. readable: the socket is known to hold bytes (an epoll said so):
+  // they are read at once, without a wait first.
+  Wait receive_until(Clock::time_point deadline, Frame& frame, bool readable = false);
 
   int fd() const { return fd_; }
   void close();
@@ -61,9 +62,9 @@ class FrameChannel {
   // Reads what the socket has into the buffer; with MSG_DONTWAIT in flags, nothing_yet when it
   // has nothing.
   Fill fill_buffer(int flags);
-  // Waits for bytes as the adaptive wait plans, until deadline; the frame is still to be taken
-  // from the buffer when it returns Wait::frame.
-  Wait wait_for_bytes(Clock::time_point deadline);
+  // Waits for bytes as the adaptive wait plans, until deadline (reading at once first when bytes
+  // are waiting); the frame is still to be taken from the buffer when it returns Wait::frame.
+  Wait wait_for_bytes(Clock::time_point deadline, bool bytes_waiting = false);
 
   AdaptiveWait wait_;
 

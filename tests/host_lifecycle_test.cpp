@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -232,6 +233,20 @@ TEST(DieFunction, AStepInsideTheDieFunctionIsRecordedAndReturnsAtOnce) {
   EXPECT_EQ(lines.back(), "die stepped");
 }
 
+// The lines "[descriptors] fd N TARGET" of descriptors above standard error (standard error
+// itself is a socket of arena's, which a process the controller starts shares).
+std::string descriptors_above_standard_error(const std::string& console) {
+  std::istringstream lines(console);
+  std::string line, found;
+  const std::string mark = "[descriptors] fd ";
+  while (std::getline(lines, line)) {
+    std::size_t at = line.find(mark);
+    if (at == std::string::npos) continue;
+    if (std::atoi(line.c_str() + at + mark.size()) > 2) found += line + "\n";
+  }
+  return found;
+}
+
 TEST(ControllerChildren, InheritNeitherTheLinkNorArenasFiles) {
   auto directory = fresh_directory("arena-lifecycle");
   auto trace = directory / "trace.jsonl";
@@ -241,14 +256,15 @@ TEST(ControllerChildren, InheritNeitherTheLinkNorArenasFiles) {
                         trace.string() + "' 2> '" + errors.string() + "'";
   ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << read_file(errors);
   std::string console = read_file(errors);
-  EXPECT_TRUE(contains(console, "[descriptors] fd ")) << console;
-  EXPECT_FALSE(contains(console, "socket:")) << console;
+  EXPECT_TRUE(contains(console, "[descriptors] fd 2 socket:")) << console;
+  EXPECT_FALSE(contains(descriptors_above_standard_error(console), "socket:")) << console;
   EXPECT_FALSE(contains(console, trace.string())) << console;
 
   auto world = arena::testing::run_world(probe_world("descriptors"), 0.2, true);
   EXPECT_EQ(world.exit_code, 0) << world.errors;
   EXPECT_FALSE(world.console_lines("descriptors").empty()) << world.console;
-  EXPECT_FALSE(contains(world.console, "socket:")) << world.console;
+  EXPECT_FALSE(contains(descriptors_above_standard_error(world.console), "socket:"))
+      << world.console;
   EXPECT_FALSE(contains(world.console, "record.jsonl")) << world.console;
 }
 

@@ -156,7 +156,7 @@ ControllerProcess::~ControllerProcess() {
   if (pid_ > 0 && !end_) reap_at_once();
 }
 
-Received ControllerProcess::receive(Clock::time_point deadline, bool interruptible) {
+Received ControllerProcess::receive(Clock::time_point deadline, bool interruptible, bool readable) {
   Received received;
   for (;;) {
     if (interruptible && stop_requested()) {
@@ -168,7 +168,8 @@ Received ControllerProcess::receive(Clock::time_point deadline, bool interruptib
     link::Frame frame;
     link::FrameChannel::Wait wait;
     try {
-      wait = channel_.receive_until(wait_end, frame);
+      wait = channel_.receive_until(wait_end, frame, readable);
+      readable = false;
     } catch (const link::WireError& error) {
       received.kind = Received::Kind::garbled;
       received.problem = error.what();
@@ -275,8 +276,8 @@ bool ControllerProcess::has_exited() const {
          info.si_pid == pid_;
 }
 
-ControllerOutput::Taken ControllerProcess::take_output(bool ended) {
-  ControllerOutput::Taken taken = output_->take(ended);
+ControllerOutput::Taken ControllerProcess::take_output(bool ended, bool gathered) {
+  ControllerOutput::Taken taken = output_->take(ended, gathered);
   if (python_)
     for (const ConsoleLine& line : taken.error.lines)
       if (line.text.starts_with(python_uncaught_prefix))

@@ -71,8 +71,9 @@ class ControllerProcess {
 
   // The controller's next message, waiting until deadline at most; a stop request ends the wait
   // early when interruptible. Its calls are checked against the limits of a controller (a message
-  // beyond them is Received::Kind::refused).
-  Received receive(Clock::time_point deadline, bool interruptible);
+  // beyond them is Received::Kind::refused). readable: the link is known to hold bytes (an epoll
+  // said so), which are read without a wait first.
+  Received receive(Clock::time_point deadline, bool interruptible, bool readable = false);
   // False when the controller has gone. Throws link::WireError when the state is too large for a
   // link frame (the controller is then still waiting for it).
   bool send_state(const link::StepState& state);
@@ -93,8 +94,9 @@ class ControllerProcess {
   ProcessEnd reap(Clock::time_point deadline);
 
   // What the program wrote on its standard output and error since the last take, as console
-  // lines; once it has ended, its last line without a line end too. Taken at each step.
-  ControllerOutput::Taken take_output(bool ended);
+  // lines; once it has ended, its last line without a line end too. Taken at each step;
+  // gathered: ControllerOutput::gather() ran after the step came (the take reads nothing itself).
+  ControllerOutput::Taken take_output(bool ended, bool gathered = false);
 
   // The type of the exception that ended a Python program, as the arena_controller package
   // reports it on standard error ("arena_controller: uncaught TYPE"), once that line has been

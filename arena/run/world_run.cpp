@@ -14,10 +14,10 @@
 #include "arena/files/line_output.h"
 #include "arena/files/pending_file.h"
 #include "arena/files/stop_request.h"
-#include "arena/host/answer_wait.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
 #include "arena/host/program_locations.h"
+#include "arena/host/run_limits.h"
 #include "arena/host/spin_allowance.h"
 #include "arena/world/loading/engine_hooks.h"
 #include "arena/world/outputs/blind_sensors.h"
@@ -31,6 +31,7 @@
 #include "arena/world/render/video.h"
 #include "arena/world/render/world_renderer.h"
 #include "arena/world/world.h"
+#include "controller_exchange.h"
 
 namespace arena::world {
 namespace {
@@ -132,7 +133,7 @@ class Run {
     // The controllers' first steps: reset and whatever runs before the first step, at time 0.
     std::vector<int> everyone(static_cast<std::size_t>(world_.robot_count()));
     for (int i = 0; i < world_.robot_count(); ++i) everyone[i] = i;
-    take_answers(everyone, [](int) {});
+    take_answers(everyone, nullptr, [](int) {});
     notices_.flush();
     capture_frames();
     watch();
@@ -338,8 +339,13 @@ class Run {
     // Decided once for the run: every controller waits alike, whatever the machine's load does
     // while they start.
     const std::uint32_t spin_microseconds = host::spin_allowance(world_.robot_count());
-    answers_.set_spin(std::chrono::microseconds(spin_microseconds));
-    waiting_at_.assign(controllers_.size(), -1);
+    // A run that spins has a core for each controller and the host: one thread serves them, and
+    // more would spin on the controllers' cores.
+    const int threads =
+        spin_microseconds > 0 ? 1 : exchange_threads(options_.threads, world_.robot_count());
+    if (!fits_the_limits(found, threads)) return false;
+    exchange_ = std::make_unique<ControllerExchange>(threads, world_.robot_count());
+    exchange_->set_spin(std::chrono::microseconds(spin_microseconds));
     for (int i = 0; i < world_.robot_count(); ++i) {
       const RobotBinding& robot = world_.robot(i);
       // A program runs in its own folder; a helper of the worlds, which has none, runs in the
@@ -358,7 +364,7 @@ class Run {
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;
-        answers_.watch(controllers_[i].process->link_descriptor(), i);
+        exchange_->watch(i, *controllers_[i].process);
       } catch (const host::LaunchError& error) {
         report("robot '" + robot.name + "': " + error.what());
         return false;
@@ -367,21 +373,35 @@ class Run {
     return true;
   }
 
+  // The machine's limits hold the run's controllers and threads (raised where arena may), or the
+  // run is refused before any controller starts.
+  bool fits_the_limits(const std::vector<host::FoundProgram>& found, int threads) {
+    host::RunNeeds needs;
+    needs.controllers = world_.robot_count();
+    for (const host::FoundProgram& program : found)
+      if (host::is_python_program(program.executable)) ++needs.python_controllers;
+    // A trace holds a file open for each controller.
+    needs.descriptors_per_controller = options_.trace.empty() ? 2 : 3;
+    // The exchange's helpers, the reader of the outputs, the sensing helpers.
+    needs.host_threads = threads + static_cast<int>(WorkerPool::spare_cores());
+    std::string problem = host::prepare_limits(needs);
+    if (problem.empty()) return true;
+    report(problem);
+    return false;
+  }
+
   // Serves every controller due now: all states first, so that they compute side by side, then
   // their answers in robot order. No physics moves in between: none sees time pass as it thinks.
+  // The states are made here, in robot order; only the link work is spread over threads.
   void serve(const std::vector<int>& due) {
     world_.sense(due);
+    std::vector<link::StepState> states;
+    states.reserve(due.size());
     for (int i : due) {
-      link::StepState state = world_.state_for(i);
-      if (options_.watcher) options_.watcher->served(i, state);
-      if (!controllers_[i].alive) continue;
-      try {
-        controllers_[i].process->send_state(state);
-      } catch (const link::WireError& error) {
-        stop_misbehaving(i, std::string("could not be served its step: ") + error.what());
-      }
+      states.push_back(world_.state_for(i));
+      if (options_.watcher) options_.watcher->served(i, states.back());
     }
-    take_answers(due, [this](int i) {
+    take_answers(due, &states, [this](int i) {
       if (record_ && world_.robot(i).body >= 0) record_line(i);
     });
   }
@@ -397,52 +417,29 @@ class Run {
     recorded_console_[i].clear();
   }
 
-  // Waits for the answers of the controllers due now, all at once, each taken from its link as
-  // it comes; their calls are applied in robot order all the same (then taken(i)), so that the
-  // run does not depend on which controller is quicker. Each has the step timeout from now.
-  void take_answers(const std::vector<int>& due, const std::function<void(int)>& taken) {
+  // Sends the controllers due now their states (unless states is null: their first steps), and
+  // waits for their answers, all at once, on the exchange's threads; their calls are applied in
+  // robot order (then taken(i)), so that the run does not depend on which controller is quicker
+  // or on how many threads wait. Each has the step timeout from now.
+  void take_answers(const std::vector<int>& due, const std::vector<link::StepState>* states,
+                    const std::function<void(int)>& taken) {
     const host::Clock::time_point deadline =
         host::deadline_after(std::chrono::duration<double>(options_.step_timeout));
-    std::vector<std::vector<host::Received>> answers(due.size());
-    std::vector<char> complete(due.size(), 0);
+    std::vector<host::ControllerProcess*> processes(due.size(), nullptr);
+    for (std::size_t k = 0; k < due.size(); ++k)
+      if (controllers_[due[k]].alive) processes[k] = controllers_[due[k]].process.get();
+    std::vector<ControllerExchange::Answer> answers =
+        exchange_->exchange(due, processes, states, deadline);
+    // What the programs wrote before their steps, read in one look for all.
+    host::ControllerOutput::gather();
     for (std::size_t k = 0; k < due.size(); ++k) {
       int i = due[k];
-      if (!controllers_[i].alive) {
-        complete[k] = 1;  // nothing to wait for
-        continue;
-      }
-      waiting_at_[i] = static_cast<int>(k);
-      answers_.arm(controllers_[i].process->link_descriptor(), i);
-    }
-    auto receive = [&](std::size_t k) {
-      int i = due[k];
-      waiting_at_[i] = -1;
-      complete[k] = 1;
-      for (;;) {
-        answers[k].push_back(controllers_[i].process->receive(deadline, /*interruptible=*/true));
-        const host::Received& received = answers[k].back();
-        // Final calls: the link closes next.
-        if (received.kind != host::Received::Kind::message || received.message.is_step) return;
-      }
-    };
-    std::size_t next = 0;
-    for (;;) {
-      for (; next < due.size() && complete[next]; ++next) {
-        for (const host::Received& received : answers[next]) take_answer(due[next], received);
-        if (answers[next].empty())  // a robot without a controller keeps its last pace
-          world_.scheduler().schedule(due[next],
-                                      world_.physics_step() + controllers_[due[next]].step_length);
-        taken(due[next]);
-      }
-      if (next == due.size()) return;
-      if (host::stop_requested() || host::Clock::now() >= deadline) {
-        // What has not come by now is taken as it is: a stop, or a step that took too long.
-        for (std::size_t k = next; k < due.size(); ++k)
-          if (!complete[k]) receive(k);
-        continue;
-      }
-      for (int i : answers_.wait(deadline))
-        if (waiting_at_[i] >= 0) receive(static_cast<std::size_t>(waiting_at_[i]));
+      if (!answers[k].unserved.empty())
+        stop_misbehaving(i, "could not be served its step: " + answers[k].unserved);
+      for (const host::Received& received : answers[k].received) take_answer(i, received);
+      if (answers[k].received.empty())  // a robot without a controller keeps its last pace
+        world_.scheduler().schedule(i, world_.physics_step() + controllers_[i].step_length);
+      taken(i);
     }
   }
 
@@ -454,7 +451,7 @@ class Run {
       case host::Received::Kind::message:
         take_calls(i, received.message.calls);
         if (!received.message.is_step) return;  // final calls: the link closes next
-        show_output(i, /*ended=*/false);
+        show_output(i, /*ended=*/false, /*gathered=*/true);
         controller.step_length = world_.step_length(i, received.message.ms);
         world_.scheduler().schedule(i, world_.physics_step() + controller.step_length);
         return;
@@ -526,8 +523,9 @@ class Run {
   // Shows what the robot's program wrote on its own standard output (as console lines) and
   // standard error (beside arena's reports) since its last step, after the step's console prints;
   // once it has ended, its last unfinished lines too. The robot's step is then over.
-  void show_output(int i, bool ended) {
-    host::ControllerOutput::Taken taken = controllers_[i].process->take_output(ended);
+  // gathered: the outputs were gathered after the step came (take_answers).
+  void show_output(int i, bool ended, bool gathered = false) {
+    host::ControllerOutput::Taken taken = controllers_[i].process->take_output(ended, gathered);
     const std::string& robot = world_.robot(i).name;
     if (!taken.error.lines.empty() || taken.error.dropped > 0) {
       hide_progress();
@@ -603,7 +601,7 @@ class Run {
                     world_.time(),
                     robot.body >= 0 ? "the robot stops, the others run on" : "the others run on"));
     controllers_[i].alive = false;
-    answers_.unwatch(controllers_[i].process->link_descriptor());
+    exchange_->unwatch(i, *controllers_[i].process);
     controllers_[i].process.reset();
     world_.stop(i);
     world_.mark_failed(i, how);
@@ -665,8 +663,7 @@ class Run {
   std::unique_ptr<VideoRecorder> video_;
   bool video_failed_ = false;  // reported as it happened
   std::vector<RobotController> controllers_;
-  host::AnswerWait answers_;     // the controllers' links, for one wait on all that are due
-  std::vector<int> waiting_at_;  // per robot: its place among those due now; -1: not waited for
+  std::unique_ptr<ControllerExchange> exchange_;  // the controllers' links, served side by side
   std::vector<std::vector<std::string>> recorded_console_;  // per robot, until its next line
   bool failed_ = false;
   std::string failure_;         // the first problem reported

@@ -45,6 +45,9 @@ struct RunOptions {
   bool quiet = false;                // no console lines and no progress line
   bool progress = false;     // a progress line on standard error (set when it is a terminal)
   double step_timeout = 10;  // wall-clock seconds a controller may take per step; 0: none
+  // Threads that serve the controllers their steps (controller_exchange.h); 0: as
+  // exchange_threads() chooses, by ARENA_THREADS or the processors arena may use.
+  int threads = 0;
   host::ProgramLocations locations;
   WorldParameters parameters;  // the seed and the command line's binding keys
   // When set, is told of every wheel control and supervisor move (see World::observe).

@@ -1,4 +1,5 @@
-// lifecycle_probe: a test controller whose robot name picks what it exercises.
+// lifecycle_probe: a test controller whose robot name (or first argument) picks what it
+// exercises.
 //
 //   "callback"  callback mode with a die function; prints at reset, each run and at the end
 //   "loop"      loop mode, step last, printing its pass number
@@ -77,7 +78,8 @@ static int overflow_stack(int depth) {
 
 // The descriptors that a child process holds, as its /proc/self/fd listing names their targets.
 static void print_child_descriptors(void) {
-  FILE* listing = popen("for f in /proc/$$/fd/*; do readlink \"$f\"; done", "r");
+  FILE* listing =
+      popen("for f in /proc/$$/fd/*; do echo \"${f##*/} $(readlink \"$f\")\"; done", "r");
   char line[512];
   while (listing && fgets(line, sizeof line, listing)) robot_console_printf("fd %s", line);
   if (listing) pclose(listing);
@@ -135,9 +137,11 @@ static int probe_supervisor(void) {
   for (;;) robot_step(64);
 }
 
-int main() {
+int main(int argc, char** argv) {
   robot_live(reset);
-  std::string name = robot_get_name();
+  // The behaviour is the robot's name, or the program's first argument where it has one (many
+  // robots of one behaviour).
+  std::string name = argc > 1 ? argv[1] : robot_get_name();
   if (name == "callback" || name == "hang_in_die" || name == "step_in_die") {
     robot_die(name == "callback" ? die : name == "hang_in_die" ? die_hanging : die_stepping);
     robot_run(run);

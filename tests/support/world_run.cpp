@@ -85,4 +85,19 @@ std::filesystem::path callback_world(const std::string& head, const std::string&
 )");
 }
 
+std::filesystem::path probe_helpers_world(int robots, const std::string& behaviour,
+                                          const std::string& prefix) {
+  std::string texts;
+  for (int i = 0; i < robots; ++i)
+    texts += "    <text name=\"robot:" + prefix + std::to_string(i) +
+             "\" data=\"program=lifecycle_probe args=" + behaviour + " supervisor=true\"/>\n";
+  return write_temporary(prefix + "helpers.xml", R"(<mujoco model="helpers">
+  <option timestep="0.004"/>
+  <worldbody><geom name="floor" type="plane" size="1 1 0.1"/></worldbody>
+  <custom>
+)" + texts + R"(  </custom>
+</mujoco>
+)");
+}
+
 }  // namespace arena::testing

@@ -43,6 +43,11 @@ std::filesystem::path shipped_world_with_copies(const std::string& name, const s
 std::filesystem::path callback_world(const std::string& head, const std::string& robot_position,
                                      const std::string& bodies);
 
+// Writes a world of robots helpers (no body: named PREFIX0, PREFIX1, ...), each a lifecycle probe
+// of the behaviour given (its first argument).
+std::filesystem::path probe_helpers_world(int robots, const std::string& behaviour,
+                                          const std::string& prefix);
+
 }  // namespace arena::testing
 
 #endif  // ARENA_TESTS_SUPPORT_WORLD_RUN_H
