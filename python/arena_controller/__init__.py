@@ -22,8 +22,10 @@ Two layers share the one library:
 See help(arena_controller.Robot) and help(arena_controller.flat), and docs/python.md.
 """
 
+from typing import TYPE_CHECKING
+
+from . import flat
 from .flat import *  # noqa: F401,F403 - the flat layer, as `from arena_controller import *` has it
-from .flat import __all__ as _flat_names
 from .errors import ArenaError, DeviceNotFound
 from .robot import Device, DeviceTable, Robot
 from .sensors import (Accelerometer, Camera, Compass, DistanceSensor, Gps, Gyro, InertialUnit,
@@ -34,5 +36,7 @@ from .supervisor import Node, Pose
 from .motions import Motion, MotionError
 
 # `from arena_controller import *` gives the flat layer's names, as it always has; the object
-# layer's are imported by name (from arena_controller import Robot).
-__all__ = list(_flat_names)
+# layer's are imported by name (from arena_controller import Robot). Hidden from mypy, whose 1.0
+# reads no __all__ made from another module's and would then see no names at all.
+if not TYPE_CHECKING:
+    __all__ = list(flat.__all__)

@@ -26,7 +26,7 @@ def run_program(path: str, arguments: list[str]) -> None:
     # The program's module is __main__, as a script's is, not this one.
     main = type(sys)("__main__")
     main.__file__ = path
-    main.__builtins__ = builtins
+    setattr(main, "__builtins__", builtins)
     main.__loader__ = importlib.machinery.SourceFileLoader("__main__", path)
     sys.modules["__main__"] = main
     exec(code, main.__dict__)

@@ -2,7 +2,7 @@
 call comes from the controller's thread (the flat layer's, which the library needs)."""
 
 import threading
-from typing import Any, Callable, Protocol
+from typing import Any, Callable, Protocol, Union
 
 from . import flat
 
@@ -22,17 +22,24 @@ def c_function(name: str) -> Callable[..., Any]:
     return _c[name]
 
 
-def milliseconds(what: str, ms: object) -> int:
+def milliseconds(what: Union[str, Callable[[], str]], ms: object) -> int:
+    """ms, checked to be a whole number of milliseconds; what names the call in the message
+    (a function that makes the name, so that a device's robot is named only when it is needed:
+    reading the name is a call that the trace would show)."""
     if isinstance(ms, bool) or not isinstance(ms, int):
-        raise TypeError(f"{what}: ms must be an int of milliseconds, not {type(ms).__name__}")
+        name = what if isinstance(what, str) else what()
+        raise TypeError(f"{name}: ms must be an int of milliseconds, not {type(ms).__name__}")
     if not 0 <= ms <= 2**31 - 1:
-        raise ValueError(f"{what}: ms {ms} is outside 0 .. {2**31 - 1}")
+        name = what if isinstance(what, str) else what()
+        raise ValueError(f"{name}: ms {ms} is outside 0 .. {2**31 - 1}")
     return ms
 
 
-def number(what: str, value: object) -> float:
+def number(what: Union[str, Callable[[], str]], value: object) -> float:
+    """value as a float, if it is a number; what names it in the message (or makes its name)."""
     if isinstance(value, bool) or not isinstance(value, (int, float)):
-        raise TypeError(f"{what} must be a number, not {type(value).__name__}")
+        name = what if isinstance(what, str) else what()
+        raise TypeError(f"{name} must be a number, not {type(value).__name__}")
     return float(value)
 
 
@@ -71,4 +78,4 @@ class SampledDevice(Device):
         """Samples the device every ms milliseconds of simulated time (0 stops it where the
         device allows)."""
         on_controller_thread(self._enable_name)
-        c_function(self._enable_name)(self.tag, milliseconds(self._what("enable"), ms))
+        c_function(self._enable_name)(self.tag, milliseconds(lambda: self._what("enable"), ms))

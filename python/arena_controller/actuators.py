@@ -39,8 +39,8 @@ class Wheels:
         unit = self.speed_unit
         units = []
         for side, speed in (("left", left), ("right", right)):
-            value = round(number(f"wheels of robot '{self.robot.name}': the {side} speed", speed)
-                          / unit)
+            value = round(number(lambda: f"wheels of robot '{self.robot.name}': the {side} speed",
+                                 speed) / unit)
             if not _UNITS[0] <= value <= _UNITS[1]:
                 raise ValueError(
                     f"wheels of robot '{self.robot.name}': the {side} speed {speed} rad/s is {value} "
@@ -81,7 +81,7 @@ class Servo(SampledDevice):
 
     def set_position(self, position: float) -> None:
         """Drives the servo to position."""
-        flat.servo_set_position(self.tag, number(self._what("set_position"), position))
+        flat.servo_set_position(self.tag, number(lambda: self._what("the position"), position))
 
     @property
     def position(self) -> float:
@@ -102,7 +102,7 @@ class Gripper(SampledDevice):
 
     def set_position(self, opening: float) -> None:
         """Drives the fingers to an opening of opening metres."""
-        flat.gripper_set_position(self.tag, number(self._what("set_position"), opening))
+        flat.gripper_set_position(self.tag, number(lambda: self._what("the opening"), opening))
 
     @property
     def position(self) -> float:

@@ -41,8 +41,12 @@ import sys
 import threading
 import traceback
 import types
+from typing import (Any, Callable, Iterable, Iterator, List, Optional, Sequence, Tuple, Type,
+                    TypeVar, Union, cast)
 
 from ._library import load_library
+
+F = TypeVar("F", bound=Callable[..., Any])
 
 __all__ = [
     # constants
@@ -99,15 +103,16 @@ _RunFunction = ctypes.CFUNCTYPE(ctypes.c_int)
 _DieFunction = ctypes.CFUNCTYPE(None)
 
 
-def _declare(name, result, *arguments):
+def _declare(name: str, result: Any, arguments: List[Any]) -> Any:
     function = getattr(_library, name)
     function.restype = result
-    function.argtypes = list(arguments)
+    function.argtypes = arguments
     return function
 
 
-_c = {}
-for _name, _result, _arguments in [
+_c: dict = {}
+# name, result type, argument types: as framework/controller.h declares each.
+_table: List[Tuple[str, Any, List[Any]]] = [
     ("robot_live", None, [_ResetFunction]),
     ("robot_run", None, [_RunFunction]),
     ("robot_die", None, [_DieFunction]),
@@ -181,8 +186,9 @@ for _name, _result, _arguments in [
     ("arena_unrecorded_device_name", _text, [_int]),
     ("arena_unrecorded_every_device_exists", _int, []),
     ("arena_step_or_end", _int, [_int]),
-]:
-    _c[_name] = _declare(_name, _result, *_arguments)
+]
+for _name, _result, _arguments in _table:
+    _c[_name] = _declare(_name, _result, _arguments)
 # Variadic: declared without argument types, called with a format and one text only.
 _c_console_printf = _library.robot_console_printf
 _c_console_printf.restype = None
@@ -201,7 +207,7 @@ _controller_thread_name = ""
 _claiming = threading.Lock()
 
 
-def _refuse_other_threads(function):
+def _refuse_other_threads(function: str) -> None:
     """Makes the calling thread the controller's when none is yet, else raises RuntimeError."""
     global _controller_ident, _controller_thread_name
     with _claiming:
@@ -216,21 +222,21 @@ def _refuse_other_threads(function):
         "first to call it): hand the work to that thread, with a queue.Queue for instance")
 
 
-def _on_controller_thread(function):
+def _on_controller_thread(function: str) -> None:
     if _get_ident() != _controller_ident:
         _refuse_other_threads(function)
 
 
-def _for_the_controller_thread(function):
+def _for_the_controller_thread(function: F) -> F:
     """function, refused to every thread but the controller's."""
     name = function.__name__
 
     @functools.wraps(function)
-    def call(*arguments, **keywords):
+    def call(*arguments: Any, **keywords: Any) -> Any:
         if _get_ident() != _controller_ident:
             _refuse_other_threads(name)
         return function(*arguments, **keywords)
-    return call
+    return cast(F, call)
 
 
 # ---- Checking what a program passes ------------------------------------------------------------
@@ -238,7 +244,7 @@ def _for_the_controller_thread(function):
 # by cutting it) raises here, naming the operation, and the library never sees it.
 
 
-def _integer(function, what, value, low, high):
+def _integer(function: str, what: str, value: object, low: int, high: int) -> int:
     if not isinstance(value, int):
         raise TypeError(f"{function}: {what} must be an int, not {type(value).__name__}")
     if not low <= value <= high:
@@ -246,21 +252,21 @@ def _integer(function, what, value, low, high):
     return value
 
 
-def _device(function, tag):
+def _device(function: str, tag: object) -> int:
     return _integer(function, "the device tag", tag, 0, 255)
 
 
-def _c_int(function, what, value):
+def _c_int(function: str, what: str, value: object) -> int:
     return _integer(function, what, value, -2**31, 2**31 - 1)
 
 
-def _number(function, what, value):
+def _number(function: str, what: str, value: object) -> float:
     if isinstance(value, bool) or not isinstance(value, (int, float)):
         raise TypeError(f"{function}: {what} must be a number, not {type(value).__name__}")
     return float(value)
 
 
-def _text_bytes(function, what, value):
+def _text_bytes(function: str, what: str, value: object) -> bytes:
     if isinstance(value, str):
         try:
             value = value.encode("utf-8")
@@ -276,11 +282,11 @@ def _text_bytes(function, what, value):
     return value
 
 
-def _decoded(text):
+def _decoded(text: Optional[bytes]) -> str:
     return text.decode("utf-8", "surrogateescape") if text is not None else ""
 
 
-def _callback(function, value):
+def _callback(function: str, value: object) -> Any:
     if value is not None and not callable(value):
         raise TypeError(f"{function}: the function must be callable or None, not "
                         f"{type(value).__name__}")
@@ -290,23 +296,23 @@ def _callback(function, value):
 # ---- Steps and callbacks -----------------------------------------------------------------------
 # Buffers that supervisor_field_get will write at the next step: held (and so kept in place) until
 # that step has passed.
-_pending_destinations = []
-_callbacks_kept = []  # the C function pointers that the library keeps
+_pending_destinations: List[Any] = []
+_callbacks_kept: List[Any] = []  # the C function pointers that the library keeps
 # Steps begun so far: what the library handed out for reading in one step (a laser's ranges) it
 # replaces in the next, and a LaserRanges of an earlier count no longer reads it.
 _steps_begun = 0
 
 
-def _step_begins():
+def _step_begins() -> None:
     global _steps_begun
     _steps_begun += 1
 
 
-def _step_passed():
+def _step_passed() -> None:
     del _pending_destinations[:]
 
 
-def _flush_output():
+def _flush_output() -> None:
     # What the program printed reaches the host's console with its step, as C's standard output
     # does (the library flushes that one itself).
     for stream in (sys.stdout, sys.stderr):
@@ -319,14 +325,14 @@ def _flush_output():
 _package_folder = os.path.dirname(os.path.abspath(__file__))
 
 
-def _is_own_frame(frame):
+def _is_own_frame(frame: types.FrameType) -> bool:
     """A frame of this package, or of runpy that starts it (python3 -m arena_controller)."""
     filename = frame.f_code.co_filename
     return (frame.f_globals.get("__name__") == "runpy" or
             os.path.dirname(os.path.abspath(filename)) == _package_folder)
 
 
-def _program_frames(trace):
+def _program_frames(trace: Optional[types.TracebackType]) -> Optional[types.TracebackType]:
     """trace without the package's own frames: an operation raises from the program's line that
     called it, as Python's built-in functions do, and a callback's traceback starts in the
     program."""
@@ -341,7 +347,8 @@ def _program_frames(trace):
     return rebuilt
 
 
-def _with_callers(trace, frame):
+def _with_callers(trace: Optional[types.TracebackType],
+                  frame: types.FrameType) -> Optional[types.TracebackType]:
     """trace, which starts in frame, led by the frames that called frame: the program's lines that
     called robot_run (or robot_step, whose die function raised), as if the exception had passed
     through them."""
@@ -352,11 +359,12 @@ def _with_callers(trace, frame):
     return trace
 
 
-def _report_uncaught(kind, value, trace):
+def _report_uncaught(kind: Type[BaseException], value: BaseException,
+                     trace: Optional[types.TracebackType]) -> None:
     """Shows an exception that ends the program: its traceback, then one line that arena reads to
     name the exception in its report of the controller's end."""
     seen = set()
-    chained = value
+    chained: Optional[BaseException] = value
     while chained is not None and id(chained) not in seen:
         seen.add(id(chained))
         if chained is not value:
@@ -369,7 +377,7 @@ def _report_uncaught(kind, value, trace):
 
 
 
-def _report_thread_exception(arguments):
+def _report_thread_exception(arguments: Any) -> None:
     """Shows an exception that ends a thread other than the controller's as Python does, with the
     program's frames only; the controller runs on."""
     if arguments.exc_type is SystemExit:
@@ -393,7 +401,7 @@ def install_program_hooks() -> None:
     threading.excepthook = _report_thread_exception
 
 
-def _end_with_exception():
+def _end_with_exception() -> None:
     """Shows the exception being handled as Python shows an uncaught one, and exits with status 1
     through C's exit, so that the library sends the calls made so far."""
     exception = sys.exc_info()[1]
@@ -408,7 +416,8 @@ def _end_with_exception():
             status = 1
     else:
         kind, value, trace = sys.exc_info()
-        _report_uncaught(kind, value, _with_callers(trace, sys._getframe(1)))
+        _report_uncaught(cast(Type[BaseException], kind), cast(BaseException, value),
+                         _with_callers(trace, sys._getframe(1)))
         status = 1
     _flush_output()
     _libc_exit(status)
@@ -437,7 +446,7 @@ def _libc_exit(status: int) -> None:
 _program_name = None  # the name's bytes, kept while the library may read them
 
 
-def _name_the_program(path):
+def _name_the_program(path: str) -> None:
     global _program_name
     name = os.path.basename(path)
     if not name:
@@ -460,14 +469,14 @@ def _name_a_script() -> None:
         _name_the_program(sys.argv[0])
 
 
-def _guarded(function, kind):
+def _guarded(function: Callable[[], Any], kind: Any) -> Any:
     """The C function pointer that calls function; an exception it raises ends the controller."""
     if kind is _RunFunction:
         # The library calls run first, then steps by what it returned, then calls it again: a step
         # has passed before every call but the first.
         first = True
 
-        def call():
+        def call() -> Any:
             nonlocal first
             if first:
                 first = False
@@ -485,7 +494,7 @@ def _guarded(function, kind):
             except BaseException:
                 _end_with_exception()
     else:
-        def call():
+        def call() -> Any:
             try:
                 function()
                 _flush_output()
@@ -499,27 +508,27 @@ def _guarded(function, kind):
 # ---- Lifecycle ---------------------------------------------------------------------------------
 
 
-def robot_live(reset):
+def robot_live(reset: Optional[Callable[[], None]]) -> None:
     """Registers the reset function and calls it before returning."""
     _callback("robot_live", reset)
-    _c["robot_live"](_guarded(reset, _ResetFunction) if reset else _ResetFunction())
+    _c["robot_live"](_guarded(reset, _ResetFunction) if reset else _ResetFunction())  # type: ignore[call-overload]
 
 
-def robot_run(run):
+def robot_run(run: Optional[Callable[[], int]]) -> None:
     """Calls run again and again, stepping the simulation by what each call returns. Never returns:
     when the host ends the program, the die function runs and the process exits. A null run
     (None) returns at once."""
     _callback("robot_run", run)
-    _c["robot_run"](_guarded(run, _RunFunction) if run else _RunFunction())
+    _c["robot_run"](_guarded(run, _RunFunction) if run else _RunFunction())  # type: ignore[call-overload]
 
 
-def robot_die(die):
+def robot_die(die: Optional[Callable[[], None]]) -> None:
     """Registers the function called when the host ends the controller."""
     _callback("robot_die", die)
-    _c["robot_die"](_guarded(die, _DieFunction) if die else _DieFunction())
+    _c["robot_die"](_guarded(die, _DieFunction) if die else _DieFunction())  # type: ignore[call-overload]
 
 
-def robot_step(ms):
+def robot_step(ms: int) -> int:
     """Returns once the simulation has advanced ms milliseconds. Returns 0."""
     _c_int("robot_step", "ms", ms)
     _flush_output()
@@ -544,24 +553,24 @@ def _step_or_end(ms: int) -> bool:
 # ---- Robot -------------------------------------------------------------------------------------
 
 
-def robot_get_device(name):
+def robot_get_device(name: Union[str, bytes]) -> int:
     """The tag of the robot's device of that name; 0 when it has none."""
     return _c["robot_get_device"](_text_bytes("robot_get_device", "the name", name))
 
 
-def robot_get_name():
+def robot_get_name() -> str:
     """The robot's name."""
     return _decoded(_c["robot_get_name"]())
 
 
-def robot_get_formated_string():
+def robot_get_formated_string() -> memoryview:
     """A writable buffer of formated_string_size bytes, the same on every call (a memoryview of
     the library's own buffer)."""
     address = _c["robot_get_formated_string"]()
     return memoryview((ctypes.c_char * formated_string_size).from_address(address)).cast("B")
 
 
-def robot_console_print(text):
+def robot_console_print(text: Union[str, bytes]) -> None:
     """Shows text on the simulator console; the text is copied before it returns."""
     _c["robot_console_print"](_text_bytes("robot_console_print", "the text", text))
 
@@ -578,7 +587,7 @@ _float_conversions = "eEfFgG"
 _exact_float_digits = 1100
 
 
-def _bounded_format(format, arguments):
+def _bounded_format(format: str, arguments: Sequence[Any]) -> str:
     """format % arguments as C's vsnprintf writes it into the library's buffer: conversion by
     conversion, each field's width and precision held to what can still show before the cut at
     formated_string_size - 1 characters, and nothing formatted past the cut. A field's first
@@ -588,7 +597,7 @@ def _bounded_format(format, arguments):
     cut = formated_string_size - 1
     pieces, length, next_argument, position = [], 0, 0, 0
 
-    def take():
+    def take() -> Any:
         nonlocal next_argument
         if next_argument >= len(arguments):
             raise TypeError("not enough arguments for format string")
@@ -645,7 +654,7 @@ def _bounded_format(format, arguments):
     return "".join(pieces)
 
 
-def robot_console_printf(format, *arguments):
+def robot_console_printf(format: Union[str, bytes], *arguments: Any) -> None:
     """Formats into the library's buffer (cut at 1023 characters) and shows it with
     robot_console_print. The format is C's printf format; Python's % operator applies it, one
     conversion at a time."""
@@ -661,7 +670,7 @@ def robot_console_printf(format, *arguments):
 # ---- Sensors -----------------------------------------------------------------------------------
 
 
-def _named(function, name, doc):
+def _named(function: F, name: str, doc: str) -> F:
     """function under the operation's name, also in Python's own errors (a wrong number of
     arguments names the code's name)."""
     function.__name__ = function.__qualname__ = name
@@ -673,18 +682,18 @@ def _named(function, name, doc):
     return function
 
 
-def _enable(name, doc):
+def _enable(name: str, doc: str) -> Callable[[int, int], None]:
     c_function = _c[name]
 
-    def enable(tag, ms):
+    def enable(tag: int, ms: int) -> None:
         c_function(_device(name, tag), _c_int(name, "ms", ms))
     return _named(enable, name, doc)
 
 
-def _tag_getter(name, doc):
+def _tag_getter(name: str, doc: str) -> Callable[[int], Any]:
     c_function = _c[name]
 
-    def get(tag):
+    def get(tag: int) -> Any:
         return c_function(_device(name, tag))
     return _named(get, name, doc)
 
@@ -726,7 +735,7 @@ camera_get_height = _tag_getter(
     "camera_get_height", "The camera's image height in pixels, known from the start; 0 for tag 0.")
 
 
-def camera_get_image(tag):
+def camera_get_image(tag: int) -> bytes:
     """The camera's latest image, sampled at the period camera_enable set, as bytes:
     camera_get_width(tag) x camera_get_height(tag) pixels of 3 bytes (red, green, blue), row by
     row from the top row down, each row from left to right. Black before the first sample. For
@@ -737,7 +746,7 @@ def camera_get_image(tag):
     return ctypes.string_at(address, size) if size > 0 else b""
 
 
-def camera_get_image_array(tag):
+def camera_get_image_array(tag: int) -> Any:
     """camera_get_image(tag) as a numpy array of height x width x 3 bytes (needs numpy). None for
     tag 0 or a device that is no camera: there is no image to hold, and that needs no numpy."""
     _device("camera_get_image_array", tag)
@@ -754,7 +763,7 @@ def camera_get_image_array(tag):
     return numpy.frombuffer(image, dtype=numpy.uint8).reshape(height, width, 3)
 
 
-def gps_get_matrix(tag):
+def gps_get_matrix(tag: int) -> List[float]:
     """The GPS pose as a 4 x 4 row-major homogeneous matrix: a list of 16 floats."""
     matrix = _c["gps_get_matrix"](_device("gps_get_matrix", tag))
     return [matrix[i] for i in range(16)]
@@ -772,7 +781,7 @@ laser_get_max_range = _tag_getter(
     "The laser's greatest range in metres, known from the start; 0 for tag 0.")
 
 
-def laser_get_ray_angle(tag, i):
+def laser_get_ray_angle(tag: int, i: int) -> float:
     """The direction of ray i (0 to laser_get_ray_count(tag) - 1), radians counter-clockwise
     about the laser site's z axis from its x axis: the direction the world casts that ray in (see
     controller.h). Known from the start; 0 for tag 0 and for an i outside 0 to the count - 1."""
@@ -787,12 +796,12 @@ class LaserRanges(collections.abc.Sequence):
     is no longer there; list(ranges) keeps a copy."""
     __slots__ = ("_floats", "_tag", "_step")
 
-    def __init__(self, floats, tag):
+    def __init__(self, floats: Any, tag: int) -> None:
         self._floats = floats
         self._tag = tag
         self._step = _steps_begun
 
-    def _readable(self):
+    def _readable(self) -> Any:
         _on_controller_thread("laser_get_ranges (reading its ranges)")
         if self._step != _steps_begun:
             passed = _steps_begun - self._step
@@ -802,25 +811,25 @@ class LaserRanges(collections.abc.Sequence):
                 "replaced since: call laser_get_ranges again in each step, or keep list(ranges)")
         return self._floats
 
-    def __len__(self):
+    def __len__(self) -> int:
         return len(self._readable())
 
-    def __getitem__(self, index):
+    def __getitem__(self, index: Any) -> Any:
         return self._readable()[index]  # a slice gives a list of floats, a copy
 
-    def __iter__(self):
+    def __iter__(self) -> Iterator[float]:
         return iter(self._readable()[:])
 
-    def tolist(self):
+    def tolist(self) -> List[float]:
         return self._readable()[:]
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         if self._step != _steps_begun:
             return f"<LaserRanges of laser {self._tag}, a scan of a step that has passed>"
         return f"LaserRanges({self._floats[:]!r})"
 
 
-def laser_get_ranges(tag):
+def laser_get_ranges(tag: int) -> "LaserRanges":
     """The ranges of the laser's latest scan, one float per ray in metres (see controller.h for
     the rays' angles), as a LaserRanges: a read-only sequence of the library's own floats, not a
     copy, which holds this step's scan until the next robot_step and raises RuntimeError when used
@@ -841,10 +850,10 @@ position_sensor_get_value = _tag_getter(
     "position_sensor_enable set; 0 before the first sample and for tag 0.")
 
 
-def _vector_getter(name, doc):
+def _vector_getter(name: str, doc: str) -> Callable[[int], List[float]]:
     c_function = _c[name]
 
-    def get(tag):
+    def get(tag: int) -> Any:
         values = c_function(_device(name, tag))
         return [values[0], values[1], values[2]]
     return _named(get, name, doc)
@@ -876,31 +885,31 @@ compass_get_values = _vector_getter(
 # ---- Actuators ---------------------------------------------------------------------------------
 
 
-def differential_wheels_set_speed(left, right):
+def differential_wheels_set_speed(left: int, right: int) -> None:
     """Sets the wheels' speeds, in wheel speed units (-32768 .. 32767)."""
     function = "differential_wheels_set_speed"
     _c[function](_integer(function, "the left speed", left, -32768, 32767),
                  _integer(function, "the right speed", right, -32768, 32767))
 
 
-def led_set(tag, state):
+def led_set(tag: int, state: int) -> None:
     """Switches the LED: 0 off, 1 on."""
     _c["led_set"](_device("led_set", tag), _c_int("led_set", "the state", state))
 
 
-def servo_set_position(tag, position):
+def servo_set_position(tag: int, position: float) -> None:
     """Drives the servo to position (radians, or metres for a linear servo)."""
     _c["servo_set_position"](_device("servo_set_position", tag),
                              _number("servo_set_position", "the position", position))
 
 
-def gripper_set_position(tag, position):
+def gripper_set_position(tag: int, position: float) -> None:
     """Drives the gripper's fingers to an opening of position metres."""
     _c["gripper_set_position"](_device("gripper_set_position", tag),
                                _number("gripper_set_position", "the position", position))
 
 
-def pen_set_ink_color(tag, red, green, blue, level):
+def pen_set_ink_color(tag: int, red: float, green: float, blue: float, level: float) -> None:
     """Sets the pen's ink colour (red, green, blue from 0 to 1) and level (0: the pen is up)."""
     function = "pen_set_ink_color"
     _c[function](_device(function, tag), _number(function, "red", red),
@@ -911,24 +920,24 @@ def pen_set_ink_color(tag, red, green, blue, level):
 # ---- Messages ----------------------------------------------------------------------------------
 
 
-def emitter_get_buffer(tag):
+def emitter_get_buffer(tag: int) -> memoryview:
     """A writable buffer of emitter_buffer_size bytes (a memoryview of the library's own);
     emitter_send transmits its first size bytes."""
     address = _c["emitter_get_buffer"](_device("emitter_get_buffer", tag))
     return memoryview((ctypes.c_char * emitter_buffer_size).from_address(address)).cast("B")
 
 
-def emitter_send(tag, size):
+def emitter_send(tag: int, size: int) -> None:
     """Transmits the first size bytes of the emitter's buffer."""
     _c["emitter_send"](_device("emitter_send", tag), _c_int("emitter_send", "the size", size))
 
 
-def receiver_get_buffer_size(tag):
+def receiver_get_buffer_size(tag: int) -> int:
     """Bytes of the message waiting during the current step; 0 when none."""
     return _c["receiver_get_buffer_size"](_device("receiver_get_buffer_size", tag))
 
 
-def receiver_get_buffer(tag):
+def receiver_get_buffer(tag: int) -> bytes:
     """The bytes of that message (empty when none waits)."""
     _device("receiver_get_buffer", tag)
     size = _c["arena_unrecorded_receiver_size"](tag)
@@ -945,15 +954,15 @@ class _Reference:
     __slots__ = ("_address", "name")
     made_by = ""
 
-    def __init__(self, address, name):
+    def __init__(self, address: Optional[int], name: str) -> None:
         self._address = address
         self.name = name
 
-    def __repr__(self):
+    def __repr__(self) -> str:
         return f"{type(self).__name__}({self.name!r})"
 
     @classmethod
-    def address_of(cls, function, reference):
+    def address_of(cls, function: str, reference: object) -> Optional[int]:
         """The address to hand C for reference (None for None); anything else raises."""
         if reference is None:
             return None
@@ -969,27 +978,27 @@ class NodeRef(_Reference):
     made_by = "supervisor_node_get_from_def"
 
 
-def _node(function, node):
+def _node(function: str, node: object) -> Optional[int]:
     return NodeRef.address_of(function, node)
 
 
-def _pose_field_count(function, mask):
+def _pose_field_count(function: str, mask: int) -> int:
     _c_int(function, "the mask", mask)
     return _c["arena_unrecorded_pose_field_count"](mask)
 
 
-def supervisor_node_get_from_def(name):
+def supervisor_node_get_from_def(name: Union[str, bytes]) -> "NodeRef":
     """The scene node of that DEF name (whether it exists is known after the next step)."""
     name_bytes = _text_bytes("supervisor_node_get_from_def", "the name", name)
     return NodeRef(_c["supervisor_node_get_from_def"](name_bytes), _decoded(name_bytes))
 
 
-def supervisor_node_was_found(node):
+def supervisor_node_was_found(node: Optional["NodeRef"]) -> int:
     """After the next step: nonzero when the DEF name matched a node."""
     return _c["supervisor_node_was_found"](_node("supervisor_node_was_found", node))
 
 
-def supervisor_field_get(node, mask, dest, ms):
+def supervisor_field_get(node: Optional["NodeRef"], mask: int, dest: Any, ms: int) -> None:
     """With mask 0x7F: by the next step, dest holds the node's 7 pose floats. dest is a writable
     buffer of floats (array.array('f', [0.0] * 7)) with room for the fields the mask selects, or
     None."""
@@ -1017,7 +1026,8 @@ def supervisor_field_get(node, mask, dest, ms):
     _c[function](address, mask, ctypes.addressof(held), ms)
 
 
-def supervisor_field_set(node, mask, source):
+def supervisor_field_set(node: Optional["NodeRef"], mask: int,
+                         source: Optional[Iterable[float]]) -> None:
     """With mask 0x7F: sets the node's pose from 7 floats (a sequence with one float per field the
     mask selects)."""
     function = "supervisor_field_set"
@@ -1048,33 +1058,33 @@ class MotionRef(_Reference):
     made_by = "mtn_new"
 
 
-def _motion(function, motion):
+def _motion(function: str, motion: object) -> Optional[int]:
     return MotionRef.address_of(function, motion)
 
 
-def mtn_new(path):
+def mtn_new(path: Union[str, bytes]) -> Optional["MotionRef"]:
     """A motion read from a file; None on failure, and mtn_get_error() says why."""
     path_bytes = _text_bytes("mtn_new", "the path", path)
     address = _c["mtn_new"](path_bytes)
     return MotionRef(address, _decoded(path_bytes)) if address else None
 
 
-def mtn_play(motion):
+def mtn_play(motion: Optional["MotionRef"]) -> None:
     """Starts the motion from the beginning."""
     _c["mtn_play"](_motion("mtn_play", motion))
 
 
-def mtn_is_over(motion):
+def mtn_is_over(motion: Optional["MotionRef"]) -> int:
     """Nonzero when not playing, also before the first play."""
     return _c["mtn_is_over"](_motion("mtn_is_over", motion))
 
 
-def mtn_delete(motion):
+def mtn_delete(motion: Optional["MotionRef"]) -> None:
     """Deletes the motion; a later call with it does nothing."""
     _c["mtn_delete"](_motion("mtn_delete", motion))
 
 
-def mtn_get_error():
+def mtn_get_error() -> str:
     """Why the last mtn_new failed."""
     return _decoded(_c["mtn_get_error"]())
 
@@ -1082,12 +1092,12 @@ def mtn_get_error():
 # ---- Random numbers ----------------------------------------------------------------------------
 
 
-def random_draw():
+def random_draw() -> int:
     """The next integer, from 0 to random_max."""
     return _c["random_draw"]()
 
 
-def random_seed(seed):
+def random_seed(seed: int) -> None:
     """Restarts the sequence from seed; the state before any seeding is that of seed 1."""
     _c["random_seed"](_integer("random_seed", "the seed", seed, 0, 2**32 - 1))
 

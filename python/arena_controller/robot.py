@@ -1,8 +1,7 @@
 """The robot: its name and time step, the step that says whether the run goes on, the loop of
 callbacks, and its devices by name."""
 
-import collections.abc
-from typing import Callable, Iterator, List, Optional, Type, TypeVar
+from typing import Callable, Iterator, List, Mapping, Optional, Type, TypeVar
 
 from . import flat
 from ._device import Device, c_function, milliseconds, on_controller_thread
@@ -29,7 +28,7 @@ def _known_devices() -> List[str]:
     return [_device_name(i).decode("utf-8", "surrogateescape") for i in range(_device_count())]
 
 
-class DeviceTable(collections.abc.Mapping):  # type: ignore[type-arg]
+class DeviceTable(Mapping[str, Device]):
     """The robot's devices by name: robot.devices["ds0"] is a Device (of no particular kind: the
     host names devices, not their kinds); `"ds0" in robot.devices`, len() and iteration read the
     names the host told of without a call that the trace shows."""

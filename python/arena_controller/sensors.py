@@ -157,7 +157,7 @@ class Laser(SampledDevice):
             return numpy.frombuffer(floats, dtype=numpy.float32).copy()
         copy = array.array("f")
         if not isinstance(floats, list):
-            copy.frombytes(bytes(floats))  # type: ignore[arg-type]
+            copy.frombytes(bytes(floats))
         return copy
 
     @property
