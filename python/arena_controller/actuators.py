@@ -67,9 +67,11 @@ class Led(Device):
         flat.led_set(self.tag, int(state))
 
     def on(self) -> None:
+        """Switches it on."""
         flat.led_set(self.tag, 1)
 
     def off(self) -> None:
+        """Switches it off."""
         flat.led_set(self.tag, 0)
 
 

@@ -821,6 +821,7 @@ class LaserRanges(collections.abc.Sequence):
         return iter(self._readable()[:])
 
     def tolist(self) -> List[float]:
+        """The ranges as a list of floats: a copy, which outlives the step."""
         return self._readable()[:]
 
     def __repr__(self) -> str:
