@@ -112,3 +112,16 @@ def test_pip_installs_the_package_into_a_fresh_virtual_environment(tmp_path: Pat
                           cwd=tmp_path, env=dict(env, VENV=str(venv)))
     assert done.returncode == 0, done.stderr
     assert done.stdout == "True True 32767\n"
+
+
+@needs_arena
+def test_the_project_that_arena_new_writes_passes_its_own_test(tmp_path: Path) -> None:
+    folder = tmp_path / "pyrobot"
+    subprocess.run([ARENA, "new", "controller", "pyrobot", "--lang", "python", "--dir",
+                    str(folder)], check=True, capture_output=True)
+    assert (folder / "test_pyrobot.py").exists()
+    done = subprocess.run([sys.executable, "-m", "pytest", "-q", "-p", "no:cacheprovider"],
+                          cwd=folder, capture_output=True, text=True, timeout=300,
+                          env=dict(os.environ, PYTHONPATH=str(SOURCE / "python")))
+    assert done.returncode == 0, done.stdout + done.stderr
+    assert "2 passed" in done.stdout
