@@ -255,3 +255,11 @@ def test_every_public_name_of_the_object_layer_has_a_docstring() -> None:
             if not getattr(attribute, "__doc__", None):
                 undocumented.append(f"{name}.{member}")
     assert undocumented == []
+
+
+def test_the_avoider_in_the_docs_is_the_example_that_the_tests_run() -> None:
+    from pathlib import Path
+    source = Path(__file__).resolve().parents[2]
+    doc = (source / "docs/python.md").read_text()
+    block = doc.split("```python\n", 1)[1].split("```", 1)[0]
+    assert block == (source / "examples/python/laser_avoider.py").read_text()
