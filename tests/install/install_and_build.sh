@@ -242,7 +242,15 @@ case "$extra_flags" in
   "$system_python" -m venv --system-site-packages "$work/venv" || fail "python3 -m venv failed"
   "$work/venv/bin/python" -m pip install --quiet --no-build-isolation --no-index "$work/python_source" \
     >"$work/pip.txt" 2>&1 || fail "pip install of $source_copy failed: $(cat "$work/pip.txt")"
-  (unset ARENA_CONTROLLER_LIBRARY PYTHONPATH && cd "$work" && "$work/venv/bin/python" -c \
+  # The path recorded is the install's own; an unpacked package's is where the package installs it
+  # (/usr/...), found here under the folder it was unpacked into, which the variable then names.
+  recorded=$(sed -n 's/^ABSOLUTE_PATH = "\(.*\)"$/\1/p' "$source_copy/arena_controller/_installed_library.py")
+  library_variable=()
+  if [ ! -e "$recorded" ]; then
+    [ -e "${prefix%/usr}$recorded" ] || fail "the recorded library path $recorded is not the install's"
+    library_variable=("ARENA_CONTROLLER_LIBRARY=${prefix%/usr}$recorded")
+  fi
+  (unset ARENA_CONTROLLER_LIBRARY PYTHONPATH && cd "$work" && env "${library_variable[@]}" "$work/venv/bin/python" -c \
     'import arena_controller, os; from arena_controller import Robot; print(os.path.dirname(arena_controller.__file__)); print(arena_controller.random_draw())' \
     >"$work/python.txt" 2>&1) || fail "the package that pip installed does not load the library: $(cat "$work/python.txt")"
   grep -q "^$work/venv/" "$work/python.txt" || fail "the package imported is not the venv's: $(cat "$work/python.txt")"
