@@ -27,49 +27,44 @@ Image = Any
 
 Vector = Tuple[float, float, float]
 
-_distance = c_function("distance_sensor_get_value")
-_light = c_function("light_sensor_get_value")
-_touch = c_function("touch_sensor_get_value")
-_position = c_function("position_sensor_get_value")
+class _Reading(SampledDevice):
+    """A device whose reading is one number a step, read by one call of the library."""
+    __slots__ = ()
+    _read: Any = None   # the library's getter (a ctypes function: no method binding)
+    _value_call = ""    # what a refusal on another thread names
+
+    @property
+    def value(self) -> float:
+        """This step's reading, in the units the class names (0 before the first sample)."""
+        on_controller_thread(self._value_call)
+        return float(self._read(self.tag))
 
 
-class DistanceSensor(SampledDevice):
+class DistanceSensor(_Reading):
     """A distance sensor: value, 0 to 65535, larger when nearer (the world's response curve)."""
     __slots__ = ()
     kind = "distance sensor"
     _enable_name = "distance_sensor_enable"
-
-    @property
-    def value(self) -> float:
-        """This step's reading, 0 .. 65535 (0 before the first sample)."""
-        on_controller_thread("DistanceSensor.value")
-        return float(_distance(self.tag))
+    _read = c_function("distance_sensor_get_value")
+    _value_call = "DistanceSensor.value"
 
 
-class LightSensor(SampledDevice):
+class LightSensor(_Reading):
     """A light sensor: value, 0 to 65535."""
     __slots__ = ()
     kind = "light sensor"
     _enable_name = "light_sensor_enable"
-
-    @property
-    def value(self) -> float:
-        """This step's reading, 0 .. 65535 (0 before the first sample)."""
-        on_controller_thread("LightSensor.value")
-        return float(_light(self.tag))
+    _read = c_function("light_sensor_get_value")
+    _value_call = "LightSensor.value"
 
 
-class TouchSensor(SampledDevice):
-    """A touch sensor (a bumper): touched while something presses it."""
+class TouchSensor(_Reading):
+    """A touch sensor (a bumper): value nonzero, and touched, while something presses it."""
     __slots__ = ()
     kind = "touch sensor"
     _enable_name = "touch_sensor_enable"
-
-    @property
-    def value(self) -> float:
-        """This step's reading: nonzero while touched."""
-        on_controller_thread("TouchSensor.value")
-        return float(_touch(self.tag))
+    _read = c_function("touch_sensor_get_value")
+    _value_call = "TouchSensor.value"
 
     @property
     def touched(self) -> bool:
@@ -77,17 +72,14 @@ class TouchSensor(SampledDevice):
         return self.value > 0
 
 
-class PositionSensor(SampledDevice):
-    """A joint's encoder: value in radians (metres for a slide), accumulated over whole turns."""
+class PositionSensor(_Reading):
+    """A joint's encoder: value in radians (metres for a slide) from the model's reference pose,
+    accumulated over whole turns."""
     __slots__ = ()
     kind = "position sensor"
     _enable_name = "position_sensor_enable"
-
-    @property
-    def value(self) -> float:
-        """The joint's position from the model's reference pose (0 before the first sample)."""
-        on_controller_thread("PositionSensor.value")
-        return float(_position(self.tag))
+    _read = c_function("position_sensor_get_value")
+    _value_call = "PositionSensor.value"
 
 
 class Gps(SampledDevice):
@@ -213,41 +205,34 @@ class InertialUnit(_VectorSensor):
         return self._vector()
 
 
-class Accelerometer(_VectorSensor):
+class _ThreeValues(_VectorSensor):
+    __slots__ = ()
+
+    @property
+    def values(self) -> Vector:
+        """x, y and z, in the units the class names (0, 0, 0 before the first sample)."""
+        return self._vector()
+
+
+class Accelerometer(_ThreeValues):
     """An accelerometer: m/s^2 in its own frame, gravity included (at rest, level: 0, 0, 9.81)."""
     __slots__ = ()
     kind = "accelerometer"
     _enable_name = "accelerometer_enable"
     _getter = "accelerometer_get_values"
 
-    @property
-    def values(self) -> Vector:
-        """x, y, z acceleration in m/s^2."""
-        return self._vector()
 
-
-class Gyro(_VectorSensor):
+class Gyro(_ThreeValues):
     """A gyro: angular velocity about its own x, y, z axes, rad/s."""
     __slots__ = ()
     kind = "gyro"
     _enable_name = "gyro_enable"
     _getter = "gyro_get_values"
 
-    @property
-    def values(self) -> Vector:
-        """Angular velocity about x, y, z in rad/s."""
-        return self._vector()
 
-
-class Compass(_VectorSensor):
+class Compass(_ThreeValues):
     """A compass: the world's north in its own frame, a unit vector."""
     __slots__ = ()
     kind = "compass"
     _enable_name = "compass_enable"
     _getter = "compass_get_values"
-
-    @property
-    def values(self) -> Vector:
-        """North's direction as x, y, z."""
-        return self._vector()
-
