@@ -1,6 +1,8 @@
-"""arena_controller: the Controller operations of framework/controller.h, for Python programs.
+"""arena_controller.flat: the Controller operations of framework/controller.h, for Python
+programs; `from arena_controller import *` gives exactly these names (the object layer over them
+is arena_controller.Robot and its devices: docs/python.md).
 
-A program reaches its robot only through these plain functions, the C ones with the same names,
+A program reaches its robot through these plain functions, the C ones with the same names,
 arguments and units, called through the Controller library itself (libController.so.1), so a
 Python program behaves, and traces, as its C twin does. Devices are named by text and handed out as
 a DeviceTag, an int (0 = the robot has no such device); every operation accepts tag 0 and does
