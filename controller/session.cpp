@@ -117,6 +117,7 @@ Session::Session() {
     fail(std::string("bad greeting from the arena host: ") + error.what());
   }
   robot_name_ = hello.robot_name;
+  speed_unit_ = hello.speed_unit;
   channel_.set_spin_limit(std::chrono::microseconds(hello.spin_microseconds));
   every_device_exists_ = hello.every_device_exists;
   known_devices_ = std::move(hello.devices);
@@ -155,12 +156,14 @@ void Session::record(Operation operation, std::vector<Value> arguments, std::opt
   calls_.call(call);
 }
 
-void Session::step(int ms, bool internal) {
+bool Session::step(int ms, bool internal, bool return_at_end) {
+  // The run has ended and its last calls have gone: nothing is recorded or sent any more.
+  if (ended_) return false;
   // The controller is ending: a step asked for by the die function is recorded, and no time
   // passes any more.
   if (in_die_function_) {
     record(Operation::robot_step, {std::int64_t{ms}}, std::nullopt, internal);
-    return;
+    return true;
   }
   for (auto hook : step_hooks_) hook(ms);
   std::optional<std::string> arrived;
@@ -191,7 +194,15 @@ void Session::step(int ms, bool internal) {
     fail(std::string("bad frame from the arena host: ") + error.what());
   }
   if (!frame) host_gone();
-  if (frame->type == link::FrameType::end) end_by_host();
+  if (frame->type == link::FrameType::end) {
+    if (!return_at_end) end_by_host();
+    in_die_function_ = true;
+    if (die_) die_();
+    send_final();
+    std::fflush(nullptr);
+    ended_ = true;
+    return false;
+  }
   if (frame->type != link::FrameType::state) fail("unexpected frame from the arena host");
   try {
     link::Reader reader(frame->payload);
@@ -199,6 +210,7 @@ void Session::step(int ms, bool internal) {
   } catch (const link::WireError& error) {
     fail(std::string("bad step state from the arena host: ") + error.what());
   }
+  return true;
 }
 
 void Session::end_by_host() {

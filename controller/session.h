@@ -39,10 +39,12 @@ class Session {
               std::optional<Value> result = std::nullopt, bool internal = false,
               std::optional<std::string> data = std::nullopt);
 
-  // Ends the current step: sends the recorded calls, waits for the next step's state. When the
-  // host ends the controller instead, runs the die function and exits the process. Inside the die
-  // function a step is only recorded.
-  void step(int ms, bool internal);
+  // Ends the current step: sends the recorded calls, waits for the next step's state, and returns
+  // true. When the host ends the controller instead, runs the die function and exits the process;
+  // or, with return_at_end set, runs it, sends the last calls and returns false, as does every
+  // step after that one (a binding whose loop ends with the run). Inside the die function a step
+  // is only recorded.
+  bool step(int ms, bool internal, bool return_at_end = false);
 
   void set_die_function(DieFunction die) { die_ = die; }
 
@@ -53,6 +55,11 @@ class Session {
 
   // Robot and devices.
   const std::string& robot_name() const { return robot_name_; }
+  // Radians per second of wheel speed per program speed unit, from the greeting.
+  double speed_unit() const { return speed_unit_; }
+  // The device names that the greeting listed, and whether any name is a device (a scenario's).
+  const std::vector<std::string>& known_devices() const { return known_devices_; }
+  bool every_device_exists() const { return every_device_exists_; }
   DeviceTag device(const std::string& name);
   const std::string* device_name(DeviceTag tag) const;
   // What the host served of the device for this step: a value of the shape of what, or nullptr
@@ -92,6 +99,7 @@ class Session {
 
   link::FrameChannel channel_;
   std::string robot_name_;
+  double speed_unit_ = 1.0;
   bool every_device_exists_ = false;
   std::vector<std::string> known_devices_;
   std::map<std::string, DeviceTag> tags_;
@@ -129,6 +137,7 @@ class Session {
   // Set once the last calls have gone, from normal code or from a fatal signal's handler.
   volatile std::sig_atomic_t final_sent_ = 0;
   bool in_die_function_ = false;
+  bool ended_ = false;  // the host ended the run and a step returned false (return_at_end)
   DieFunction die_ = nullptr;
 };
 

@@ -29,3 +29,26 @@ int arena_unrecorded_laser_ray_count(DeviceTag tag) {
   const arena::link::LaserShape* laser = session().laser(tag);
   return laser ? static_cast<int>(laser->rays) : 0;
 }
+
+double arena_unrecorded_speed_unit(void) {
+  return session().speed_unit();
+}
+
+int arena_unrecorded_device_count(void) {
+  if (session().every_device_exists()) return 0;
+  return static_cast<int>(session().known_devices().size());
+}
+
+const char* arena_unrecorded_device_name(int index) {
+  const std::vector<std::string>& names = session().known_devices();
+  if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return "";
+  return names[static_cast<std::size_t>(index)].c_str();
+}
+
+int arena_unrecorded_every_device_exists(void) {
+  return session().every_device_exists() ? 1 : 0;
+}
+
+int arena_step_or_end(int ms) {
+  return session().step(ms, /*internal=*/false, /*return_at_end=*/true) ? 1 : 0;
+}

@@ -506,6 +506,7 @@ std::string encode_hello(const Hello& hello) {
   writer.text(hello.robot_name);
   writer.u8(hello.every_device_exists ? 1 : 0);
   writer.u32(hello.spin_microseconds);
+  writer.f64(hello.speed_unit);
   writer.u32(static_cast<std::uint32_t>(hello.devices.size()));
   for (const std::string& device : hello.devices) writer.text(device);
   writer.camera_shapes(hello.cameras);
@@ -524,6 +525,7 @@ Hello decode_hello(std::string_view payload) {
   hello.robot_name = reader.text();
   hello.every_device_exists = reader.u8() != 0;
   hello.spin_microseconds = reader.u32();
+  hello.speed_unit = reader.f64();
   for (std::uint32_t n = reader.u32(); n > 0; --n) hello.devices.push_back(reader.text());
   hello.cameras = reader.camera_shapes();
   hello.lasers = reader.laser_shapes();

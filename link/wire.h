@@ -28,7 +28,7 @@
 
 namespace arena::link {
 
-inline constexpr std::uint32_t protocol_version = 8;
+inline constexpr std::uint32_t protocol_version = 9;
 
 // The environment variable that carries the controller's end of the link (a file descriptor).
 inline constexpr const char* link_fd_variable = "ARENA_LINK_FD";
@@ -162,6 +162,9 @@ struct Hello {
   // The longest the controller may spin waiting for its next step (0: it blocks at once): the host
   // allows it when the machine has a core to spare for it.
   std::uint32_t spin_microseconds = 0;
+  // Radians per second of wheel speed per program speed unit (the world's speed_unit): what a
+  // binding that takes wheel speeds in rad/s divides by.
+  double speed_unit = 1.0;
   std::vector<std::string> devices;
   std::vector<CameraShape> cameras;
   std::vector<LaserShape> lasers;

@@ -15,6 +15,9 @@ arena_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool x11-apps  # the viewer's tests: a virtual display, keys, screenshots (xwd)
           chromium  # the replay page's browser test drives Debian's Chromium
           python3   # Python controllers (the arena_controller package) and their tests
+          python3-pytest mypy  # the package's own tests, and the type check of it and its examples
+          python3-venv python3-setuptools python3-wheel python3-pip  # pip installs the package into a fresh venv
+          python3-numpy  # laser ranges and camera images as arrays (the package works without)
           python3-matplotlib  # scripts/plot_sweep.py draws a sweep's measure; its test runs it
           slurm-wlm munge  # arena sweep --slurm submits to Slurm; its test starts a one-node cluster
           iproute2  # ... on free ports, which it finds with ss

@@ -40,7 +40,7 @@ const Declared operations[] = {
 
 // The Python package's table of C functions: name -> the number of argument types it declares.
 std::map<std::string, std::size_t> python_table() {
-  std::ifstream file(arena::testing::source_directory() / "python/arena_controller/__init__.py");
+  std::ifstream file(arena::testing::source_directory() / "python/arena_controller/flat.py");
   std::stringstream text;
   text << file.rdbuf();
   std::string source = text.str();
@@ -76,7 +76,7 @@ TEST(ControllerExports, TheSharedLibraryExportsEveryOperation) {
 
 TEST(ControllerExports, ThePythonPackageDeclaresEveryOperationWithItsArguments) {
   std::map<std::string, std::size_t> table = python_table();
-  ASSERT_FALSE(table.empty()) << "no table of C functions in python/arena_controller/__init__.py";
+  ASSERT_FALSE(table.empty()) << "no table of C functions in python/arena_controller/flat.py";
   for (const Declared& operation : operations) {
     auto declared = table.find(operation.name);
     if (declared == table.end()) {

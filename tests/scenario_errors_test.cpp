@@ -225,9 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr std::size_t frame_room = (64u << 20) - 1;
 constexpr std::size_t largest_lone_message = frame_room - 20 - (4 + 1) - 4;  // receiver "r"
 // Step 0's state travels in the greeting, behind the protocol version (4 bytes), the robot's name
-// ("robot": 4 + 5), the every-device flag (1), the spin allowance (4) and the counts of devices,
-// cameras and lasers (4 each).
-constexpr std::size_t largest_first_message = largest_lone_message - (4 + 9 + 1 + 4 + 4 + 4 + 4);
+// ("robot": 4 + 5), the every-device flag (1), the spin allowance (4), the speed unit (8) and the
+// counts of devices, cameras and lasers (4 each).
+constexpr std::size_t largest_first_message =
+    largest_lone_message - (4 + 9 + 1 + 4 + 8 + 4 + 4 + 4);
 
 json message_of(std::size_t size, int step = 1) {
   return {{"step", step}, {"text", std::string(size, 'm')}, {"nul", false}};

@@ -63,50 +63,78 @@ int main(void) {
 }
 )";
 
-// The same program in Python, over the arena_controller package.
+// The same program in Python, written against the arena_controller package's object layer: the
+// wheels in rad/s (the world's and the scenario's speed_unit turn them into the C program's
+// units), a loop that ends with the run.
 constexpr const char* python_program_source =
     R"("""@NAME@: drives on two wheels and turns away from what its front sensor sees.
 
 Devices: "front" (a distance sensor: 1000 at contact, 30 at 10 cm, 0 beyond 15 cm).
-World:   @NAME@.xml
-Mode:    callback, one step every 32 ms.
+World:   @NAME@.xml (arena run @NAME@.xml --duration 20)
+Test:    test_@NAME@.py, over the scenario @NAME@.json (python3 -m pytest, in this folder)
+Mode:    a loop of robot.step(), one step every 32 ms, until the run ends.
 """
-from arena_controller import *
+from arena_controller import Robot
 
 STEP_MS = 32
-NEAR_READING = 30   # a front reading above this: something within 10 cm
-CRUISE_SPEED = 20   # wheel speed units
-PRINT_EVERY = 32    # steps between console lines: about one a second
+NEAR_READING = 30.0  # a front reading above this: something within 10 cm
+CRUISE = 5.0         # rad/s of each wheel
+PRINT_EVERY = 32     # steps between console lines: about one a second
 
-front = 0
+robot = Robot(time_step=STEP_MS)
+front = robot.distance_sensor("front")
+front.enable(STEP_MS)
 steps = 0
 
-
-def reset():
-    global front, steps
-    front = robot_get_device("front")
-    distance_sensor_enable(front, STEP_MS)
-    steps = 0
-
-
-def run():
-    global steps
-    reading = distance_sensor_get_value(front)
+while robot.step():
+    reading = front.value
 
     # Turn on the spot while something is near, else drive straight on.
     if reading > NEAR_READING:
-        differential_wheels_set_speed(-CRUISE_SPEED, CRUISE_SPEED)
+        robot.wheels.set_speed(-CRUISE, CRUISE)
     else:
-        differential_wheels_set_speed(CRUISE_SPEED, CRUISE_SPEED)
+        robot.wheels.set_speed(CRUISE, CRUISE)
 
     if steps % PRINT_EVERY == 0:
-        robot_console_printf("step %d: front %d\n", steps, reading)
+        robot.print(f"step {steps}: front {reading:.0f}")
     steps += 1
-    return STEP_MS
+)";
+
+// Its test, over the scenario: what the program does when nothing is near, and when a wall is.
+constexpr const char* python_test_source =
+    R"("""Tests of @NAME@.py over the scenario @NAME@.json: python3 -m pytest, in this folder.
+
+arena runs the program against the scenario's readings (arena script) and the test reads the
+trace of its calls. arena is found on PATH, or where ARENA_BINARY names it.
+"""
+import json
+import os
+import shutil
+import subprocess
+from pathlib import Path
+from typing import Any, Dict, List
+
+HERE = Path(__file__).resolve().parent
 
 
-robot_live(reset)
-robot_run(run)
+def trace() -> List[Dict[str, Any]]:
+    arena = os.environ.get("ARENA_BINARY") or shutil.which("arena") or "arena"
+    done = subprocess.run([arena, "script", str(HERE / "@NAME@.json")], capture_output=True,
+                          text=True, check=True)
+    return [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
+
+
+def wheel_speeds() -> List[List[int]]:
+    return [call["args"] for call in trace() if call.get("call") == "differential_wheels_set_speed"]
+
+
+def test_drives_straight_while_nothing_is_near() -> None:
+    # The scenario's front reads 0 for its first three steps: 5 rad/s is 20 units of 0.25 rad/s.
+    assert wheel_speeds()[0] == [20, 20]
+
+
+def test_turns_on_the_spot_once_a_wall_is_close() -> None:
+    assert wheel_speeds()[-1] == [-20, 20]
 )";
 
 constexpr const char* cmake_lists = R"(# Builds @NAME@ against the installed Controller library:
@@ -196,13 +224,14 @@ constexpr const char* world =
 )";
 
 // Three steps with nothing ahead, then three with a wall close: the trace shows the program
-// drive straight, then turn.
+// drive straight, then turn. The speed unit is the world's, for a program that gives rad/s.
 constexpr const char* scenario = R"({
   "program": "@PROGRAM@",
   "robot_name": "robot",
   "devices": ["front"],
   "steps": 6,
-  "readings": {"front": [0, 0, 0, 500, 500, 500]}
+  "readings": {"front": [0, 0, 0, 500, 500, 500]},
+  "speed_unit": 0.25
 }
 )";
 
@@ -285,6 +314,7 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
       {folder / (options.name + ".xml"), world},
       {folder / (options.name + ".json"), scenario}};
   if (!python) files.insert(files.begin() + 1, {folder / "CMakeLists.txt", cmake_lists});
+  if (python) files.push_back({folder / ("test_" + options.name + ".py"), python_test_source});
 
   std::error_code error;
   // Anything at a file's place is left alone, a symbolic link too, even one that leads nowhere
@@ -307,7 +337,8 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
   // The commands are printed to be pasted into a shell: each path is one word there.
   const std::string build = shell_word((folder / "build").string());
   output << "Wrote " << folder.string() << "/: " << source << (python ? "" : ", CMakeLists.txt")
-         << ", " << options.name << ".xml, " << options.name << ".json\n";
+         << ", " << options.name << ".xml, " << options.name << ".json"
+         << (python ? ", test_" + options.name + ".py" : "") << '\n';
   if (!python)
     output << "Build:  cmake -S " << shell_word(folder.string()) << " -B " << build
            << " && cmake --build " << build << '\n';
@@ -315,6 +346,7 @@ int write_new_controller(const NewControllerOptions& options, std::ostream& outp
          << " --duration 20\n"
          << "Script: arena script " << shell_word((folder / (options.name + ".json")).string())
          << '\n';
+  if (python) output << "Test:   cd " << shell_word(folder.string()) << " && python3 -m pytest\n";
   return exit_ok;
 }
 

@@ -361,6 +361,7 @@ class Run {
         device->greet(launch.hello);
       }
       launch.hello.spin_microseconds = spin_microseconds;
+      launch.hello.speed_unit = robot.speed_unit;
       try {
         controllers_[i].process = std::make_unique<host::ControllerProcess>(launch);
         controllers_[i].alive = true;

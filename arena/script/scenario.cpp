@@ -324,16 +324,16 @@ json read_root(FieldReader& reader, const std::string& json_text) {
   }
   reader.object(root, "(top level)");
   static const std::vector<std::string> known = {
-      "program",       "robot_name", "args",   "steps",  "devices",
-      "readings",      "messages",   "nodes",  "gps",    "positions",
-      "resistivities", "node_poses", "cwd",    "ranges", "fields_of_view",
-      "min_ranges",    "max_ranges", "vectors"};
+      "program",       "robot_name", "args",    "steps",     "devices",
+      "readings",      "messages",   "nodes",   "gps",       "positions",
+      "resistivities", "node_poses", "cwd",     "ranges",    "fields_of_view",
+      "min_ranges",    "max_ranges", "vectors", "speed_unit"};
   for (auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       reader.fail("field '" + key +
                   "' is unknown; known fields: program, robot_name, args, steps, "
                   "devices, readings, messages, nodes, gps, positions, resistivities, vectors, "
-                  "node_poses, cwd, ranges, fields_of_view, min_ranges, max_ranges");
+                  "node_poses, cwd, ranges, fields_of_view, min_ranges, max_ranges, speed_unit");
   return root;
 }
 
@@ -351,6 +351,11 @@ void read_program_and_steps(FieldReader& reader, json& root, Scenario& scenario)
 
   if (root.contains("robot_name"))
     scenario.robot_name = reader.text(root["robot_name"], "robot_name");
+  if (root.contains("speed_unit")) {
+    scenario.speed_unit = reader.real(root["speed_unit"], "speed_unit", root["speed_unit"]);
+    if (scenario.speed_unit <= 0)
+      reader.fail("speed_unit", "a positive number of rad/s per speed unit", root["speed_unit"]);
+  }
 }
 
 // A list of texts: the devices, or the program's arguments.

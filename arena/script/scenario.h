@@ -25,6 +25,9 @@ struct ScriptedMessage {
 struct Scenario {
   std::string program;
   std::string robot_name = "robot";
+  // Radians per second of wheel speed per speed unit, told to the program as a world's robot
+  // binding tells it (a binding that takes rad/s divides by it); the trace shows speed units.
+  double speed_unit = 1.0;
   std::vector<std::string> arguments;  // the program's command line after its name
   int steps = 0;
   std::optional<std::vector<std::string>> devices;  // absent: every name is a device

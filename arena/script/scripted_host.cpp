@@ -274,6 +274,7 @@ ScriptResult run_scenario(const Scenario& scenario, const host::ProgramLocations
   launch.hello.lasers = scenario.lasers();
   launch.hello.initial = world.state(0);
   launch.hello.spin_microseconds = host::spin_allowance(1);
+  launch.hello.speed_unit = scenario.speed_unit;
 
   host::ControllerProcess process(launch);
   return ScriptedRun(scenario, process, trace, console, options).run();

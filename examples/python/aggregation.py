@@ -3,7 +3,8 @@ now and then by a random angle, backs off and turns when its bumper touches some
 distance sensors see other robots near it, it stops, with a chance each step that grows with how
 many of its sensors see one; once stopped it leaves with a small chance each step, and at once if
 no robot is left beside it. Clusters grow where robots stop beside stopped robots. The Python port
-of examples/aggregation/aggregation.c.
+of examples/aggregation/aggregation.c, written against the package's object layer
+(docs/python.md); it traces call for call as the C program.
 
 Arguments: JOIN (the chance per step, per sensor that sees a robot, of stopping; default 0.05),
            LEAVE (the chance per step of leaving a cluster; default 0.002),
@@ -15,8 +16,9 @@ World:   worlds/aggregation.xml
 Mode:    callback, one step every 32 ms.
 """
 import sys
+from typing import List
 
-from arena_controller import *
+from arena_controller import DistanceSensor, Robot, TouchSensor
 
 STEP_MS = 32
 SENSOR_NAMES = ("ds0", "ds1", "ds2", "ds3", "ds4", "ds5")
@@ -31,8 +33,9 @@ DEFAULT_LEAVE = 0.002
 
 WANDERING, BACKING, TURNING, RESTING = range(4)
 
-sensors = []
-bumper = 0
+robot = Robot(time_step=STEP_MS)
+sensors: List[DistanceSensor] = []
+bumper: TouchSensor
 join_chance = DEFAULT_JOIN
 leave_chance = DEFAULT_LEAVE
 seed = 1
@@ -42,12 +45,7 @@ steps_left = 0  # of backing or turning
 turn_sign = 1
 
 
-def uniform():
-    """A draw in [0, 1)."""
-    return random_draw() / (random_max + 1.0)
-
-
-def name_hash(name):
+def name_hash(name: str) -> int:
     """FNV-1a over the name, so that every copy of the robot draws a sequence of its own."""
     value = 2166136261
     for byte in name.encode():
@@ -55,44 +53,44 @@ def name_hash(name):
     return value
 
 
-def start_turn():
+def start_turn() -> None:
     global state, steps_left, turn_sign
     state = TURNING
-    steps_left = 1 + random_draw() % MOST_TURN_STEPS
-    turn_sign = 1 if random_draw() % 2 else -1
+    steps_left = 1 + robot.random_draw() % MOST_TURN_STEPS
+    turn_sign = 1 if robot.random_draw() % 2 else -1
 
 
-def reset():
+def setup() -> None:
     global sensors, bumper, state, steps_left, turn_sign
     sensors = []
     for name in SENSOR_NAMES:
-        sensors.append(robot_get_device(name))
-        distance_sensor_enable(sensors[-1], STEP_MS)
-    bumper = robot_get_device("bumper")
-    touch_sensor_enable(bumper, STEP_MS)
-    random_seed(name_hash(robot_get_name()) ^ ((seed * 2654435761) & 0xFFFFFFFF))
+        sensors.append(robot.distance_sensor(name))
+        sensors[-1].enable(STEP_MS)
+    bumper = robot.touch_sensor("bumper")
+    bumper.enable(STEP_MS)
+    robot.random_seed(name_hash(robot.name) ^ ((seed * 2654435761) & 0xFFFFFFFF))
     state = WANDERING
     steps_left = 0
     turn_sign = 1
 
 
-def neighbours():
-    return sum(1 for tag in sensors if distance_sensor_get_value(tag) > NEIGHBOUR_READING)
+def neighbours() -> int:
+    return sum(1 for sensor in sensors if sensor.value > NEIGHBOUR_READING)
 
 
-def run():
+def control() -> int:
     global state, steps_left
     seen = neighbours()
-    touched = touch_sensor_get_value(bumper) > 0
+    touched = bumper.touched
     if state == RESTING:
-        if seen == 0 or uniform() < leave_chance:
+        if seen == 0 or robot.uniform() < leave_chance:
             start_turn()
-    elif seen > 0 and uniform() < 1 - (1 - join_chance) ** seen:
+    elif seen > 0 and robot.uniform() < 1 - (1 - join_chance) ** seen:
         state = RESTING
     elif touched and state != BACKING:
         state = BACKING
         steps_left = BACK_STEPS
-    elif state == WANDERING and uniform() < WANDER_TURN_CHANCE:
+    elif state == WANDERING and robot.uniform() < WANDER_TURN_CHANCE:
         start_turn()
     elif state in (BACKING, TURNING):
         steps_left -= 1
@@ -110,13 +108,12 @@ def run():
     if state == TURNING:
         left = -turn_sign * TURN_SPEED
         right = turn_sign * TURN_SPEED
-    differential_wheels_set_speed(left, right)
+    robot.wheels.set_speed_units(left, right)
     return STEP_MS
 
 
 join_chance = float(sys.argv[1]) if len(sys.argv) > 1 else DEFAULT_JOIN
 leave_chance = float(sys.argv[2]) if len(sys.argv) > 2 else DEFAULT_LEAVE
 seed = int(sys.argv[3]) if len(sys.argv) > 3 else 1
-robot_console_printf("aggregation: join %g leave %g seed %u\n", join_chance, leave_chance, seed)
-robot_live(reset)
-robot_run(run)
+robot.printf("aggregation: join %g leave %g seed %u\n", join_chance, leave_chance, seed)
+robot.run(control, setup=setup)

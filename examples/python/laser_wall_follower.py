@@ -1,5 +1,6 @@
 """laser_wall_follower: follows the wall on its right at a set distance, with a laser scanner.
-The Python port of examples/laser_wall_follower.
+The Python port of examples/laser_wall_follower, written against the package's object layer
+(docs/python.md); it traces call for call as the C program.
 
 Devices: "laser" (a laser scanner, 360 rays around the whole circle, up to 2 m).
 World:   worlds/laser_wall_follower.xml
@@ -14,9 +15,11 @@ point lies straight to the right (-90 degrees) at that distance; the robot steer
 Too close turns it left, too far right; a wall that lies ahead of the right turns it left, so a
 wall ahead at a corner turns it in time, and a wall that falls away behind brings it round.
 """
-from arena_controller import *
+from typing import List
 
-# Distances in metres, angles in radians, speeds in wheel speed units.
+from arena_controller import Laser, Robot
+
+# Distances in metres, angles in radians, speeds in wheel speed units (the C program's).
 STEP_MS = 32
 SCAN_MS = 96
 WANTED_DISTANCE = 0.25
@@ -27,24 +30,25 @@ MAX_TURN = 80.0
 PI = 3.14159265358979323846
 MAX_RAYS = 4096         # the most rays a world's laser may have, as the C program's table
 
-laser = 0
-ray_angles = []  # the rays' directions, radians about the laser's z axis from its x axis
+robot = Robot(time_step=STEP_MS)
+laser: Laser
+ray_angles: List[float] = []  # the rays' directions, radians about the laser's z axis
 
 
-def reset():
+def setup() -> None:
     global laser, ray_angles
-    laser = robot_get_device("laser")
-    laser_enable(laser, SCAN_MS)
+    laser = robot.laser("laser")
+    laser.enable(SCAN_MS)
     # The rays point the same way all run long: read their directions once.
-    count = min(laser_get_ray_count(laser), MAX_RAYS)
-    ray_angles = [laser_get_ray_angle(laser, i) for i in range(count)]
+    count = min(laser.ray_count, MAX_RAYS)
+    ray_angles = [laser.ray_angle(i) for i in range(count)]
 
 
-def run():
-    ranges = laser_get_ranges(laser)  # a view of this step's scan, not a copy
+def control() -> int:
+    ranges = laser.ranges.tolist()  # this step's scan, as Python floats
 
     # The nearest point on the right half, and where it lies.
-    nearest = laser_get_max_range(laser)
+    nearest = laser.max_range
     bearing = -PI / 2
     for i, angle in enumerate(ray_angles):
         if angle > 0 or ranges[i] >= nearest:
@@ -56,9 +60,8 @@ def run():
     turn = max(-MAX_TURN, min(MAX_TURN, turn))
     # Slow down while turning hard, so the turn is tight.
     forward = CRUISE_SPEED * (1 - 0.5 * abs(turn) / MAX_TURN)
-    differential_wheels_set_speed(int(forward - turn), int(forward + turn))
+    robot.wheels.set_speed_units(int(forward - turn), int(forward + turn))
     return STEP_MS
 
 
-robot_live(reset)
-robot_run(run)
+robot.run(control, setup=setup)

@@ -1,7 +1,8 @@
 """odometry_square: drives a square of 0.5 m sides by its wheel encoders alone, turning left on the
 spot at each corner, and dead-reckons its pose from the encoders as it goes; at each corner it
 prints that pose beside the one its GPS gives. The Python port of
-examples/odometry_square/odometry_square.c.
+examples/odometry_square/odometry_square.c, written against the package's object layer
+(docs/python.md); it traces call for call as the C program.
 
 Devices: "left_encoder", "right_encoder" (position sensors on the wheels' joints, radians),
          "gps" (the robot's pose in the world, read at the start and at each corner).
@@ -9,8 +10,9 @@ World:   worlds/odometry_square.xml
 Mode:    callback, one step every 16 ms.
 """
 import math
+from typing import List
 
-from arena_controller import *
+from arena_controller import Gps, PositionSensor, Robot
 
 # Lengths in metres, angles in radians, speeds in wheel speed units.
 STEP_MS = 16
@@ -27,7 +29,10 @@ CREEP_ANGLE = 0.1
 
 DRIVING, TURNING, DONE = range(3)
 
-left_encoder = right_encoder = gps = 0
+robot = Robot(time_step=STEP_MS)
+left_encoder: PositionSensor
+right_encoder: PositionSensor
+gps: Gps
 
 # The dead-reckoned pose, from where the GPS put the robot at the start.
 x = y = heading = 0.0
@@ -40,22 +45,22 @@ distance_done = turn_done = 0.0
 calls = 0
 
 
-def gps_heading(matrix):
+def gps_heading(matrix: List[float]) -> float:
     return math.atan2(matrix[4], matrix[0])
 
 
-def reset():
+def setup() -> None:
     global left_encoder, right_encoder, gps, phase
-    left_encoder = robot_get_device("left_encoder")
-    right_encoder = robot_get_device("right_encoder")
-    gps = robot_get_device("gps")
-    position_sensor_enable(left_encoder, STEP_MS)
-    position_sensor_enable(right_encoder, STEP_MS)
-    gps_enable(gps, STEP_MS)
+    left_encoder = robot.position_sensor("left_encoder")
+    right_encoder = robot.position_sensor("right_encoder")
+    gps = robot.gps("gps")
+    left_encoder.enable(STEP_MS)
+    right_encoder.enable(STEP_MS)
+    gps.enable(STEP_MS)
     phase = DRIVING
 
 
-def dead_reckon(left_arc, right_arc):
+def dead_reckon(left_arc: float, right_arc: float) -> None:
     """Moves the pose by what the wheels turned since the last step: each wheel's arc, their mean
     along the heading at the middle of the step, their difference over the axle as a turn."""
     global x, y, heading, distance_done, turn_done
@@ -68,27 +73,27 @@ def dead_reckon(left_arc, right_arc):
     turn_done += turn
 
 
-def print_corner():
+def print_corner() -> None:
     """Both poses as x, y (metres) and heading (radians, in [-pi, pi])."""
-    matrix = gps_get_matrix(gps)
+    matrix = gps.matrix
     error = math.hypot(x - matrix[3], y - matrix[7])
-    robot_console_printf("corner %d: odometry %.4f %.4f %.4f gps %.4f %.4f %.4f (%.1f mm apart)\n",
-                         corner, x, y, math.atan2(math.sin(heading), math.cos(heading)),
-                         matrix[3], matrix[7], gps_heading(matrix), error * 1000)
+    robot.printf("corner %d: odometry %.4f %.4f %.4f gps %.4f %.4f %.4f (%.1f mm apart)\n",
+                 corner, x, y, math.atan2(math.sin(heading), math.cos(heading)),
+                 matrix[3], matrix[7], gps_heading(matrix), error * 1000)
 
 
-def start_from_gps():
+def start_from_gps() -> None:
     """The first readings: where the encoders start, and where the GPS puts the robot."""
     global x, y, heading, last_left, last_right
-    matrix = gps_get_matrix(gps)
+    matrix = gps.matrix
     x = matrix[3]
     y = matrix[7]
     heading = gps_heading(matrix)
-    last_left = position_sensor_get_value(left_encoder)
-    last_right = position_sensor_get_value(right_encoder)
+    last_left = left_encoder.value
+    last_right = right_encoder.value
 
 
-def run():
+def control() -> int:
     global calls, last_left, last_right, phase, corner, distance_done, turn_done
     # The first call comes before the first step, when nothing has been sampled yet.
     calls += 1
@@ -97,8 +102,8 @@ def run():
     if calls == 2:
         start_from_gps()
 
-    left = position_sensor_get_value(left_encoder)
-    right = position_sensor_get_value(right_encoder)
+    left = left_encoder.value
+    right = right_encoder.value
     dead_reckon(WHEEL_RADIUS * (left - last_left), WHEEL_RADIUS * (right - last_right))
     last_left = left
     last_right = right
@@ -122,9 +127,8 @@ def run():
             distance_done = 0.0
     if phase == DONE:
         left_speed = right_speed = 0
-    differential_wheels_set_speed(left_speed, right_speed)
+    robot.wheels.set_speed_units(left_speed, right_speed)
     return STEP_MS
 
 
-robot_live(reset)
-robot_run(run)
+robot.run(control, setup=setup)

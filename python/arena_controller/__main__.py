@@ -10,10 +10,10 @@ import io
 import os
 import sys
 
-from . import _name_the_program
+from .flat import _name_the_program, install_program_hooks
 
 
-def run_program(path, arguments):
+def run_program(path: str, arguments: list[str]) -> None:
     sys.argv = [path] + arguments
     # As python3 PROGRAM.py does: the program's folder first on the path (in place of the folder
     # that -m put there), unless the interpreter was told to add none.
@@ -26,7 +26,7 @@ def run_program(path, arguments):
     # The program's module is __main__, as a script's is, not this one.
     main = type(sys)("__main__")
     main.__file__ = path
-    main.__builtins__ = builtins
+    setattr(main, "__builtins__", builtins)
     main.__loader__ = importlib.machinery.SourceFileLoader("__main__", path)
     sys.modules["__main__"] = main
     exec(code, main.__dict__)
@@ -35,4 +35,5 @@ def run_program(path, arguments):
 if len(sys.argv) < 2:
     print("usage: python3 -m arena_controller PROGRAM.py [ARGUMENTS]", file=sys.stderr)
     sys.exit(2)
+install_program_hooks()
 run_program(sys.argv[1], sys.argv[2:])

@@ -231,6 +231,29 @@ case "$extra_flags" in
   (unset ARENA_CONTROLLER_LIBRARY && cd "$work" && PYTHONPATH=$package python3 -c \
     'import arena_controller; print(arena_controller.random_draw())' >"$work/python.txt" 2>&1) ||
     fail "the installed package does not load the installed library: $(cat "$work/python.txt")"
+  # pip installs the installed copy of the package into a fresh virtual environment, offline, and
+  # the package found there loads the installed library by the path that the install recorded.
+  source_copy=$prefix/share/arena/python
+  [ -f "$source_copy/pyproject.toml" ] || fail "no pyproject.toml in $source_copy"
+  cp -r "$source_copy" "$work/python_source"
+  # On Debian's interpreter, whose site packages give setuptools and wheel to an offline build.
+  system_python=/usr/bin/python3
+  [ -x "$system_python" ] || system_python=python3
+  "$system_python" -m venv --system-site-packages "$work/venv" || fail "python3 -m venv failed"
+  "$work/venv/bin/python" -m pip install --quiet --no-build-isolation --no-index "$work/python_source" \
+    >"$work/pip.txt" 2>&1 || fail "pip install of $source_copy failed: $(cat "$work/pip.txt")"
+  # The path recorded is the install's own; an unpacked package's is where the package installs it
+  # (/usr/...), found here under the folder it was unpacked into, which the variable then names.
+  recorded=$(sed -n 's/^ABSOLUTE_PATH = "\(.*\)"$/\1/p' "$source_copy/arena_controller/_installed_library.py")
+  library_variable=()
+  if [ ! -e "$recorded" ]; then
+    [ -e "${prefix%/usr}$recorded" ] || fail "the recorded library path $recorded is not the install's"
+    library_variable=("ARENA_CONTROLLER_LIBRARY=${prefix%/usr}$recorded")
+  fi
+  (unset ARENA_CONTROLLER_LIBRARY PYTHONPATH && cd "$work" && env "${library_variable[@]}" "$work/venv/bin/python" -c \
+    'import arena_controller, os; from arena_controller import Robot; print(os.path.dirname(arena_controller.__file__)); print(arena_controller.random_draw())' \
+    >"$work/python.txt" 2>&1) || fail "the package that pip installed does not load the library: $(cat "$work/python.txt")"
+  grep -q "^$work/venv/" "$work/python.txt" || fail "the package imported is not the venv's: $(cat "$work/python.txt")"
   (cd "$work" && "$arena" new controller hello_py --lang python >/dev/null) || fail "arena new --lang python failed"
   [ ! -e "$work/hello_py/CMakeLists.txt" ] || fail "a Python project has nothing to build"
   run_new_project hello_py
