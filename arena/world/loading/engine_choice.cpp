@@ -109,9 +109,6 @@ double centre_height(const mjModel* model, int root) {
 
 std::string loose_problem(const mjModel* model, int body) {
   std::string name = body_name(model, body);
-  if (int joint = joint_below(model, body); joint >= 0)
-    return fmt::format("{} has a {} joint {} below it: Box2D moves it only as one rigid body", name,
-                       joint_kind(model->jnt_type[joint]), joint_name(model, joint));
   if (!is_upright(model, body)) return name + " starts tilted: Box2D keeps bodies upright";
   std::string problem;
   std::vector<FootprintShape> shapes = footprint(model, body, problem);
@@ -165,6 +162,12 @@ std::string box2d_problem(const mjModel* model, const std::vector<RobotBinding>&
     std::string name = body_name(model, body) + (robot ? " (robot '" + robot->name + "')" : "");
     if (robot && robot->drive == Drive::wheels && has_wheels(*robot))
       return name + " is on drive=wheels: Box2D moves a wheeled robot only on drive=planar";
+    if (int joint = joint_below(model, body);
+        joint >= 0 && !(robot && robot->drive == Drive::planar))
+      return fmt::format(
+          "{} has a {} joint {} below it (a servo's, a gripper's, a part's): Box2D moves only "
+          "planar robots and loose bodies that slide, each as one rigid body",
+          name, joint_kind(model->jnt_type[joint]), joint_name(model, joint));
     if (robot && robot->drive == Drive::planar) {
       if (int joint = joint_below(model, body); joint >= 0)
         return fmt::format(
@@ -190,6 +193,40 @@ std::string box2d_problem(const mjModel* model, const std::vector<RobotBinding>&
   footprint(model, 0, problem);
   if (!problem.empty()) return "the world's " + problem;
   return {};
+}
+
+bool size_box2d_worlds_for_compiling(WorldDocument& document) {
+  tinyxml2::XMLElement* root = document.xml.RootElement();
+  if (!root) return false;
+  bool box2d = false;
+  if (document.parameters.engine) {
+    box2d = *document.parameters.engine == Engine::box2d;
+  } else {
+    for (auto* custom = root->FirstChildElement("custom"); custom;
+         custom = custom->NextSiblingElement("custom"))
+      for (auto* text = custom->FirstChildElement("text"); text;
+           text = text->NextSiblingElement("text"))
+        if (WorldDocument::attribute(*text, "name") == "engine")
+          box2d = WorldDocument::attribute(*text, "data") == "box2d";
+  }
+  if (!box2d) return false;
+  // The world's own sizes stand.
+  const char* sizes[3][2] = {{"nconmax", "1"}, {"njmax", "1"}, {"nstack", "8000000"}};
+  for (auto* size = root->FirstChildElement("size"); size; size = size->NextSiblingElement("size"))
+    for (auto& each : sizes)
+      if (size->Attribute(each[0])) each[1] = nullptr;
+  tinyxml2::XMLElement* size = document.xml.NewElement("size");
+  for (const auto& each : sizes)
+    if (each[1]) size->SetAttribute(each[0], each[1]);
+  root->InsertFirstChild(size);
+  // Nor does MuJoCo look for contacts while it compiles: its table of body pairs alone would take
+  // half the square of the bodies.
+  tinyxml2::XMLElement* option = root->FirstChildElement("option");
+  if (!option) option = root->InsertFirstChild(document.xml.NewElement("option"))->ToElement();
+  tinyxml2::XMLElement* flag = option->FirstChildElement("flag");
+  if (!flag) flag = option->InsertEndChild(document.xml.NewElement("flag"))->ToElement();
+  flag->SetAttribute("contact", "disable");
+  return true;
 }
 
 double contact_friction(const mjModel* model, int a, int b) {

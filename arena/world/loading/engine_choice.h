@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "world_file.h"
+#include "world_source.h"
 
 namespace arena::world {
 
@@ -35,6 +36,14 @@ Engine chosen_engine(const std::string& file, const mjModel* model,
 // Why Box2D cannot step the world: the first body that is not planar, named with its robot, and
 // why; empty when it can.
 std::string box2d_problem(const mjModel* model, const std::vector<RobotBinding>& robots);
+
+// A rewrite (world_source.h): a world that asks for Box2D, by its custom text or the parameters,
+// is compiled with room for no contacts and few constraint rows (a <size> element, for what the
+// world's own <size> elements leave unset). MuJoCo makes data for the model while it compiles it,
+// with the model's sizes: its default 500 rows by ten thousand robots' degrees of freedom are
+// more than MuJoCo can make. The run's buffers are then sized as for any world on Box2D
+// (physics_buffers.h).
+bool size_box2d_worlds_for_compiling(WorldDocument& document);
 
 // The friction of a contact between two geoms as MuJoCo combines it: the geom of higher priority
 // decides, else the larger of the two; a contact of condim 1 has none.
