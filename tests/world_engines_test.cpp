@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "arena/world/loading/engine_choice.h"
 #include "arena/world/loading/physics_buffers.h"
 #include "arena/world/loading/world_file.h"
 #include "support/case_names.h"
@@ -141,6 +142,34 @@ TEST_F(EnginesPlanarWorld, ARobotPushesALooseBoxOnBox2D) {
     EXPECT_LT(std::abs(box.y(i)), 0.01) << box.records[i].dump();
   }
   EXPECT_EQ(pusher.records[last]["contacts"], json::array({"box"}));
+  // Where they touch, the box's face meets the chassis where the geoms' surfaces are: Box2D's
+  // polygon skin (1 mm) is taken off the box, which leaves its contact slop (under 0.3 mm).
+  double nearest = 1;
+  for (std::size_t i = 0; i < box.records.size(); ++i)
+    nearest = std::min(nearest, box.x(i) - pusher.x(i));
+  EXPECT_NEAR(nearest, 0.055, 3e-4);
+}
+
+// MuJoCo's rule for a contact's friction, which Box2D's contacts take: the geom of higher
+// priority decides (a caster of condim 1 slides), else the larger of the two.
+TEST(Engines, ContactsTakeMuJoCosFriction) {
+  arena::world::WorldFile file =
+      arena::world::load_world(source_directory() / "tests/worlds/planar.xml");
+  const mjModel* model = file.model.get();
+  auto geom = [&](const char* name) { return mj_name2id(model, mjOBJ_GEOM, name); };
+  int caster = -1;
+  for (int g = 0; g < model->ngeom; ++g)
+    if (model->geom_condim[g] == 1) caster = g;
+  ASSERT_GE(caster, 0);
+  int chassis = -1;
+  for (int g = 0; g < model->ngeom; ++g)
+    if (model->geom_type[g] == mjGEOM_CYLINDER) chassis = g;
+  EXPECT_DOUBLE_EQ(arena::world::contact_friction(model, geom("box"), geom("floor")), 1);
+  EXPECT_DOUBLE_EQ(arena::world::contact_friction(model, geom("floor"), geom("box")), 1);
+  EXPECT_DOUBLE_EQ(arena::world::contact_friction(model, caster, geom("floor")), 0);
+  EXPECT_DOUBLE_EQ(arena::world::contact_friction(model, geom("box"), chassis), 1);
+  EXPECT_TRUE(arena::world::can_touch(model, geom("box"), chassis));
+  EXPECT_FALSE(arena::world::can_touch(model, chassis, geom("floor")));
 }
 
 // Two robots driven head-on meet in the middle and stand there, pushing, as on MuJoCo.
