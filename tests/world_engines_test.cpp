@@ -335,6 +335,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "the world's geom 'pillar_1': a cylinder that leans"}),
     arena::testing::case_name);
 
+// A supervisor's move of a loose body sets its Box2D body: the box lands where it is put (turned
+// about z as the move's rotation turns it, at the height it is given) and stays there, stopped.
+TEST(Engines, ASupervisorMovesALooseBodyOnBox2D) {
+  std::string text = read_file(source_directory() / "tests/worlds/planar.xml");
+  auto world =
+      write_temporary("planar_supervisor.xml",
+                      replace_all(text, "</custom>",
+                                  "<text name=\"robot:supervisor\" data=\"program=lifecycle_probe "
+                                  "supervisor=true\"/></custom>"));
+  auto run = run_world(world, 1, false, box2d);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<json> box = run.robot("box");
+  ASSERT_FALSE(box.empty());
+  EXPECT_NEAR(box.front()["x"].get<double>(), 0.1, 1e-3);
+  const json& last = box.back();
+  EXPECT_NEAR(last["x"].get<double>(), 1.5, 1e-5) << last.dump();
+  EXPECT_NEAR(last["y"].get<double>(), 0.25, 1e-5) << last.dump();
+  EXPECT_NEAR(last["z"].get<double>(), -2, 1e-5) << last.dump();
+  EXPECT_NEAR(std::abs(last["yaw"].get<double>()), 3.14, 2e-3) << last.dump();
+}
+
 // A name that is no engine, in the world's text, is refused naming the text and the engines.
 TEST(Engines, AnUnknownEngineIsRefused) {
   std::string text = read_file(source_directory() / "tests/worlds/planar.xml");
