@@ -521,12 +521,14 @@ void World::sort_contacts() const {
   if (contacts_sorted_) return;
   for (std::vector<std::string>& touched : contacts_by_robot_) touched.clear();
   std::fill(geom_touched_.begin(), geom_touched_.end(), 0);
-  std::vector<std::pair<int, int>> mujoco_contacts;
-  if (!planar_engine_)
+  // The moment's touching geoms, from whichever engine found them.
+  if (!planar_engine_) {
+    mujoco_contacts_.clear();
     for (int i = 0; i < data_->ncon; ++i)
-      mujoco_contacts.emplace_back(data_->contact[i].geom1, data_->contact[i].geom2);
+      mujoco_contacts_.emplace_back(data_->contact[i].geom1, data_->contact[i].geom2);
+  }
   const std::vector<std::pair<int, int>>& pairs =
-      planar_engine_ ? planar_engine_->contacts() : mujoco_contacts;
+      planar_engine_ ? planar_engine_->contacts() : mujoco_contacts_;
   for (const auto& [first, second] : pairs) {
     int geoms[2] = {first, second};
     geom_touched_[first] = geom_touched_[second] = 1;

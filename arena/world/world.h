@@ -218,6 +218,7 @@ class World {
   mutable bool contacts_sorted_ = false;
   mutable std::vector<std::vector<std::string>> contacts_by_robot_;
   mutable std::vector<char> geom_touched_;
+  mutable std::vector<std::pair<int, int>> mujoco_contacts_;  // MuJoCo's, as geom pairs
   std::unique_ptr<CameraRenderer> camera_renderer_;
   RenderContext camera_rendering_ = RenderContext::own_offscreen;
   std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works
