@@ -4,9 +4,11 @@
 
 # Building arena and its programs, and running a world with --picture: the compiler and CMake, the
 # header-only and shared libraries arena compiles against, OSMesa for offscreen pictures, zlib for
-# PNG files, and GLFW with Xlib for the live viewer, which is part of arena.
+# PNG files, GLFW with Xlib for the live viewer, which is part of arena, and Box2D for planar
+# worlds' engine.
 arena_build_packages=(g++ cmake make pkg-config nlohmann-json3-dev libcli11-dev libfmt-dev libmujoco-dev
-                      libosmesa6-dev zlib1g-dev libglfw3-dev libx11-dev libtinyxml2-dev libboost-dev)
+                      libosmesa6-dev zlib1g-dev libglfw3-dev libx11-dev libtinyxml2-dev libboost-dev
+                      libbox2d-dev)
 
 # What the tests add: GoogleTest and the benchmarks' library, and the programs that tests drive.
 arena_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev

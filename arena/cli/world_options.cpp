@@ -81,6 +81,11 @@ void add_world_options(CLI::App& command, WorldArguments& arguments) {
       .add_option("--seed", run.parameters.seed,
                   "seed of everything random in the run, such as sensor noise (default 1)")
       ->check(whole_seed());
+  command
+      .add_option("--engine", arguments.engine,
+                  "the physics engine: mujoco, or box2d for a world whose moving bodies are all "
+                  "planar (default: the world's custom text 'engine', else mujoco)")
+      ->check(CLI::IsMember({"mujoco", "box2d"}));
   add_set_option(command, arguments.settings);
 }
 
@@ -101,6 +106,9 @@ std::string complete_world_options(const Invocation& invocation, WorldArguments&
   if (std::string problem = parse_settings(arguments.settings, run.parameters.overrides);
       !problem.empty())
     return problem;
+  if (!arguments.engine.empty())
+    run.parameters.engine =
+        arguments.engine == "box2d" ? world::Engine::box2d : world::Engine::mujoco;
   run.locations = program_locations(invocation.program_folders);
   run.progress = ::isatty(STDERR_FILENO);
   return {};

@@ -21,6 +21,7 @@ struct WorldArguments {
   std::string record_lasers = "whole";
   std::string paths;  // --paths as written; empty: the picture's default
   std::vector<std::string> settings;
+  std::string engine;  // --engine as written; empty: the world's own choice
 };
 
 void add_world_options(CLI::App& command, WorldArguments& arguments);

@@ -54,6 +54,10 @@ World::World(WorldFile file, Notify notify)
   // Where everything is at the start: messages sent before the first step measure their range
   // from there.
   mj_kinematics(model_, data_);
+  if (file_.engine == Engine::box2d) {
+    mj_comPos(model_, data_);
+    planar_engine_ = std::make_unique<PlanarEngine>(model_, data_, file_.robots);
+  }
   runtime_.resize(file_.robots.size());
   for (int i = 0; i < robot_count(); ++i)
     if (file_.robots[i].drive == Drive::planar && file_.robots[i].world_wheels.size() == 2)
@@ -110,6 +114,12 @@ bool World::take_image(int robot, const std::string& device, int camera, int wid
 }
 
 void World::begin_step() {
+  if (planar_engine_) {
+    place_from_joints();
+    ray_index_.moved();
+    contacts_sorted_ = false;
+    return;
+  }
   mj_step1(model_, data_);
   ray_index_.moved();
   contacts_sorted_ = false;
@@ -124,10 +134,19 @@ void World::end_step() {
   for (int i = 0; i < robot_count(); ++i) {
     DeviceContext context = device_context(i);
     for (const auto& device : file_.robots[i].devices) device->actuate(context);
-    apply_world_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_controls);
+    if (!planar_engine_)
+      apply_world_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_controls);
   }
-  mj_step2(model_, data_);
-  check_physics();
+  if (planar_engine_) {
+    last_velocities_.assign(data_->qvel, data_->qvel + model_->nv);
+    planar_engine_->step(model_, data_, [this](int robot) -> const std::array<double, 2>& {
+      return runtime_[robot].wheel_controls;
+    });
+    check_planar_physics();
+  } else {
+    mj_step2(model_, data_);
+    check_physics();
+  }
   for (int i = 0; i < robot_count(); ++i)
     advance_planar_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_angles);
   apply_supervisor_moves();
@@ -137,7 +156,9 @@ void World::end_step() {
 // Bodies go where the supervisors put them; a servo node's joint is set, and the servo that
 // drives it (of whichever robot) holds it there.
 void World::apply_supervisor_moves() {
-  for (const auto& [body, pose] : pending_moves_) move_body(model_, data_, body, pose);
+  for (const auto& [body, pose] : pending_moves_)
+    if (!planar_engine_ || !planar_engine_->move(model_, data_, body, pose))
+      move_body(model_, data_, body, pose);
   pending_moves_.clear();
   for (const auto& [joint, position] : pending_joints_) {
     set_joint(model_, data_, joint, position);
@@ -294,6 +315,8 @@ void World::move_node(int index, const link::Call& call) {
   int body = node->second;
   int joint = servo_node_joint(model_, body);
   std::string problem = joint >= 0 ? "" : move_problem(model_, body);
+  if (problem.empty() && planar_engine_ && model_->body_jntnum[body] == 0)
+    problem = "Box2D holds the bodies fixed to the world where they are";
   if (!problem.empty()) {
     notice(index, "cannot move '" + body_label(body) + "': " + problem);
     return;
@@ -386,6 +409,31 @@ void World::set_control(int actuator, double control) {
   if (observer_) observer_->control_set(physics_step_, actuator, control);
 }
 
+void World::place_from_joints() {
+  mj_kinematics(model_, data_);
+  mj_comPos(model_, data_);
+  mj_camlight(model_, data_);
+  if (model_->nsensor == 0) return;
+  // Sensors of accelerations read the step's change of velocity.
+  if (last_velocities_.size() == static_cast<std::size_t>(model_->nv))
+    for (int dof = 0; dof < model_->nv; ++dof)
+      data_->qacc[dof] = (data_->qvel[dof] - last_velocities_[dof]) / model_->opt.timestep;
+  mj_tendon(model_, data_);
+  mj_transmission(model_, data_);
+  mj_sensorPos(model_, data_);
+  mj_comVel(model_, data_);
+  mj_sensorVel(model_, data_);
+  mj_sensorAcc(model_, data_);
+}
+
+void World::check_planar_physics() {
+  int body = planar_engine_->unsound_body();
+  if (body < 0) return;
+  throw PhysicsError(fmt::format(
+      "the physics went unstable at {:.3f} s: a position that is not finite, of {}; the run stops",
+      data_->time, body_label(body)));
+}
+
 void World::check_physics() {
   for (mjtWarning warning : unsound_physics) {
     if (data_->warning[warning].number == 0) continue;
@@ -473,10 +521,17 @@ void World::sort_contacts() const {
   if (contacts_sorted_) return;
   for (std::vector<std::string>& touched : contacts_by_robot_) touched.clear();
   std::fill(geom_touched_.begin(), geom_touched_.end(), 0);
-  for (int i = 0; i < data_->ncon; ++i) {
-    const mjContact& contact = data_->contact[i];
-    int geoms[2] = {contact.geom1, contact.geom2};
-    geom_touched_[contact.geom1] = geom_touched_[contact.geom2] = 1;
+  // The moment's touching geoms, from whichever engine found them.
+  if (!planar_engine_) {
+    mujoco_contacts_.clear();
+    for (int i = 0; i < data_->ncon; ++i)
+      mujoco_contacts_.emplace_back(data_->contact[i].geom1, data_->contact[i].geom2);
+  }
+  const std::vector<std::pair<int, int>>& pairs =
+      planar_engine_ ? planar_engine_->contacts() : mujoco_contacts_;
+  for (const auto& [first, second] : pairs) {
+    int geoms[2] = {first, second};
+    geom_touched_[first] = geom_touched_[second] = 1;
     for (int side = 0; side < 2; ++side) {
       int mine = geoms[side], other = geoms[1 - side];
       int body = model_->body_rootid[model_->geom_bodyid[mine]];

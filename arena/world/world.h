@@ -11,6 +11,11 @@
 //                     their setpoints, the wheels that the world drives push (drives.h),
 //                     mj_step2 (actuators act), then supervisor moves, then time has advanced
 //
+// A world on Box2D (loading/engine_choice.h) steps the same phases with Box2D moving its bodies
+// (physics/planar_engine.h): begin_step places everything from the joints that Box2D set, by
+// MuJoCo's kinematics (and its sensors, where the model has any), without MuJoCo's collision;
+// end_step steps Box2D where MuJoCo would step, in the same order of everything else.
+//
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
 
@@ -30,6 +35,7 @@
 
 #include "arena/world/devices/device.h"
 #include "arena/world/loading/world_file.h"
+#include "arena/world/physics/planar_engine.h"
 #include "arena/world/physics/ray_index.h"
 #include "arena/world/physics/scheduler.h"
 #include "arena/world/physics/supervisor_access.h"
@@ -177,6 +183,9 @@ class World {
   // Sorts the moment's contacts by the robots they touch, once per moment, when first asked.
   void sort_contacts() const;
   void check_physics();
+  void check_planar_physics();
+  // Box2D's world: MuJoCo's kinematics from the joints it set, and the sensors of the model.
+  void place_from_joints();
   std::string unsound_physics_text(int warning, int info) const;
   void keep_sound_state();
   void restore_sound_state();
@@ -201,12 +210,15 @@ class World {
   std::unique_ptr<WorkerPool> workers_;  // made when several robots first sense at once
   std::vector<int> robot_of_body_;       // per body of the model
   std::vector<int> loose_bodies_;
+  std::unique_ptr<PlanarEngine> planar_engine_;  // a world on Box2D's; null on MuJoCo
+  std::vector<mjtNum> last_velocities_;          // Box2D's world: qvel of the last step
   // The moment's contacts, each robot's and each geom's, found once per moment: sorting them is
   // one pass over the contacts, where asking each robot of all of them grows with the square of
   // the robots.
   mutable bool contacts_sorted_ = false;
   mutable std::vector<std::vector<std::string>> contacts_by_robot_;
   mutable std::vector<char> geom_touched_;
+  mutable std::vector<std::pair<int, int>> mujoco_contacts_;  // MuJoCo's, as geom pairs
   std::unique_ptr<CameraRenderer> camera_renderer_;
   RenderContext camera_rendering_ = RenderContext::own_offscreen;
   std::string camera_problem_;  // why there is no camera renderer; empty: none tried or it works

@@ -241,6 +241,14 @@ BufferSizes needed_buffer_sizes(const mjModel* model) {
   return sizes;
 }
 
+BufferSizes planar_buffer_sizes(const mjModel* model) {
+  BufferSizes sizes;
+  sizes.nconmax = 1;
+  sizes.njmax = clamp_to_int(std::max<double>(1, other_rows(model)));
+  sizes.nstack = clamp_to_int(1000 + 40.0 * (sizes.njmax + model->nv));
+  return sizes;
+}
+
 double data_bytes(const mjModel* model, const BufferSizes& sizes) {
   double rows = sizes.njmax, nv = model->nv;
   // Rows by rows (the constraint matrix and its pattern), rows by degrees of freedom (the
@@ -250,8 +258,9 @@ double data_bytes(const mjModel* model, const BufferSizes& sizes) {
          sizes.nconmax * sizeof(mjContact) + 1024 * (nv + model->nbody + model->ngeom);
 }
 
-void size_physics_buffers(mjModel* model, const OwnBufferSizes& own) {
-  BufferSizes sizes = needed_buffer_sizes(model);
+void size_physics_buffers(mjModel* model, const OwnBufferSizes& own, Engine engine) {
+  BufferSizes sizes =
+      engine == Engine::box2d ? planar_buffer_sizes(model) : needed_buffer_sizes(model);
   if (own.nconmax) sizes.nconmax = model->nconmax;
   if (own.njmax) sizes.njmax = model->njmax;
   // A small world keeps at least the stack that MuJoCo would give it (its estimate from its own
@@ -264,8 +273,11 @@ void size_physics_buffers(mjModel* model, const OwnBufferSizes& own) {
   if (bytes > INT_MAX * 0.95 || sizes.nstack == INT_MAX || sizes.njmax == INT_MAX)
     throw std::runtime_error(fmt::format(
         "the world needs room for {} contacts and {} constraint rows with {} degrees of freedom, "
-        "about {:.1f} GB of physics data; MuJoCo holds at most 2 GB in one world",
-        sizes.nconmax, sizes.njmax, model->nv, bytes / 1e9));
+        "about {:.1f} GB of physics data; MuJoCo holds at most 2 GB in one world{}",
+        sizes.nconmax, sizes.njmax, model->nv, bytes / 1e9,
+        engine == Engine::mujoco
+            ? " (a world whose moving bodies are all planar fits on Box2D: --engine box2d)"
+            : ""));
   model->nconmax = sizes.nconmax;
   model->njmax = sizes.njmax;
   model->nstack = sizes.nstack;

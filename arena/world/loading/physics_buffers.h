@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "world_parameters.h"
+
 namespace arena::world {
 
 // Which of the buffer sizes the world file sets itself.
@@ -42,9 +44,15 @@ BufferSizes needed_buffer_sizes(const mjModel* model);
 // The bytes of the data that MuJoCo would make with these sizes (it counts them in an int).
 double data_bytes(const mjModel* model, const BufferSizes& sizes);
 
-// Sets the sizes that the world does not set itself; throws std::runtime_error naming the sizes
-// when the data would be larger than MuJoCo can make.
-void size_physics_buffers(mjModel* model, const OwnBufferSizes& own);
+// What a world that Box2D steps needs (engine_choice.h): no contacts, the rows of its other
+// constraints, and a stack for positions and sensors (no collision detection's table of body
+// pairs), so that ten thousand robots' data fits in memory.
+BufferSizes planar_buffer_sizes(const mjModel* model);
+
+// Sets the sizes that the world does not set itself, for the engine that steps it; throws
+// std::runtime_error naming the sizes when the data would be larger than MuJoCo can make.
+void size_physics_buffers(mjModel* model, const OwnBufferSizes& own,
+                          Engine engine = Engine::mujoco);
 
 }  // namespace arena::world
 

@@ -11,6 +11,7 @@
 #include "arena/files/program_reference.h"
 #include "arena/world/devices/device_kinds.h"
 #include "arena/world/loading/engine_hooks.h"
+#include "engine_choice.h"
 #include "load_stop.h"
 #include "physics_buffers.h"
 #include "plausible_scales.h"
@@ -372,15 +373,21 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
         "{}: <option timestep>: {:g} s is too small: a 1 ms control step would take {:.0f} physics "
         "steps; the time step must be at least {:g} s",
         file.string(), timestep, 1e-3 / timestep, smallest_timestep));
+  world.engine = chosen_engine(file.string(), world.model.get(), parameters);
+  // MuJoCo's own collision never runs where Box2D finds the contacts.
+  if (world.engine == Engine::box2d) world.model->opt.disableflags |= mjDSBL_CONTACT;
   try {
     if (use == WorldUse::run)
-      size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file));
+      size_physics_buffers(world.model.get(), own_buffer_sizes_of_file(file), world.engine);
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
   end_load_if_stopped(file);
   world.robots =
       read_bindings(file.string(), world.model.get(), parameters, &world.notices, world.copies);
+  if (world.engine == Engine::box2d)
+    if (std::string problem = box2d_problem(world.model.get(), world.robots); !problem.empty())
+      throw WorldFileError(file.string() + ": engine box2d: " + problem);
   for (const RobotBinding& robot : world.robots) {
     end_load_if_stopped(file);
     for (const auto& device : robot.devices) device->prepare(world.model.get());

@@ -88,6 +88,7 @@ struct WorldFile {
   std::vector<RobotBinding> robots;  // in the order of the file
   std::vector<std::string> notices;  // what loads but looks wrong (plausible_scales.h), each once
   std::vector<RobotCopies> copies;   // the copies that its copies texts made (robot_copies.h)
+  Engine engine = Engine::mujoco;    // what steps its physics (engine_choice.h)
 };
 
 // What a world is loaded for: a run steps its physics, whose contact and constraint buffers are

@@ -1,5 +1,6 @@
 // What varies a run of a world without editing its file: the seed of everything random in it
-// (sensor noise, the random layout of copies that have no seed of their own), and binding keys set
+// (sensor noise, the random layout of copies that have no seed of their own), the engine that
+// steps its physics (`--engine`, over the world's own custom text "engine"), and binding keys set
 // from the command line (`--set ROBOT.KEY=VALUE`, `--set ROBOT.DEVICE.KEY=VALUE`,
 // `--set copies:ROBOT.KEY=VALUE`), which override or add keys of the robot's, the device's or the
 // copies text's custom text before it is read, so that they are checked exactly as the file's own
@@ -9,6 +10,7 @@
 #define ARENA_WORLD_LOADING_WORLD_PARAMETERS_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,12 @@ struct BindingOverride {
 // when setting is one.
 std::string parse_binding_override(const std::string& setting, BindingOverride& override_out);
 
+// Which engine steps a world's physics (engine_choice.h).
+enum class Engine { mujoco, box2d };
+
 struct WorldParameters {
   std::uint64_t seed = default_seed;
+  std::optional<Engine> engine;            // --engine; unset: the world's own choice
   std::vector<BindingOverride> overrides;  // in the order given; a later one wins
 };
 

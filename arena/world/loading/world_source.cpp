@@ -9,6 +9,7 @@
 #include "arena/files/stop_request.h"
 #include "binding_keys.h"
 #include "drive_rewrites.h"
+#include "engine_choice.h"
 #include "load_stop.h"
 #include "robot_copies.h"
 
@@ -18,6 +19,7 @@ namespace {
 // Every rewrite, in the order in which they run: a later one sees what an earlier one made.
 constexpr WorldRewrite rewrites[] = {
     expand_robot_copies,  // first: copies are robots like any other to every later rewrite
+    size_box2d_worlds_for_compiling,
 };
 
 // Every rewrite that reads the first compiled model, in order.
