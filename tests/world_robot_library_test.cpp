@@ -1,0 +1,433 @@
+// The robot models of robots/ as docs/robots.md describes them: each file compiles with MuJoCo's
+// own compiler and stands alone in a world; each model's sensors read what its section says at a
+// known distance from a wall; each wheeled model drives at the speeds and turns at the rates its
+// section's table gives, on full wheel physics and on the planar drive; the docs have a section
+// and a picture for every model, and the world of three models that they show runs.
+//
+// The worlds are made here, a floor and what a case needs, with the robot placed by name
+// (`robot:NAME model=MODEL pos=... yaw=...`).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <set>
+#include <sstream>
+
+#include "support/case_names.h"
+#include "support/script_run.h"
+#include "support/temporary_files.h"
+#include "support/world_run.h"
+
+namespace {
+
+using arena::testing::fresh_directory;
+using arena::testing::read_file;
+using arena::testing::run_world;
+using arena::testing::source_directory;
+using arena::testing::write_temporary;
+using nlohmann::json;
+
+constexpr double degree = std::numbers::pi / 180;
+
+// The names of the models that robots/ holds, sorted.
+std::vector<std::string> model_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(source_directory() / "robots"))
+    if (entry.path().extension() == ".xml") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A world of a floor (conaffinity 1, as the models' wheels and casters want it), the bodies given
+// and the robot texts given, in the shipped worlds' options.
+std::string world_text(const std::string& bodies, const std::string& robots) {
+  return R"(<mujoco model="library">
+  <option timestep="0.004" integrator="Euler" cone="elliptic" jacobian="sparse" solver="CG"
+          iterations="25"/>
+  <worldbody>
+    <geom name="floor" type="plane" size="12 12 0.1" contype="0" conaffinity="1"/>
+    )" + bodies +
+         R"(
+  </worldbody>
+  <custom>
+    )" + robots +
+         R"(
+  </custom>
+</mujoco>
+)";
+}
+
+// The text that places a model: robot NAME of MODEL, with the binding's keys given (pos, yaw,
+// program, ...).
+std::string placed(const std::string& name, const std::string& model, const std::string& keys) {
+  return "<text name=\"robot:" + name + "\" data=\"model=" + model + " " + keys + "\"/>";
+}
+
+// --- Every model file ------------------------------------------------------------------------
+
+struct ModelFile {
+  std::string name;
+  friend void PrintTo(const ModelFile& c, std::ostream* out) { *out << c.name; }
+};
+
+std::vector<ModelFile> model_files() {
+  std::vector<ModelFile> files;
+  for (const std::string& name : model_names()) files.push_back({name});
+  return files;
+}
+
+class RobotModelFile : public ::testing::TestWithParam<ModelFile> {};
+
+TEST_P(RobotModelFile, CompilesWithMuJoCosOwnCompiler) {
+  if (std::system("command -v mujoco-compile > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "mujoco-compile is not installed (Debian's libmujoco-samples)";
+  auto directory = fresh_directory("robot-model-compile");
+  auto file = source_directory() / "robots" / (GetParam().name + ".xml");
+  auto compiled = directory / "model.mjb";
+  std::string command = "mujoco-compile '" + file.string() + "' '" + compiled.string() + "' > '" +
+                        (directory / "out.txt").string() + "' 2>&1";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n"
+                                                             << read_file(directory / "out.txt");
+  ASSERT_TRUE(std::filesystem::exists(compiled)) << read_file(directory / "out.txt");
+  EXPECT_GT(std::filesystem::file_size(compiled), 0u);
+}
+
+// Placed where the model puts it, alone on a floor, with a program that leaves its wheels still:
+// the world loads and runs, arena has nothing to say of it (no wheel that misses the floor, no
+// blind sensor, no unknown key), and a wheeled robot stays where it stands, on the floor.
+TEST_P(RobotModelFile, StandsAloneInAWorldWithNothingToSay) {
+  const std::string& model = GetParam().name;
+  auto world = write_temporary(model + "_alone.xml",
+                               world_text("", placed("alone", model, "program=wheel_probe")));
+  auto run = run_world(world, 1);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::istringstream errors(run.errors);
+  std::string line;
+  while (std::getline(errors, line))
+    EXPECT_NE(line.find("simulated in"), std::string::npos) << "arena says: " << line;
+  auto records = run.robot("alone");
+  ASSERT_FALSE(records.empty());
+  std::string binding = read_file(source_directory() / "robots" / (model + ".xml"));
+  if (binding.find("left_wheel=") == std::string::npos) return;
+  const json &first = records.front(), &last = records.back();
+  EXPECT_NEAR(last["z"].get<double>(), first["z"].get<double>(), 0.001) << last.dump();
+  EXPECT_LT(std::hypot(last["x"].get<double>() - first["x"].get<double>(),
+                       last["y"].get<double>() - first["y"].get<double>()),
+            0.001)
+      << last.dump();
+  EXPECT_LT(last["tilt"].get<double>(), 0.01) << last.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, RobotModelFile, ::testing::ValuesIn(model_files()),
+                         arena::testing::case_name);
+
+// --- Sensors at a known distance -------------------------------------------------------------
+
+// A plate in front of one of a model's ray sensors, square to its ray, at a distance from where
+// the ray starts (as docs/robots.md gives the sensor's place and direction); no plate for a
+// distance below 0. The robot stands at the origin facing +x, and its program enables its
+// lasers (world_probe's "rays"). The reading is what the recording shows (distance_sensors,
+// without noise) or what the program is served of the laser's ray (laser_scans, with the model's
+// noise).
+struct SensorCase {
+  const char* name;
+  const char* model;
+  const char* device;
+  double x, y, z;    // metres: where the sensor's ray starts, in the robot's frame
+  double bearing;    // degrees counter-clockwise from ahead
+  int ray;           // the laser's ray along that bearing; -1 for a distance sensor
+  double distance;   // metres from the ray's start to the plate; below 0: no plate
+  double plate;      // metres: the plate's half side
+  double expected;   // the reading
+  double tolerance;  // either side of it
+  friend void PrintTo(const SensorCase& c, std::ostream* out) {
+    *out << c.model << " " << c.device << " at " << c.distance << " m reads " << c.expected;
+  }
+};
+
+// The swarm disc's infrared sensors start on its shell, 3.5 cm from the middle and 4.5 cm above
+// the floor; the base's laser 5 cm ahead of the middle, 15 cm above it.
+constexpr double disc_radius = 0.035, infrared_height = 0.045;
+constexpr double laser_x = 0.05, laser_height = 0.15;
+
+SensorCase infrared(const char* name, const char* device, double bearing, double distance,
+                    double expected) {
+  // The table's slope is at most 90 counts a millimetre (near contact); the robot settles on
+  // its wheels by a few hundredths of one.
+  return {name,
+          "swarm_disc",
+          device,
+          disc_radius * std::cos(bearing * degree),
+          disc_radius * std::sin(bearing * degree),
+          infrared_height,
+          bearing,
+          -1,
+          distance,
+          0.3,
+          expected,
+          0.01 * expected + 3};
+}
+
+SensorCase laser(const char* name, int ray, double distance, double plate, double expected,
+                 double tolerance) {
+  return {name,       "indoor_laser_base",
+          "laser",    laser_x,
+          0,          laser_height,
+          ray - 180., ray,
+          distance,   plate,
+          expected,   tolerance};
+}
+
+// A reading of the laser with its 1 cm of noise lies within 4 cm of the distance.
+constexpr double laser_noise_bound = 0.04;
+
+const SensorCase sensor_cases[] = {
+    infrared("disc_ir0_half_a_centimetre", "ir0", -15, 0.005, 3400),
+    infrared("disc_ir1_two_centimetres", "ir1", -45, 0.02, 1420),
+    infrared("disc_ir2_between_points", "ir2", -90, 0.035, 585),
+    infrared("disc_ir3_one_centimetre", "ir3", -150, 0.01, 2650),
+    infrared("disc_ir4_five_centimetres", "ir4", 150, 0.05, 220),
+    infrared("disc_ir5_six_centimetres", "ir5", 90, 0.06, 110),
+    infrared("disc_ir6_eight_centimetres", "ir6", 45, 0.08, 12),
+    infrared("disc_ir7_beyond_its_range", "ir7", 15, 0.12, 0),
+    infrared("disc_ir0_nothing", "ir0", -15, -1, 0),
+    laser("base_laser_ahead_one_metre", 180, 1.0, 0.3, 1.0, laser_noise_bound),
+    laser("base_laser_left", 270, 2.5, 0.3, 2.5, laser_noise_bound),
+    laser("base_laser_behind", 0, 6.0, 0.5, 6.0, laser_noise_bound),
+    // A small plate over the deck, nearer than the scanner's least range: it reads that range.
+    laser("base_laser_nearer_than_its_least", 180, 0.08, 0.009, 0.12, 0),
+    laser("base_laser_nothing", 90, -1, 0, 8, 0),
+};
+
+std::string number(double value) {
+  std::ostringstream text;
+  text.precision(9);
+  text << value;
+  return text.str();
+}
+
+// The plate, a thin box whose face towards the sensor lies at the case's distance along its ray.
+std::string plate(const SensorCase& c) {
+  if (c.distance < 0) return "";
+  double dx = std::cos(c.bearing * degree), dy = std::sin(c.bearing * degree);
+  constexpr double thickness = 0.005;
+  double at = c.distance + thickness;
+  return "<geom name=\"plate\" type=\"box\" size=\"" + number(c.plate) + " " + number(c.plate) +
+         " " + number(thickness) + "\" pos=\"" + number(c.x + at * dx) + " " +
+         number(c.y + at * dy) + " " + number(c.z) + "\" zaxis=\"" + number(dx) + " " + number(dy) +
+         " 0\" contype=\"2\" conaffinity=\"2\"/>";
+}
+
+class ModelSensor : public ::testing::TestWithParam<SensorCase> {};
+
+TEST_P(ModelSensor, ReadsWhatItsDocumentSaysAtADistance) {
+  const SensorCase& c = GetParam();
+  auto world = write_temporary(
+      std::string(c.name) + ".xml",
+      world_text(plate(c), placed("rays", c.model, "pos=0,0,0 yaw=0 program=world_probe")));
+  auto run = run_world(world, 0.5);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto records = run.robot("rays");
+  ASSERT_FALSE(records.empty());
+  const json& last = records.back();
+  double reading;
+  if (c.ray < 0) {
+    reading = last["distance_sensors"][c.device].get<double>();
+  } else {
+    // The last line with a scan.
+    const json* scan = nullptr;
+    for (const json& record : records)
+      if (record.contains("laser_scans")) scan = &record["laser_scans"][c.device];
+    ASSERT_NE(scan, nullptr) << last.dump();
+    ASSERT_EQ(scan->size(), 360u);
+    reading = (*scan)[c.ray].get<double>();
+  }
+  EXPECT_NEAR(reading, c.expected, c.tolerance) << last.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ModelSensor, ::testing::ValuesIn(sensor_cases),
+                         arena::testing::case_name);
+
+// At rest, the base's inertial unit reads its heading (and that it stands level), its
+// accelerometer gravity and its gyro nothing, whichever way it is placed.
+TEST(IndoorLaserBase, AtRestItsInertialUnitReadsItsHeadingAndItsAccelerometerGravity) {
+  for (double yaw : {0., 30., -120.}) {
+    SCOPED_TRACE(yaw);
+    auto world = write_temporary(
+        "imu.xml",
+        world_text("", placed("still", "indoor_laser_base",
+                              "pos=0.4,-0.2,0 yaw=" + number(yaw) + " program=wheel_probe")));
+    auto run = run_world(world, 1);
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    auto records = run.robot("still");
+    ASSERT_FALSE(records.empty());
+    const json& last = records.back();
+    const json& imu = last["inertial_units"]["imu"];
+    EXPECT_NEAR(imu[0].get<double>(), 0, 0.002) << last.dump();
+    EXPECT_NEAR(imu[1].get<double>(), 0, 0.002) << last.dump();
+    EXPECT_NEAR(std::remainder(imu[2].get<double>() - yaw * degree, 2 * std::numbers::pi), 0, 0.002)
+        << last.dump();
+    const json& acceleration = last["accelerometers"]["accelerometer"];
+    EXPECT_NEAR(acceleration[2].get<double>(), 9.81, 0.05) << last.dump();
+    EXPECT_NEAR(std::hypot(acceleration[0].get<double>(), acceleration[1].get<double>()), 0, 0.05)
+        << last.dump();
+    for (const json& rate : last["gyros"]["gyro"]) EXPECT_NEAR(rate.get<double>(), 0, 0.01);
+  }
+}
+
+// Two discs, one sending each step and one listening: the listener hears the sender within the
+// radio's 50 cm and not beyond.
+struct RadioCase {
+  const char* name;
+  double apart;  // metres between the two antennas
+  bool heard;
+  friend void PrintTo(const RadioCase& c, std::ostream* out) {
+    *out << c.apart << " m apart: " << (c.heard ? "heard" : "not heard");
+  }
+};
+
+class SwarmDiscRadio : public ::testing::TestWithParam<RadioCase> {};
+
+TEST_P(SwarmDiscRadio, ReachesAsFarAsItsRange) {
+  const RadioCase& c = GetParam();
+  auto world = write_temporary(
+      std::string(c.name) + ".xml",
+      world_text("", placed("chatter_1", "swarm_disc", "pos=0,0,0 yaw=0 program=world_probe") +
+                         placed("listener", "swarm_disc",
+                                "pos=" + number(c.apart) + ",0,0 yaw=180 program=world_probe")));
+  auto run = run_world(world, 1);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  int received = 0, sent = 0;
+  for (const json& record : run.robot("listener")) received += record.contains("received");
+  for (const json& record : run.robot("chatter_1")) sent += record.contains("sent");
+  EXPECT_GT(sent, 10);
+  if (c.heard)
+    EXPECT_GT(received, 10);
+  else
+    EXPECT_EQ(received, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, SwarmDiscRadio,
+                         ::testing::Values(RadioCase{"near", 0.2, true},
+                                           RadioCase{"within", 0.45, true},
+                                           RadioCase{"beyond", 0.55, false}),
+                         arena::testing::case_name);
+
+// --- Driving -----------------------------------------------------------------------------------
+
+// A model driven by wheel_probe at constant speeds for six seconds, placed at 30 degrees so that
+// nothing lines up with the world's axes; its speed and turn rate from the second second on, and
+// its encoders' rates, against its section's table within 1 %.
+struct DriveCase {
+  const char* name;
+  const char* model;
+  const char* drive;  // drive=wheels or drive=planar
+  int left, right;    // program speeds
+  double speed;       // m/s along its heading
+  double turn_rate;   // rad/s counter-clockwise
+  double speed_unit;  // rad/s of wheel rotation per program speed unit
+  int most;           // the program speed the motors hold a faster one at
+  friend void PrintTo(const DriveCase& c, std::ostream* out) {
+    *out << c.model << " " << c.drive << " (" << c.left << ", " << c.right << ")";
+  }
+};
+
+constexpr double disc_unit = 0.0062832, base_unit = 0.02;
+
+const DriveCase drive_cases[] = {
+    {"disc_wheels_ahead", "swarm_disc", "wheels", 500, 500, 0.062832, 0, disc_unit, 1000},
+    {"disc_planar_ahead", "swarm_disc", "planar", 500, 500, 0.062832, 0, disc_unit, 1000},
+    {"disc_wheels_back", "swarm_disc", "wheels", -300, -300, -0.037699, 0, disc_unit, 1000},
+    {"disc_planar_back", "swarm_disc", "planar", -300, -300, -0.037699, 0, disc_unit, 1000},
+    {"disc_wheels_spin", "swarm_disc", "wheels", -500, 500, 0, 2.3710, disc_unit, 1000},
+    {"disc_planar_spin", "swarm_disc", "planar", -500, 500, 0, 2.3710, disc_unit, 1000},
+    {"disc_wheels_held", "swarm_disc", "wheels", 2000, 2000, 0.125664, 0, disc_unit, 1000},
+    {"disc_planar_held", "swarm_disc", "planar", 2000, 2000, 0.125664, 0, disc_unit, 1000},
+    {"base_wheels_ahead", "indoor_laser_base", "wheels", 500, 500, 0.5, 0, base_unit, 700},
+    {"base_planar_ahead", "indoor_laser_base", "planar", 500, 500, 0.5, 0, base_unit, 700},
+    {"base_wheels_back", "indoor_laser_base", "wheels", -200, -200, -0.2, 0, base_unit, 700},
+    {"base_planar_back", "indoor_laser_base", "planar", -200, -200, -0.2, 0, base_unit, 700},
+    {"base_wheels_spin", "indoor_laser_base", "wheels", -300, 300, 0, 2.0690, base_unit, 700},
+    {"base_planar_spin", "indoor_laser_base", "planar", -300, 300, 0, 2.0690, base_unit, 700},
+    {"base_wheels_curve", "indoor_laser_base", "wheels", 200, 400, 0.3, 0.6897, base_unit, 700},
+    {"base_planar_curve", "indoor_laser_base", "planar", 200, 400, 0.3, 0.6897, base_unit, 700},
+    {"base_wheels_held", "indoor_laser_base", "wheels", 1000, 1000, 0.7, 0, base_unit, 700},
+    {"base_planar_held", "indoor_laser_base", "planar", 1000, 1000, 0.7, 0, base_unit, 700},
+};
+
+// As docs/robots.md allows: 1 % of what the table gives, and 0.0005 m/s or rad/s more (for a
+// rate the table gives as 0).
+double within(double expected) {
+  return 0.01 * std::abs(expected) + 0.0005;
+}
+
+class ModelDrive : public ::testing::TestWithParam<DriveCase> {};
+
+TEST_P(ModelDrive, GoesAtItsDocumentedSpeedAndTurnRate) {
+  const DriveCase& c = GetParam();
+  constexpr double start_yaw = 30, duration = 6, settled = 1;
+  auto world = write_temporary(
+      std::string(c.name) + ".xml",
+      world_text("", placed("driven", c.model,
+                            "pos=0,0,0 yaw=" + number(start_yaw) +
+                                " program=wheel_probe args=" + std::to_string(c.left) + "," +
+                                std::to_string(c.right) + " drive=" + c.drive)));
+  auto run = run_world(world, duration);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto records = run.robot("driven");
+  ASSERT_GT(records.size(), 50u);
+  // Along its heading step by step, and turned, from the settled record on.
+  std::size_t from = 0;
+  while (from < records.size() && records[from]["time"].get<double>() < settled) ++from;
+  ASSERT_LT(from + 10, records.size());
+  double along = 0, turned = 0;
+  for (std::size_t i = from + 1; i < records.size(); ++i) {
+    const json &before = records[i - 1], &now = records[i];
+    double yaw = before["yaw"].get<double>();
+    along += (now["x"].get<double>() - before["x"].get<double>()) * std::cos(yaw) +
+             (now["y"].get<double>() - before["y"].get<double>()) * std::sin(yaw);
+    turned += std::remainder(now["yaw"].get<double>() - yaw, 2 * std::numbers::pi);
+  }
+  const json &first = records[from], &last = records.back();
+  double elapsed = last["time"].get<double>() - first["time"].get<double>();
+  EXPECT_NEAR(along / elapsed, c.speed, within(c.speed)) << last.dump();
+  EXPECT_NEAR(turned / elapsed, c.turn_rate, within(c.turn_rate)) << last.dump();
+  // The encoders turn at the wheels' speeds, held at the motors' most.
+  int left = std::clamp(c.left, -c.most, c.most), right = std::clamp(c.right, -c.most, c.most);
+  for (auto [encoder, speed] : {std::pair{"left_encoder", left}, {"right_encoder", right}}) {
+    double rate = (last["position_sensors"][encoder].get<double>() -
+                   first["position_sensors"][encoder].get<double>()) /
+                  elapsed;
+    EXPECT_NEAR(rate, speed * c.speed_unit, within(speed * c.speed_unit)) << encoder;
+  }
+  // It stays on the floor, upright.
+  for (const json& record : records) ASSERT_LT(record["tilt"].get<double>(), 0.02) << record.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ModelDrive, ::testing::ValuesIn(drive_cases),
+                         arena::testing::case_name);
+
+// --- The docs ----------------------------------------------------------------------------------
+
+// docs/robots.md names every model in its table, has a section of its own for each, and each
+// section's picture is there.
+TEST(RobotDocs, DescribeAndPictureEveryModel) {
+  std::string docs = read_file(source_directory() / "docs/robots.md");
+  ASSERT_FALSE(docs.empty());
+  for (const std::string& model : model_names()) {
+    SCOPED_TRACE(model);
+    EXPECT_NE(docs.find("| [`" + model + "`](#" + model + ") |"), std::string::npos)
+        << "no row in the table of models";
+    EXPECT_NE(docs.find("\n## " + model + "\n"), std::string::npos) << "no section";
+    std::string picture = "pictures/robot_" + model + ".png";
+    EXPECT_NE(docs.find("](" + picture + ")"), std::string::npos) << "no picture in its section";
+    EXPECT_TRUE(std::filesystem::exists(source_directory() / "docs" / picture)) << picture;
+  }
+}
+
+}  // namespace
