@@ -872,4 +872,22 @@ TEST(SwarmPicture, ACrowdsPathsAreThinAndFaint) {
   EXPECT_GT(crowd.faint, 300);
 }
 
+// A copy's position sensors read its own wheels: the joint a binding names is the copy's, as its
+// sites, geoms and motors are. The odometry robot's three copies drive their squares, each of its
+// encoders turning with its wheel.
+TEST(RobotCopies, PointTheirEncodersAtTheirOwnWheels) {
+  auto world = arena::testing::shipped_world_with_copies(
+      "odometry_square.xml", "robot", "count=3 region=-0.4,-0.2,0.4,0.2 spacing=0.25");
+  auto run = run_world(world, 2);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (int k = 0; k < 3; ++k) {
+    auto records = run.robot("robot_" + std::to_string(k));
+    ASSERT_FALSE(records.empty()) << k;
+    const nlohmann::json& last = records.back();
+    ASSERT_TRUE(last.contains("position_sensors")) << last.dump();
+    for (const char* encoder : {"left_encoder", "right_encoder"})
+      EXPECT_GT(last["position_sensors"][encoder].get<double>(), 1) << k << " " << encoder;
+  }
+}
+
 }  // namespace

@@ -143,7 +143,7 @@ const std::unordered_map<std::string, Kind>& binding_key_kinds() {
       {"body", Kind::body},      {"left_wheel", Kind::actuator}, {"right_wheel", Kind::actuator},
       {"sensor", Kind::sensor},  {"site", Kind::site},           {"geom", Kind::geom},
       {"camera", Kind::camera},  {"actuator", Kind::actuator},   {"left", Kind::actuator},
-      {"right", Kind::actuator}, {"lights", Kind::light}};
+      {"right", Kind::actuator}, {"lights", Kind::light},        {"joint", Kind::joint}};
   return keys;
 }
 
