@@ -332,32 +332,43 @@ struct DriveCase {
   double turn_rate;   // rad/s counter-clockwise
   double speed_unit;  // rad/s of wheel rotation per program speed unit
   int most;           // the program speed the motors hold a faster one at
+  bool encoders;      // whether the model has left_encoder and right_encoder
   friend void PrintTo(const DriveCase& c, std::ostream* out) {
     *out << c.model << " " << c.drive << " (" << c.left << ", " << c.right << ")";
   }
 };
 
-constexpr double disc_unit = 0.0062832, base_unit = 0.02;
+constexpr double disc_unit = 0.0062832, base_unit = 0.02, bumper_unit = 0.1;
+// The bumper disc's motors hold no speed: any program speed (a 16-bit number) is the wheels'.
+constexpr int no_most = 32767;
 
 const DriveCase drive_cases[] = {
-    {"disc_wheels_ahead", "swarm_disc", "wheels", 500, 500, 0.062832, 0, disc_unit, 1000},
-    {"disc_planar_ahead", "swarm_disc", "planar", 500, 500, 0.062832, 0, disc_unit, 1000},
-    {"disc_wheels_back", "swarm_disc", "wheels", -300, -300, -0.037699, 0, disc_unit, 1000},
-    {"disc_planar_back", "swarm_disc", "planar", -300, -300, -0.037699, 0, disc_unit, 1000},
-    {"disc_wheels_spin", "swarm_disc", "wheels", -500, 500, 0, 2.3710, disc_unit, 1000},
-    {"disc_planar_spin", "swarm_disc", "planar", -500, 500, 0, 2.3710, disc_unit, 1000},
-    {"disc_wheels_held", "swarm_disc", "wheels", 2000, 2000, 0.125664, 0, disc_unit, 1000},
-    {"disc_planar_held", "swarm_disc", "planar", 2000, 2000, 0.125664, 0, disc_unit, 1000},
-    {"base_wheels_ahead", "indoor_laser_base", "wheels", 500, 500, 0.5, 0, base_unit, 700},
-    {"base_planar_ahead", "indoor_laser_base", "planar", 500, 500, 0.5, 0, base_unit, 700},
-    {"base_wheels_back", "indoor_laser_base", "wheels", -200, -200, -0.2, 0, base_unit, 700},
-    {"base_planar_back", "indoor_laser_base", "planar", -200, -200, -0.2, 0, base_unit, 700},
-    {"base_wheels_spin", "indoor_laser_base", "wheels", -300, 300, 0, 2.0690, base_unit, 700},
-    {"base_planar_spin", "indoor_laser_base", "planar", -300, 300, 0, 2.0690, base_unit, 700},
-    {"base_wheels_curve", "indoor_laser_base", "wheels", 200, 400, 0.3, 0.6897, base_unit, 700},
-    {"base_planar_curve", "indoor_laser_base", "planar", 200, 400, 0.3, 0.6897, base_unit, 700},
-    {"base_wheels_held", "indoor_laser_base", "wheels", 1000, 1000, 0.7, 0, base_unit, 700},
-    {"base_planar_held", "indoor_laser_base", "planar", 1000, 1000, 0.7, 0, base_unit, 700},
+    {"disc_wheels_ahead", "swarm_disc", "wheels", 500, 500, 0.062832, 0, disc_unit, 1000, true},
+    {"disc_planar_ahead", "swarm_disc", "planar", 500, 500, 0.062832, 0, disc_unit, 1000, true},
+    {"disc_wheels_back", "swarm_disc", "wheels", -300, -300, -0.037699, 0, disc_unit, 1000, true},
+    {"disc_planar_back", "swarm_disc", "planar", -300, -300, -0.037699, 0, disc_unit, 1000, true},
+    {"disc_wheels_spin", "swarm_disc", "wheels", -500, 500, 0, 2.3710, disc_unit, 1000, true},
+    {"disc_planar_spin", "swarm_disc", "planar", -500, 500, 0, 2.3710, disc_unit, 1000, true},
+    {"disc_wheels_held", "swarm_disc", "wheels", 2000, 2000, 0.125664, 0, disc_unit, 1000, true},
+    {"disc_planar_held", "swarm_disc", "planar", 2000, 2000, 0.125664, 0, disc_unit, 1000, true},
+    {"base_wheels_ahead", "indoor_laser_base", "wheels", 500, 500, 0.5, 0, base_unit, 700, true},
+    {"base_planar_ahead", "indoor_laser_base", "planar", 500, 500, 0.5, 0, base_unit, 700, true},
+    {"base_wheels_back", "indoor_laser_base", "wheels", -200, -200, -0.2, 0, base_unit, 700, true},
+    {"base_planar_back", "indoor_laser_base", "planar", -200, -200, -0.2, 0, base_unit, 700, true},
+    {"base_wheels_spin", "indoor_laser_base", "wheels", -300, 300, 0, 2.0690, base_unit, 700, true},
+    {"base_planar_spin", "indoor_laser_base", "planar", -300, 300, 0, 2.0690, base_unit, 700, true},
+    {"base_wheels_curve", "indoor_laser_base", "wheels", 200, 400, 0.3, 0.6897, base_unit, 700,
+     true},
+    {"base_planar_curve", "indoor_laser_base", "planar", 200, 400, 0.3, 0.6897, base_unit, 700,
+     true},
+    {"base_wheels_held", "indoor_laser_base", "wheels", 1000, 1000, 0.7, 0, base_unit, 700, true},
+    {"base_planar_held", "indoor_laser_base", "planar", 1000, 1000, 0.7, 0, base_unit, 700, true},
+    {"bumper_wheels_ahead", "bumper_disc", "wheels", 100, 100, 0.2, 0, bumper_unit, no_most, false},
+    {"bumper_planar_ahead", "bumper_disc", "planar", 100, 100, 0.2, 0, bumper_unit, no_most, false},
+    {"bumper_wheels_spin", "bumper_disc", "wheels", -100, 100, 0, 4.7619, bumper_unit, no_most,
+     false},
+    {"bumper_planar_spin", "bumper_disc", "planar", -100, 100, 0, 4.7619, bumper_unit, no_most,
+     false},
 };
 
 // As docs/robots.md allows: 1 % of what the table gives, and 0.0005 m/s or rad/s more (for a
@@ -374,7 +385,7 @@ TEST_P(ModelDrive, GoesAtItsDocumentedSpeedAndTurnRate) {
   auto world = write_temporary(
       std::string(c.name) + ".xml",
       world_text("", placed("driven", c.model,
-                            "pos=0,0,0 yaw=" + number(start_yaw) +
+                            "yaw=" + number(start_yaw) +
                                 " program=wheel_probe args=" + std::to_string(c.left) + "," +
                                 std::to_string(c.right) + " drive=" + c.drive)));
   auto run = run_world(world, duration);
@@ -397,7 +408,10 @@ TEST_P(ModelDrive, GoesAtItsDocumentedSpeedAndTurnRate) {
   double elapsed = last["time"].get<double>() - first["time"].get<double>();
   EXPECT_NEAR(along / elapsed, c.speed, within(c.speed)) << last.dump();
   EXPECT_NEAR(turned / elapsed, c.turn_rate, within(c.turn_rate)) << last.dump();
+  // It stays on the floor, upright.
+  for (const json& record : records) ASSERT_LT(record["tilt"].get<double>(), 0.02) << record.dump();
   // The encoders turn at the wheels' speeds, held at the motors' most.
+  if (!c.encoders) return;
   int left = std::clamp(c.left, -c.most, c.most), right = std::clamp(c.right, -c.most, c.most);
   for (auto [encoder, speed] : {std::pair{"left_encoder", left}, {"right_encoder", right}}) {
     double rate = (last["position_sensors"][encoder].get<double>() -
@@ -405,12 +419,74 @@ TEST_P(ModelDrive, GoesAtItsDocumentedSpeedAndTurnRate) {
                   elapsed;
     EXPECT_NEAR(rate, speed * c.speed_unit, within(speed * c.speed_unit)) << encoder;
   }
-  // It stays on the floor, upright.
-  for (const json& record : records) ASSERT_LT(record["tilt"].get<double>(), 0.02) << record.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ModelDrive, ::testing::ValuesIn(drive_cases),
                          arena::testing::case_name);
+
+// --- Meeting each other -----------------------------------------------------------------------
+
+// One model driven straight at another that stands 20 cm beyond its reach: whatever the pair,
+// their shells meet (each lists the other among its contacts) and neither passes into the other,
+// as docs/robots.md's collision bits promise.
+struct MeetingCase {
+  const char* name;
+  const char* mover;
+  double mover_reach;  // metres from its middle to its shell's edge
+  int speed;           // both wheels
+  const char* standing;
+  double standing_reach;
+  friend void PrintTo(const MeetingCase& c, std::ostream* out) {
+    *out << c.mover << " drives into " << c.standing;
+  }
+};
+
+constexpr double disc_reach = 0.0365, bumper_reach = 0.05, base_reach = 0.175;
+
+class ModelsMeet : public ::testing::TestWithParam<MeetingCase> {};
+
+TEST_P(ModelsMeet, AndNeitherPassesIntoTheOther) {
+  const MeetingCase& c = GetParam();
+  double apart = c.mover_reach + c.standing_reach + 0.2;
+  auto world = write_temporary(
+      std::string(c.name) + ".xml",
+      world_text("", placed("mover", c.mover,
+                            "yaw=0 program=wheel_probe args=" + std::to_string(c.speed) + "," +
+                                std::to_string(c.speed)) +
+                         placed("standing", c.standing,
+                                "pos=" + number(apart) + ",0," +
+                                    (std::string(c.standing) == "bumper_disc" ? "0.03" : "0") +
+                                    " yaw=90 program=wheel_probe")));
+  auto run = run_world(world, 5);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  auto mover = run.robot("mover"), standing = run.robot("standing");
+  ASSERT_EQ(mover.size(), standing.size());
+  bool met = false;
+  double closest = apart;
+  for (std::size_t i = 0; i < mover.size(); ++i) {
+    for (const json& contact : mover[i]["contacts"]) met |= contact == "standing";
+    closest =
+        std::min(closest, std::hypot(mover[i]["x"].get<double>() - standing[i]["x"].get<double>(),
+                                     mover[i]["y"].get<double>() - standing[i]["y"].get<double>()));
+  }
+  EXPECT_TRUE(met) << mover.back().dump();
+  EXPECT_GT(closest, c.mover_reach + c.standing_reach - 0.003);
+  EXPECT_LT(closest, c.mover_reach + c.standing_reach + 0.003);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ModelsMeet,
+    ::testing::Values(MeetingCase{"swarm_disc_into_swarm_disc", "swarm_disc", disc_reach, 800,
+                                  "swarm_disc", disc_reach},
+                      MeetingCase{"swarm_disc_into_bumper_disc", "swarm_disc", disc_reach, 800,
+                                  "bumper_disc", bumper_reach},
+                      MeetingCase{"bumper_disc_into_swarm_disc", "bumper_disc", bumper_reach, 50,
+                                  "swarm_disc", disc_reach},
+                      MeetingCase{"swarm_disc_into_the_base", "swarm_disc", disc_reach, 800,
+                                  "indoor_laser_base", base_reach},
+                      MeetingCase{"the_base_into_a_swarm_disc", "indoor_laser_base", base_reach,
+                                  200, "swarm_disc", disc_reach}),
+    arena::testing::case_name);
 
 // --- The docs ----------------------------------------------------------------------------------
 
@@ -428,6 +504,56 @@ TEST(RobotDocs, DescribeAndPictureEveryModel) {
     EXPECT_NE(docs.find("](" + picture + ")"), std::string::npos) << "no picture in its section";
     EXPECT_TRUE(std::filesystem::exists(source_directory() / "docs" / picture)) << picture;
   }
+}
+
+// The world of three models that docs/robots.md shows, as the docs show it: the file itself.
+TEST(RobotDocs, ShowTheShowcaseWorldAsItIs) {
+  std::string docs = read_file(source_directory() / "docs/robots.md");
+  std::string world = read_file(source_directory() / "worlds/robots_showcase.xml");
+  ASSERT_FALSE(world.empty());
+  auto section = docs.find("\n## A world of three models\n");
+  ASSERT_NE(section, std::string::npos);
+  auto begin = docs.find("```xml\n", section);
+  ASSERT_NE(begin, std::string::npos);
+  begin += 7;
+  auto end = docs.find("```\n", begin);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(docs.substr(begin, end - begin), world);
+}
+
+// The showcase runs: the base follows the walls without touching them, and the twelve copies of
+// the swarm disc and the bumper disc drive about, bumping into things, all of them upright.
+TEST(RobotsShowcase, RunsItsThreeModelsAndTheCopiesOfOne) {
+  auto run = run_world(source_directory() / "worlds/robots_showcase.xml", 20);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<std::string> robots = {"base", "bumper"};
+  for (int k = 0; k < 12; ++k) robots.push_back("disc_" + std::to_string(k));
+  std::set<std::string> recorded;
+  for (const json& record : run.records) recorded.insert(record["robot"].get<std::string>());
+  EXPECT_EQ(recorded, std::set<std::string>(robots.begin(), robots.end()));
+  int bumps = 0;
+  for (const std::string& robot : robots) {
+    SCOPED_TRACE(robot);
+    auto records = run.robot(robot);
+    ASSERT_GT(records.size(), 100u);
+    double path = 0;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+      const json &before = records[i - 1], &now = records[i];
+      path += std::hypot(now["x"].get<double>() - before["x"].get<double>(),
+                         now["y"].get<double>() - before["y"].get<double>());
+      ASSERT_LT(now["tilt"].get<double>(), 0.1) << now.dump();
+      ASSERT_LT(std::abs(now["x"].get<double>()), 1.5) << now.dump();
+      ASSERT_LT(std::abs(now["y"].get<double>()), 1.0) << now.dump();
+      if (robot == "base") {
+        for (const json& contact : now["contacts"])
+          EXPECT_NE(contact.get<std::string>().rfind("wall_", 0), 0u) << now.dump();
+      }
+      if (now.contains("touch")) bumps += now["touch"]["bumper"].get<int>();
+    }
+    // 10 cm/s for the base and the swarm discs, 20 cm/s for the bumper disc, less their turns.
+    EXPECT_GT(path, robot == "base" ? 1.5 : 0.5);
+  }
+  EXPECT_GT(bumps, 0);
 }
 
 }  // namespace
