@@ -473,9 +473,11 @@ TEST(SweepRun, TheCountOfCopiesAndTheirStartFollowTheGrid) {
 TEST(SweepRun, AFailedRunKeepsItsRowAndTheSweepGoesOn) {
   auto folder = fresh_directory("sweep-failure");
   std::string world = read_file(worlds() / "bumper_escape.xml");
-  std::size_t program = world.find("program=bumper_escape");
-  ASSERT_NE(program, std::string::npos);
-  world.replace(program, std::string("program=bumper_escape").size(), "program=no_such_program");
+  // The world's robot runs a program that does not exist (its model's is bumper_escape).
+  std::size_t model = world.find("model=bumper_disc");
+  ASSERT_NE(model, std::string::npos);
+  world.replace(model, std::string("model=bumper_disc").size(),
+                "model=bumper_disc program=no_such_program");
   std::ofstream(folder / "broken.xml") << world;
   auto file = write_sweep(folder, R"({"worlds": ["broken.xml", ")" +
                                       (worlds() / "bumper_escape.xml").string() +

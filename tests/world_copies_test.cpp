@@ -535,12 +535,19 @@ TEST(SwarmWorld, EveryRobotGetsItsNameAndRuns) {
   EXPECT_TRUE(run.robot("robot").empty());
 }
 
-// The shipped swarm with one of its casters named (it rests on the floor: a touch sensor on it
-// reads 1 from the first step), and without the copies text's seed when seeded is false.
+// The shipped swarm with one of its casters named robot_caster (it rests on the floor: a touch
+// sensor on it reads 1 from the first step), and without the copies text's seed when seeded is
+// false. The swarm places its robot from bumper_disc: it places a variant of the model instead,
+// whose front caster is named caster.
 std::filesystem::path swarm_variant(const std::string& name, bool seeded) {
+  std::string model = file_text(source_directory() / "robots/bumper_disc.xml");
+  const std::string caster = R"(<geom class="caster" pos="0.025 0 -0.02"/>)";
+  EXPECT_NE(model.find(caster), std::string::npos);
+  model.replace(model.find(caster), caster.size(),
+                R"(<geom name="caster" class="caster" pos="0.025 0 -0.02"/>)");
+  auto named = write_temporary(name + "_model.xml", model);
   arena::testing::Replacements replacements = {
-      {R"(<geom class="caster" pos="0.025 0 -0.02"/>)",
-       R"(<geom name="robot_caster" class="caster" pos="0.025 0 -0.02"/>)"}};
+      {"model=bumper_disc ", "model=" + named.string() + " "}};
   if (!seeded) replacements.push_back({" seed=26", ""});
   return arena::testing::world_variant(source_directory() / "worlds/swarm.xml", name + ".xml",
                                        replacements);

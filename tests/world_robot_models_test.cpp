@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "arena/world/loading/robot_model_files.h"
@@ -33,8 +34,11 @@ fs::path test_model() {
 }
 
 // A world with a floor, a wall and the custom texts given; geoms of its own take no class.
-std::string world_text(const std::string& texts, const std::string& more = "") {
+std::string world_text(const std::string& texts, const std::string& more = "",
+                       const std::string& compiler = "") {
   return R"(<mujoco model="placing">
+  )" + compiler +
+         R"(
   <default><default class="wall"><geom type="box" rgba="0.5 0.5 0.5 1"/></default></default>
   <worldbody>
     <geom name="floor" type="plane" size="2 2 0.1"/>
@@ -55,9 +59,9 @@ std::string placing(const std::string& robot, const std::string& data) {
          "\"/>";
 }
 
-fs::path world_file(const std::string& name, const std::string& texts,
-                    const std::string& more = "") {
-  return write_temporary(name + ".xml", world_text(texts, more));
+fs::path world_file(const std::string& name, const std::string& texts, const std::string& more = "",
+                    const std::string& compiler = "") {
+  return write_temporary(name + ".xml", world_text(texts, more, compiler));
 }
 
 int id(const mjModel* model, mjtObj type, const std::string& name) {
@@ -260,9 +264,13 @@ TEST(ShippedModels, EachLoadsPlacedInAWorld) {
   for (const arena::world::RobotModelFile& each : models) {
     SCOPED_TRACE(each.name);
     EXPECT_FALSE(each.description.empty());
-    fs::path file =
-        world_file("shipped_" + each.name,
-                   "<text name=\"robot:r\" data=\"model=" + each.file.string() + "\"/>");
+    // A world written as the model is: a humanoid's angles are in radians.
+    std::smatch compiler;
+    std::string text = arena::testing::read_file(each.file);
+    std::regex_search(text, compiler, std::regex("<compiler[^>]*/>"));
+    fs::path file = world_file("shipped_" + each.name,
+                               "<text name=\"robot:r\" data=\"model=" + each.name + "\"/>", "",
+                               compiler.empty() ? "" : compiler.str());
     arena::world::WorldFile world = arena::world::load_world(file);
     ASSERT_EQ(world.robots.size(), 1u);
     EXPECT_GE(world.robots[0].body, 0);

@@ -53,8 +53,8 @@ bool is_reference(const char* attribute_name) {
 // them for lights): a model's values that name its own elements are prefixed with them.
 bool is_element_key(const std::string& key) {
   static const std::unordered_set<std::string> keys = {
-      "body",     "left_wheel", "right_wheel", "sensor", "site",  "geom", "camera",
-      "actuator", "left",       "right",       "lights", "joint", "frame"};
+      "body",   "left_wheel", "right_wheel", "sensor", "site",   "geom",
+      "camera", "actuator",   "left",        "right",  "lights", "joint"};
   return keys.count(key) > 0;
 }
 
