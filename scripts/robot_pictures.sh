@@ -24,18 +24,23 @@ framing() {
     swarm_disc) echo "0.17 0.028" ;;
     bumper_disc) echo "0.25 0.025" ;;
     indoor_laser_base) echo "0.7 0.08" ;;
+    scout_base_16) echo "0.2 0.03" ;;
+    humanoid_21) echo "3.4 0.85" ;;
     *) echo "0.6 0.1" ;;
   esac
 }
 
 for model in "${models[@]}"; do
   read -r distance height < <(framing "$model")
+  # The world reads its numbers as the model does (a humanoid's angles in radians).
+  compiler=$(grep -o '<compiler [^>]*>' "robots/$model.xml" || true)
   # The camera from the front right (the robot faces 30 degrees right of +x, the camera stands
   # at 45 degrees right of it), 35 degrees above the horizontal; it keeps aiming at the focus.
   x=$(awk -v d="$distance" 'BEGIN { printf "%.4f", d * cos(35 * atan2(0, -1) / 180) * 0.7071 }')
   z=$(awk -v d="$distance" -v h="$height" 'BEGIN { printf "%.4f", h + d * sin(35 * atan2(0, -1) / 180) }')
   cat >"$work/$model.xml" <<WORLD
 <mujoco model="portrait_$model">
+  $compiler
   <option timestep="0.004" integrator="Euler" cone="elliptic" jacobian="sparse" solver="CG"
           iterations="25"/>
   <visual>

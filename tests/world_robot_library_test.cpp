@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "support/case_names.h"
+#include "support/png_reading.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
 #include "support/world_run.h"
@@ -43,9 +44,13 @@ std::vector<std::string> model_names() {
 }
 
 // A world of a floor (conaffinity 1, as the models' wheels and casters want it), the bodies given
-// and the robot texts given, in the shipped worlds' options.
-std::string world_text(const std::string& bodies, const std::string& robots) {
+// and the robot texts given, in the shipped worlds' options, with the head given before them (a
+// <compiler> that a model needs the world's to match).
+std::string world_text(const std::string& bodies, const std::string& robots,
+                       const std::string& head = "") {
   return R"(<mujoco model="library">
+  )" + head +
+         R"(
   <option timestep="0.004" integrator="Euler" cone="elliptic" jacobian="sparse" solver="CG"
           iterations="25"/>
   <worldbody>
@@ -102,8 +107,14 @@ TEST_P(RobotModelFile, CompilesWithMuJoCosOwnCompiler) {
 // blind sensor, no unknown key), and a wheeled robot stays where it stands, on the floor.
 TEST_P(RobotModelFile, StandsAloneInAWorldWithNothingToSay) {
   const std::string& model = GetParam().name;
+  std::string text = read_file(source_directory() / "robots" / (model + ".xml"));
+  // The world reads its numbers as the model does (a humanoid's angles in radians).
+  auto compiler = text.find("<compiler ");
+  std::string head = compiler == std::string::npos
+                         ? ""
+                         : text.substr(compiler, text.find('>', compiler) + 1 - compiler);
   auto world = write_temporary(model + "_alone.xml",
-                               world_text("", placed("alone", model, "program=wheel_probe")));
+                               world_text("", placed("alone", model, "program=wheel_probe"), head));
   auto run = run_world(world, 1);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   std::istringstream errors(run.errors);
@@ -112,8 +123,7 @@ TEST_P(RobotModelFile, StandsAloneInAWorldWithNothingToSay) {
     EXPECT_NE(line.find("simulated in"), std::string::npos) << "arena says: " << line;
   auto records = run.robot("alone");
   ASSERT_FALSE(records.empty());
-  std::string binding = read_file(source_directory() / "robots" / (model + ".xml"));
-  if (binding.find("left_wheel=") == std::string::npos) return;
+  if (text.find("left_wheel=") == std::string::npos) return;
   const json &first = records.front(), &last = records.back();
   EXPECT_NEAR(last["z"].get<double>(), first["z"].get<double>(), 0.001) << last.dump();
   EXPECT_LT(std::hypot(last["x"].get<double>() - first["x"].get<double>(),
@@ -130,15 +140,16 @@ INSTANTIATE_TEST_SUITE_P(Models, RobotModelFile, ::testing::ValuesIn(model_files
 
 // A plate in front of one of a model's ray sensors, square to its ray, at a distance from where
 // the ray starts (as docs/robots.md gives the sensor's place and direction); no plate for a
-// distance below 0. The robot stands at the origin facing +x, and its program enables its
-// lasers (world_probe's "rays"). The reading is what the recording shows (distance_sensors,
-// without noise) or what the program is served of the laser's ray (laser_scans, with the model's
-// noise).
+// distance below 0. The robot stands where its model puts it (over the origin) facing +x, and its
+// program enables its lasers (world_probe's "rays"). The reading is what the recording shows
+// (distance_sensors, without noise) or what the program is served of the laser's ray (laser_scans,
+// with the model's noise).
 struct SensorCase {
   const char* name;
   const char* model;
   const char* device;
-  double x, y, z;    // metres: where the sensor's ray starts, in the robot's frame
+  double x, y, z;    // metres: where the sensor's ray starts, x and y in the robot's frame
+                     // from its middle, z above the floor
   double bearing;    // degrees counter-clockwise from ahead
   int ray;           // the laser's ray along that bearing; -1 for a distance sensor
   double distance;   // metres from the ray's start to the plate; below 0: no plate
@@ -150,21 +161,17 @@ struct SensorCase {
   }
 };
 
-// The swarm disc's infrared sensors start on its shell, 3.5 cm from the middle and 4.5 cm above
-// the floor; the base's laser 5 cm ahead of the middle, 15 cm above it.
-constexpr double disc_radius = 0.035, infrared_height = 0.045;
-constexpr double laser_x = 0.05, laser_height = 0.15;
-
-SensorCase infrared(const char* name, const char* device, double bearing, double distance,
-                    double expected) {
-  // The table's slope is at most 90 counts a millimetre (near contact); the robot settles on
-  // its wheels by a few hundredths of one.
+// An infrared sensor of a disc: its ray starts at a radius from the robot's middle, at a height
+// above the floor, and points out along its bearing. The tables' slopes are at most 90 counts a
+// millimetre (near contact); the robot settles on its wheels by a few hundredths of one.
+SensorCase infrared(const char* name, const char* model, const char* device, double radius,
+                    double height, double bearing, double distance, double expected) {
   return {name,
-          "swarm_disc",
+          model,
           device,
-          disc_radius * std::cos(bearing * degree),
-          disc_radius * std::sin(bearing * degree),
-          infrared_height,
+          radius * std::cos(bearing * degree),
+          radius * std::sin(bearing * degree),
+          height,
           bearing,
           -1,
           distance,
@@ -172,6 +179,26 @@ SensorCase infrared(const char* name, const char* device, double bearing, double
           expected,
           0.01 * expected + 3};
 }
+
+// The swarm disc's sensors start on its shell, 3.5 cm from the middle and 4.5 cm above the
+// floor.
+SensorCase disc_infrared(const char* name, const char* device, double bearing, double distance,
+                         double expected) {
+  return infrared(name, "swarm_disc", device, 0.035, 0.045, bearing, distance, expected);
+}
+
+// The scout's sixteen sensors start 3.6 cm from its middle, 4.3 cm above the floor, ds0 11.25
+// degrees left of ahead and each next one 22.5 degrees further round to the left.
+SensorCase scout_infrared(const char* name, int sensor, double distance, double expected) {
+  static const char* const devices[] = {"ds0",  "ds1",  "ds2",  "ds3", "ds4",  "ds5",
+                                        "ds6",  "ds7",  "ds8",  "ds9", "ds10", "ds11",
+                                        "ds12", "ds13", "ds14", "ds15"};
+  return infrared(name, "scout_base_16", devices[sensor], 0.036, 0.043, 11.25 + 22.5 * sensor,
+                  distance, expected);
+}
+
+// The base's laser starts 5 cm ahead of its middle, 15 cm above the floor.
+constexpr double laser_x = 0.05, laser_height = 0.15;
 
 SensorCase laser(const char* name, int ray, double distance, double plate, double expected,
                  double tolerance) {
@@ -187,21 +214,25 @@ SensorCase laser(const char* name, int ray, double distance, double plate, doubl
 constexpr double laser_noise_bound = 0.04;
 
 const SensorCase sensor_cases[] = {
-    infrared("disc_ir0_half_a_centimetre", "ir0", -15, 0.005, 3400),
-    infrared("disc_ir1_two_centimetres", "ir1", -45, 0.02, 1420),
-    infrared("disc_ir2_between_points", "ir2", -90, 0.035, 585),
-    infrared("disc_ir3_one_centimetre", "ir3", -150, 0.01, 2650),
-    infrared("disc_ir4_five_centimetres", "ir4", 150, 0.05, 220),
-    infrared("disc_ir5_six_centimetres", "ir5", 90, 0.06, 110),
-    infrared("disc_ir6_eight_centimetres", "ir6", 45, 0.08, 12),
-    infrared("disc_ir7_beyond_its_range", "ir7", 15, 0.12, 0),
-    infrared("disc_ir0_nothing", "ir0", -15, -1, 0),
+    disc_infrared("disc_ir0_half_a_centimetre", "ir0", -15, 0.005, 3400),
+    disc_infrared("disc_ir1_two_centimetres", "ir1", -45, 0.02, 1420),
+    disc_infrared("disc_ir2_between_points", "ir2", -90, 0.035, 585),
+    disc_infrared("disc_ir3_one_centimetre", "ir3", -150, 0.01, 2650),
+    disc_infrared("disc_ir4_five_centimetres", "ir4", 150, 0.05, 220),
+    disc_infrared("disc_ir5_six_centimetres", "ir5", 90, 0.06, 110),
+    disc_infrared("disc_ir6_eight_centimetres", "ir6", 45, 0.08, 12),
+    disc_infrared("disc_ir7_beyond_its_range", "ir7", 15, 0.12, 0),
+    disc_infrared("disc_ir0_nothing", "ir0", -15, -1, 0),
     laser("base_laser_ahead_one_metre", 180, 1.0, 0.3, 1.0, laser_noise_bound),
     laser("base_laser_left", 270, 2.5, 0.3, 2.5, laser_noise_bound),
     laser("base_laser_behind", 0, 6.0, 0.5, 6.0, laser_noise_bound),
     // A small plate over the deck, nearer than the scanner's least range: it reads that range.
     laser("base_laser_nearer_than_its_least", 180, 0.08, 0.009, 0.12, 0),
     laser("base_laser_nothing", 90, -1, 0, 8, 0),
+    scout_infrared("scout_ds0_two_centimetres", 0, 0.02, 700),
+    scout_infrared("scout_ds4_between_points", 4, 0.075, 190),
+    scout_infrared("scout_ds12_five_centimetres", 12, 0.05, 300),
+    scout_infrared("scout_ds8_nothing", 8, -1, 0),
 };
 
 std::string number(double value) {
@@ -227,9 +258,9 @@ class ModelSensor : public ::testing::TestWithParam<SensorCase> {};
 
 TEST_P(ModelSensor, ReadsWhatItsDocumentSaysAtADistance) {
   const SensorCase& c = GetParam();
-  auto world = write_temporary(
-      std::string(c.name) + ".xml",
-      world_text(plate(c), placed("rays", c.model, "pos=0,0,0 yaw=0 program=world_probe")));
+  auto world =
+      write_temporary(std::string(c.name) + ".xml",
+                      world_text(plate(c), placed("rays", c.model, "yaw=0 program=world_probe")));
   auto run = run_world(world, 0.5);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto records = run.robot("rays");
@@ -252,6 +283,46 @@ TEST_P(ModelSensor, ReadsWhatItsDocumentSaysAtADistance) {
 
 INSTANTIATE_TEST_SUITE_P(Readings, ModelSensor, ::testing::ValuesIn(sensor_cases),
                          arena::testing::case_name);
+
+// The swarm disc's camera looks straight ahead from the front of its shell, 4.7 cm above the
+// floor, at 160 x 120 pixels: a red square 2 cm across, 10 cm ahead at that height, fills the
+// middle of its image and not its corners.
+TEST(SwarmDisc, ItsCameraLooksStraightAhead) {
+  constexpr double camera_x = 0.036, camera_height = 0.047;
+  auto world = write_temporary(
+      "camera.xml",
+      world_text("<light directional=\"true\" pos=\"0 0 2\" dir=\"0 0 -1\"/><geom name=\"red\" "
+                 "type=\"box\" size=\"0.001 0.01 0.01\" pos=\"" +
+                     number(camera_x + 0.1) + " 0 " + number(camera_height) +
+                     "\" rgba=\"1 0 0 1\" contype=\"2\" conaffinity=\"2\"/>",
+                 placed("camera", "swarm_disc", "pos=0,0,0 yaw=0 program=world_probe")));
+  auto folder = fresh_directory("swarm-disc-camera");
+  auto run = run_world(world, 0.2, false, "--camera-dir '" + folder.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  std::vector<std::filesystem::path> images;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "camera" / "camera"))
+    images.push_back(entry.path());
+  ASSERT_FALSE(images.empty());
+  std::sort(images.begin(), images.end());
+  std::string png = read_file(images.back());
+  ASSERT_GT(png.size(), 24u);
+  constexpr std::uint32_t width = 160, height = 120;
+  EXPECT_EQ(arena::testing::big_endian(png, 16), width);
+  EXPECT_EQ(arena::testing::big_endian(png, 20), height);
+  auto pixels = arena::testing::png_pixels(png, width, height);
+  // Each row after its filter byte.
+  ASSERT_EQ(pixels.size(), std::size_t{1 + 3 * width} * height);
+  auto red = [&](std::uint32_t column, std::uint32_t row) {
+    const unsigned char* rgb = &pixels[row * (1 + 3 * width) + 1 + 3 * column];
+    return rgb[0] > 100 && rgb[0] > 2 * rgb[1] && rgb[0] > 2 * rgb[2];
+  };
+  EXPECT_TRUE(red(width / 2, height / 2));
+  EXPECT_TRUE(red(width / 2 - 8, height / 2 - 8));
+  EXPECT_TRUE(red(width / 2 + 8, height / 2 + 8));
+  for (auto [column, row] :
+       {std::pair{4u, 4u}, {width - 4, 4u}, {4u, height - 4}, {width - 4, height - 4}})
+    EXPECT_FALSE(red(column, row)) << column << ", " << row;
+}
 
 // At rest, the base's inertial unit reads its heading (and that it stands level), its
 // accelerometer gravity and its gyro nothing, whichever way it is placed.
@@ -338,8 +409,9 @@ struct DriveCase {
   }
 };
 
-constexpr double disc_unit = 0.0062832, base_unit = 0.02, bumper_unit = 0.1;
-// The bumper disc's motors hold no speed: any program speed (a 16-bit number) is the wheels'.
+constexpr double disc_unit = 0.0062832, base_unit = 0.02, bumper_unit = 0.1, scout_unit = 0.5;
+// The bumper disc's and the scout's motors hold no speed: any program speed (a 16-bit number)
+// is the wheels'.
 constexpr int no_most = 32767;
 
 const DriveCase drive_cases[] = {
@@ -363,6 +435,12 @@ const DriveCase drive_cases[] = {
      true},
     {"base_wheels_held", "indoor_laser_base", "wheels", 1000, 1000, 0.7, 0, base_unit, 700, true},
     {"base_planar_held", "indoor_laser_base", "planar", 1000, 1000, 0.7, 0, base_unit, 700, true},
+    {"scout_wheels_ahead", "scout_base_16", "wheels", 10, 10, 0.1, 0, scout_unit, no_most, false},
+    {"scout_planar_ahead", "scout_base_16", "planar", 10, 10, 0.1, 0, scout_unit, no_most, false},
+    {"scout_wheels_spin", "scout_base_16", "wheels", 10, -10, 0, -2.3810, scout_unit, no_most,
+     false},
+    {"scout_planar_spin", "scout_base_16", "planar", 10, -10, 0, -2.3810, scout_unit, no_most,
+     false},
     {"bumper_wheels_ahead", "bumper_disc", "wheels", 100, 100, 0.2, 0, bumper_unit, no_most, false},
     {"bumper_planar_ahead", "bumper_disc", "planar", 100, 100, 0.2, 0, bumper_unit, no_most, false},
     {"bumper_wheels_spin", "bumper_disc", "wheels", -100, 100, 0, 4.7619, bumper_unit, no_most,
