@@ -151,11 +151,9 @@ class Placement {
   }
 
   void read_placement() {
-    BindingKeys placement(fmt::format("{}:{}", document_.file.string(), text_.GetLineNum()),
-                          attribute(text_, "name"), "");
     for (const Word& word : words_of(attribute(text_, "data"))) {
       if (word.key == "model")
-        model_ = word.value.substr(1);
+        model_ = word.value.empty() ? "" : word.value.substr(1);
       else if (word.key == "pos" || word.key == "yaw")
         pose_data_ += " " + word.key + word.value;
       else
@@ -232,6 +230,8 @@ class Placement {
       if (std::strcmp(section->Name(), "custom") == 0) read_custom(*section);
     }
     if (!body_) fail_model(*model_root_, "a robot model has a <worldbody> with the robot's <body>");
+    if (attribute(*body_, "name").empty())
+      fail_model(*body_, "the robot's <body> has a name (\"base\", say), which its binding names");
     if (!binding_) fail_model(*model_root_, "a robot model has a custom text robot:MODEL");
   }
 
