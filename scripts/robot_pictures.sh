@@ -26,6 +26,8 @@ framing() {
     indoor_laser_base) echo "0.7 0.08" ;;
     scout_base_16) echo "0.2 0.03" ;;
     humanoid_21) echo "3.4 0.85" ;;
+    gripper_arm_base) echo "0.55 0.08" ;;
+    legged_quadruped) echo "0.75 0.1" ;;
     *) echo "0.6 0.1" ;;
   esac
 }
@@ -49,7 +51,7 @@ for model in "${models[@]}"; do
   <worldbody>
     <light directional="true" pos="0 0 3" dir="-0.3 0.3 -1" diffuse="0.45 0.45 0.45"
            specular="0.1 0.1 0.1"/>
-    <geom name="floor" type="plane" size="3 3 0.1" rgba="0.85 0.85 0.8 1" contype="0"
+    <geom name="floor" type="plane" size="3 3 0.1" rgba="0.85 0.85 0.8 1" contype="1"
           conaffinity="1"/>
     <body name="focus" pos="0 0 $height">
       <geom type="sphere" size="0.001" mass="0.001" rgba="0 0 0 0" contype="0" conaffinity="0"

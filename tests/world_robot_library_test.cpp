@@ -43,7 +43,7 @@ std::vector<std::string> model_names() {
   return names;
 }
 
-// A world of a floor (conaffinity 1, as the models' wheels and casters want it), the bodies given
+// A world of a floor (contype and conaffinity 1, which holds every model), the bodies given
 // and the robot texts given, in the shipped worlds' options, with the head given before them (a
 // <compiler> that a model needs the world's to match).
 std::string world_text(const std::string& bodies, const std::string& robots,
@@ -54,7 +54,7 @@ std::string world_text(const std::string& bodies, const std::string& robots,
   <option timestep="0.004" integrator="Euler" cone="elliptic" jacobian="sparse" solver="CG"
           iterations="25"/>
   <worldbody>
-    <geom name="floor" type="plane" size="12 12 0.1" contype="0" conaffinity="1"/>
+    <geom name="floor" type="plane" size="12 12 0.1" contype="1" conaffinity="1"/>
     )" + bodies +
          R"(
   </worldbody>
@@ -64,6 +64,15 @@ std::string world_text(const std::string& bodies, const std::string& robots,
   </custom>
 </mujoco>
 )";
+}
+
+// The model's <compiler> element, which a world that places it must match (a humanoid's angles in
+// radians); empty for a model without one.
+std::string compiler_of(const std::string& model) {
+  std::string text = read_file(source_directory() / "robots" / (model + ".xml"));
+  auto compiler = text.find("<compiler ");
+  if (compiler == std::string::npos) return "";
+  return text.substr(compiler, text.find('>', compiler) + 1 - compiler);
 }
 
 // The text that places a model: robot NAME of MODEL, with the binding's keys given (pos, yaw,
@@ -108,13 +117,9 @@ TEST_P(RobotModelFile, CompilesWithMuJoCosOwnCompiler) {
 TEST_P(RobotModelFile, StandsAloneInAWorldWithNothingToSay) {
   const std::string& model = GetParam().name;
   std::string text = read_file(source_directory() / "robots" / (model + ".xml"));
-  // The world reads its numbers as the model does (a humanoid's angles in radians).
-  auto compiler = text.find("<compiler ");
-  std::string head = compiler == std::string::npos
-                         ? ""
-                         : text.substr(compiler, text.find('>', compiler) + 1 - compiler);
-  auto world = write_temporary(model + "_alone.xml",
-                               world_text("", placed("alone", model, "program=wheel_probe"), head));
+  auto world = write_temporary(
+      model + "_alone.xml",
+      world_text("", placed("alone", model, "program=wheel_probe"), compiler_of(model)));
   auto run = run_world(world, 1);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   std::istringstream errors(run.errors);
@@ -409,9 +414,10 @@ struct DriveCase {
   }
 };
 
-constexpr double disc_unit = 0.0062832, base_unit = 0.02, bumper_unit = 0.1, scout_unit = 0.5;
-// The bumper disc's and the scout's motors hold no speed: any program speed (a 16-bit number)
-// is the wheels'.
+constexpr double disc_unit = 0.0062832, base_unit = 0.02, bumper_unit = 0.1, scout_unit = 0.5,
+                 gripper_unit = 0.25;
+// The bumper disc's, the scout's and the gripper base's motors hold no speed: any program speed (a
+// 16-bit number) is the wheels'.
 constexpr int no_most = 32767;
 
 const DriveCase drive_cases[] = {
@@ -441,6 +447,14 @@ const DriveCase drive_cases[] = {
      false},
     {"scout_planar_spin", "scout_base_16", "planar", 10, -10, 0, -2.3810, scout_unit, no_most,
      false},
+    {"gripper_wheels_ahead", "gripper_arm_base", "wheels", 20, 20, 0.15, 0, gripper_unit, no_most,
+     false},
+    {"gripper_planar_ahead", "gripper_arm_base", "planar", 20, 20, 0.15, 0, gripper_unit, no_most,
+     false},
+    {"gripper_wheels_turn", "gripper_arm_base", "wheels", -2, 2, 0, 0.21429, gripper_unit, no_most,
+     false},
+    {"gripper_planar_turn", "gripper_arm_base", "planar", -2, 2, 0, 0.21429, gripper_unit, no_most,
+     false},
     {"bumper_wheels_ahead", "bumper_disc", "wheels", 100, 100, 0.2, 0, bumper_unit, no_most, false},
     {"bumper_planar_ahead", "bumper_disc", "planar", 100, 100, 0.2, 0, bumper_unit, no_most, false},
     {"bumper_wheels_spin", "bumper_disc", "wheels", -100, 100, 0, 4.7619, bumper_unit, no_most,
@@ -460,12 +474,14 @@ class ModelDrive : public ::testing::TestWithParam<DriveCase> {};
 TEST_P(ModelDrive, GoesAtItsDocumentedSpeedAndTurnRate) {
   const DriveCase& c = GetParam();
   constexpr double start_yaw = 30, duration = 6, settled = 1;
-  auto world = write_temporary(
-      std::string(c.name) + ".xml",
-      world_text("", placed("driven", c.model,
-                            "yaw=" + number(start_yaw) +
-                                " program=wheel_probe args=" + std::to_string(c.left) + "," +
-                                std::to_string(c.right) + " drive=" + c.drive)));
+  auto world =
+      write_temporary(std::string(c.name) + ".xml",
+                      world_text("",
+                                 placed("driven", c.model,
+                                        "yaw=" + number(start_yaw) +
+                                            " program=wheel_probe args=" + std::to_string(c.left) +
+                                            "," + std::to_string(c.right) + " drive=" + c.drive),
+                                 compiler_of(c.model)));
   auto run = run_world(world, duration);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto records = run.robot("driven");

@@ -273,9 +273,12 @@ TEST(ShippedModels, EachLoadsPlacedInAWorld) {
     std::smatch compiler;
     std::string text = arena::testing::read_file(each.file);
     std::regex_search(text, compiler, std::regex("<compiler[^>]*/>"));
-    fs::path file = world_file("shipped_" + each.name,
-                               "<text name=\"robot:r\" data=\"model=" + each.name + "\"/>", "",
-                               compiler.empty() ? "" : compiler.str());
+    // A model may leave its program to the world (the swarm disc, the indoor base): give one.
+    std::string program = text.find("program=") == std::string::npos ? " program=wheel_probe" : "";
+    fs::path file =
+        world_file("shipped_" + each.name,
+                   "<text name=\"robot:r\" data=\"model=" + each.name + program + "\"/>", "",
+                   compiler.empty() ? "" : compiler.str());
     arena::world::WorldFile world = arena::world::load_world(file);
     ASSERT_EQ(world.robots.size(), 1u);
     EXPECT_GE(world.robots[0].body, 0);
