@@ -215,6 +215,8 @@ SensorCase laser(const char* name, int ray, double distance, double plate, doubl
           expected,   tolerance};
 }
 
+constexpr const char* dog_nose = "PRM:/r1/c1/c2/c3/p1-Sensor:p1";
+
 // A reading of the laser with its 1 cm of noise lies within 4 cm of the distance.
 constexpr double laser_noise_bound = 0.04;
 
@@ -238,6 +240,13 @@ const SensorCase sensor_cases[] = {
     scout_infrared("scout_ds4_between_points", 4, 0.075, 190),
     scout_infrared("scout_ds12_five_centimetres", 12, 0.05, 300),
     scout_infrared("scout_ds8_nothing", 8, -1, 0),
+    // The robot dog's nose sensor (4 cm above its body's origin, 17.6 cm ahead of it) reads
+    // millimetres from 100 to 900; the dog settles on its legs by a few millimetres.
+    {"dog_nose_half_a_metre", "legged_quadruped", dog_nose, 0.176, 0, 0.184, 0, -1, 0.5, 0.3, 500,
+     10},
+    {"dog_nose_nearer_than_its_least", "legged_quadruped", dog_nose, 0.176, 0, 0.184, 0, -1, 0.05,
+     0.05, 100, 0},
+    {"dog_nose_nothing", "legged_quadruped", dog_nose, 0.176, 0, 0.184, 0, -1, -1, 0, 900, 0},
 };
 
 std::string number(double value) {
@@ -265,7 +274,8 @@ TEST_P(ModelSensor, ReadsWhatItsDocumentSaysAtADistance) {
   const SensorCase& c = GetParam();
   auto world =
       write_temporary(std::string(c.name) + ".xml",
-                      world_text(plate(c), placed("rays", c.model, "yaw=0 program=world_probe")));
+                      world_text(plate(c), placed("rays", c.model, "yaw=0 program=world_probe"),
+                                 compiler_of(c.model)));
   auto run = run_world(world, 0.5);
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   auto records = run.robot("rays");
