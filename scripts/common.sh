@@ -23,7 +23,8 @@ arena_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
           python3-matplotlib  # scripts/plot_sweep.py draws a sweep's measure; its test runs it
           slurm-wlm munge  # arena sweep --slurm submits to Slurm; its test starts a one-node cluster
           iproute2  # ... on free ports, which it finds with ss
-          clang-format)  # the sources' formatting is a test of the suite
+          clang-format  # the sources' formatting is a test of the suite
+          libmujoco-samples)  # mujoco-compile: each robot model of robots/ compiles alone
 # The replay page's test runs on Node.js with npm; Debian's are taken only where none is installed.
 command -v npm >/dev/null || arena_test_packages+=(nodejs npm)
 

@@ -35,6 +35,17 @@ std::filesystem::path worlds() {
   return source_directory() / "worlds";
 }
 
+// worlds/bumper_escape.xml's text with its robot running a program that does not exist (its
+// model's program is bumper_escape).
+std::string with_missing_program(std::string world) {
+  const std::string placed = "model=bumper_disc";
+  std::size_t at = world.find(placed);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos)
+    world.replace(at, placed.size(), placed + " program=no_such_program");
+  return world;
+}
+
 // --- The sweep file -------------------------------------------------------------------------
 
 TEST(SweepFile, ReadsEveryField) {
@@ -473,9 +484,7 @@ TEST(SweepRun, TheCountOfCopiesAndTheirStartFollowTheGrid) {
 TEST(SweepRun, AFailedRunKeepsItsRowAndTheSweepGoesOn) {
   auto folder = fresh_directory("sweep-failure");
   std::string world = read_file(worlds() / "bumper_escape.xml");
-  std::size_t program = world.find("program=bumper_escape");
-  ASSERT_NE(program, std::string::npos);
-  world.replace(program, std::string("program=bumper_escape").size(), "program=no_such_program");
+  world = with_missing_program(world);
   std::ofstream(folder / "broken.xml") << world;
   auto file = write_sweep(folder, R"({"worlds": ["broken.xml", ")" +
                                       (worlds() / "bumper_escape.xml").string() +
@@ -636,8 +645,7 @@ TEST(WorldRunStatus, ArenaWritesHowTheRunEnded) {
   };
   std::string world = "'" + (worlds() / "bumper_escape.xml").string() + "'";
   std::string broken = read_file(worlds() / "bumper_escape.xml");
-  broken.replace(broken.find("program=bumper_escape"), std::string("program=bumper_escape").size(),
-                 "program=no_such_program");
+  broken = with_missing_program(broken);
   std::ofstream(folder / "broken.xml") << broken;
   const std::vector<Case> cases = {
       {"'" + (folder / "broken.xml").string() + "' --duration 1", 2,

@@ -535,12 +535,19 @@ TEST(SwarmWorld, EveryRobotGetsItsNameAndRuns) {
   EXPECT_TRUE(run.robot("robot").empty());
 }
 
-// The shipped swarm with one of its casters named (it rests on the floor: a touch sensor on it
-// reads 1 from the first step), and without the copies text's seed when seeded is false.
+// The shipped swarm with one of its casters named robot_caster (it rests on the floor: a touch
+// sensor on it reads 1 from the first step), and without the copies text's seed when seeded is
+// false. The swarm places its robot from bumper_disc: it places a variant of the model instead,
+// whose front caster is named caster.
 std::filesystem::path swarm_variant(const std::string& name, bool seeded) {
+  std::string model = file_text(source_directory() / "robots/bumper_disc.xml");
+  const std::string caster = R"(<geom class="caster" pos="0.025 0 -0.02"/>)";
+  EXPECT_NE(model.find(caster), std::string::npos);
+  model.replace(model.find(caster), caster.size(),
+                R"(<geom name="caster" class="caster" pos="0.025 0 -0.02"/>)");
+  auto named = write_temporary(name + "_model.xml", model);
   arena::testing::Replacements replacements = {
-      {R"(<geom class="caster" pos="0.025 0 -0.02"/>)",
-       R"(<geom name="robot_caster" class="caster" pos="0.025 0 -0.02"/>)"}};
+      {"model=bumper_disc ", "model=" + named.string() + " "}};
   if (!seeded) replacements.push_back({" seed=26", ""});
   return arena::testing::world_variant(source_directory() / "worlds/swarm.xml", name + ".xml",
                                        replacements);
@@ -870,6 +877,24 @@ TEST(SwarmPicture, ACrowdsPathsAreThinAndFaint) {
   // What stays strong in the crowd's picture is the dots where the robots started.
   EXPECT_LT(crowd.strong, few.strong / 5);
   EXPECT_GT(crowd.faint, 300);
+}
+
+// A copy's position sensors read its own wheels: the joint a binding names is the copy's, as its
+// sites, geoms and motors are. The odometry robot's three copies drive their squares, each of its
+// encoders turning with its wheel.
+TEST(RobotCopies, PointTheirEncodersAtTheirOwnWheels) {
+  auto world = arena::testing::shipped_world_with_copies(
+      "odometry_square.xml", "robot", "count=3 region=-0.4,-0.2,0.4,0.2 spacing=0.25");
+  auto run = run_world(world, 2);
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  for (int k = 0; k < 3; ++k) {
+    auto records = run.robot("robot_" + std::to_string(k));
+    ASSERT_FALSE(records.empty()) << k;
+    const nlohmann::json& last = records.back();
+    ASSERT_TRUE(last.contains("position_sensors")) << last.dump();
+    for (const char* encoder : {"left_encoder", "right_encoder"})
+      EXPECT_GT(last["position_sensors"][encoder].get<double>(), 1) << k << " " << encoder;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "arena/world/loading/world_source.h"
 #include "support/load_error.h"
 #include "support/script_run.h"
+#include "support/temporary_files.h"
 #include "support/world_run.h"
 
 namespace {
@@ -393,6 +394,8 @@ TEST(WorldSource, TheTextStandsInForTheFileOfItsName) {
 // Every shipped world but the swarms (swarm and aggregation: their robot is written once, with a
 // count) has one robot or a few: no rewrite applies, and each is loaded from its file as MuJoCo's
 // own tools load it; asked for the planar drive, the same robot is rewritten.
+// A shipped world that places its robot from a model is rewritten (the model's elements written
+// into it); every other, but for the copies of the swarms, is loaded from its file as it is.
 TEST(WorldSource, NoShippedWorldIsRewrittenUnlessARobotAsksForAnotherDrive) {
   for (const auto& entry :
        std::filesystem::directory_iterator(arena::testing::source_directory() / "worlds")) {
@@ -400,7 +403,13 @@ TEST(WorldSource, NoShippedWorldIsRewrittenUnlessARobotAsksForAnotherDrive) {
         entry.path().stem() == "aggregation")
       continue;
     SCOPED_TRACE(entry.path().string());
-    EXPECT_EQ(arena::world::rewritten_world_text(entry.path(), {}), "");
+    bool places_a_model =
+        arena::testing::read_file(entry.path()).find(" data=\"model=") != std::string::npos;
+    std::string text = arena::world::rewritten_world_text(entry.path(), {});
+    if (places_a_model)
+      EXPECT_EQ(text.find(" data=\"model="), std::string::npos) << text;
+    else
+      EXPECT_EQ(text, "");
   }
   arena::world::WorldParameters planar;
   arena::world::BindingOverride setting;
@@ -408,7 +417,7 @@ TEST(WorldSource, NoShippedWorldIsRewrittenUnlessARobotAsksForAnotherDrive) {
   planar.overrides.push_back(setting);
   std::string text = arena::world::rewritten_world_text(
       arena::testing::source_directory() / "worlds/bumper_escape.xml", planar);
-  EXPECT_NE(text.find("name=\"ROBOT_planar_yaw\""), std::string::npos) << text;
+  EXPECT_NE(text.find("name=\"robot_base_planar_yaw\""), std::string::npos) << text;
   EXPECT_NE(text.find("name=\"wheel_motor:robot:left\""), std::string::npos) << text;
   EXPECT_EQ(text.find("<freejoint"), std::string::npos) << text;
   EXPECT_EQ(text.find("name=\"robot_left_motor\""), std::string::npos) << text;

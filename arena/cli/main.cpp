@@ -24,14 +24,9 @@ using arena::cli::Subcommand;
 // arena's subcommands, in the order that `arena --help` lists them.
 std::vector<Subcommand> subcommands() {
   using namespace arena::cli;
-  return {new_command(),
-          script_command(),
-          run_command(),
-          view_command(),
-          trace_to_scenario_command(),
-          replay_command(),
-          sweep_command(),
-          sweep_task_command(),
+  return {new_command(),    robots_command(), script_command(),
+          run_command(),    view_command(),   trace_to_scenario_command(),
+          replay_command(), sweep_command(),  sweep_task_command(),
           measure_command()};
 }
 

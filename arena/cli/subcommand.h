@@ -45,6 +45,7 @@ Subcommand subcommand_of(std::string name, std::string help,
 
 // The subcommands, each from its own file.
 Subcommand new_command();
+Subcommand robots_command();
 Subcommand script_command();
 Subcommand run_command();
 Subcommand view_command();

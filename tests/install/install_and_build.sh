@@ -179,6 +179,19 @@ fi
 grep -qF "$prefix/lib/arena/programs/absent_program/absent_program)" "$work/errors.txt" ||
   fail "the installed arena did not look beside itself: $(cat "$work/errors.txt")"
 
+# The installed arena places robot models from PREFIX/share/arena/robots, not from the sources.
+"$arena" robots >"$work/robots.txt" 2>"$work/errors.txt" || fail "arena robots: $(cat "$work/errors.txt")"
+grep -q "^bumper_disc " "$work/robots.txt" || fail "arena robots: $(cat "$work/robots.txt")"
+"$arena" run "$prefix/share/arena/worlds/bumper_escape.xml" --duration 0.2 --quiet \
+  2>"$work/errors.txt" || fail "the installed world that places a model: $(cat "$work/errors.txt")"
+sed -e 's|model=bumper_disc|model=absent_model|' "$prefix/share/arena/worlds/bumper_escape.xml" \
+  >"$work/project/no_model.xml"
+if "$arena" run "$work/project/no_model.xml" --duration 0.1 2>"$work/errors.txt"; then
+  fail "a world with a missing model ran"
+fi
+grep -qF "looked in $prefix/share/arena/robots)" "$work/errors.txt" ||
+  fail "the installed arena did not look for models beside itself: $(cat "$work/errors.txt")"
+
 # What `arena new` writes builds and runs at once.
 (cd "$work" && "$arena" new controller hello_c >/dev/null && "$arena" new controller hello_cpp --lang cpp >/dev/null) ||
   fail "arena new failed"

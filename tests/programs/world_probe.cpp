@@ -19,6 +19,8 @@
 //   "laser_off"   reads the same of "laser" without ever enabling it
 //   "rays"        enables "distance" and "laser" at 64 ms (or at the period in ms its first
 //                 argument gives), and reads nothing
+//   "camera"      enables "camera" at 64 ms, and reads nothing (arena run --camera-dir keeps
+//                 its images)
 
 #include <time.h>
 
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
   DeviceTag laser = robot_get_device("laser");
   bool reads_laser = name.rfind("laser", 0) == 0;
   if (name == "laser" || name == "rays") laser_enable(laser, ray_period);
+  if (name == "camera") camera_enable(robot_get_device("camera"), 64);
   auto read_laser = [](DeviceTag tag) {
     const float* ranges = laser_get_ranges(tag);
     int count = laser_get_ray_count(tag);

@@ -8,10 +8,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "arena/world/loading/world_source.h"
+
 namespace arena::testing {
 namespace {
 
+// The world as MuJoCo is given it: with the robots that it places from models written out.
 std::string read_text(const std::filesystem::path& file) {
+  std::string placed = arena::world::rewritten_world_text(file, {});
+  if (!placed.empty()) return placed;
   std::ifstream in(file);
   if (!in) throw std::runtime_error(file.string() + ": cannot be read");
   std::stringstream text;

@@ -262,7 +262,7 @@ function poseOnRobot(line, part, body) {
 describe('a replay of articulated robots draws each part where the recording has it', () => {
   const cases = [
     { page: 'gripper.html', recording: 'gripper.jsonl', robot: 'robot', parts: ['arm', 'left_finger', 'right_finger'] },
-    { page: 'humanoid.html', recording: 'humanoid.jsonl', robot: 'humanoid', parts: ['left_knee', 'right_elbow', 'left_ankle_2'] },
+    { page: 'humanoid.html', recording: 'humanoid.jsonl', robot: 'humanoid', parts: ['humanoid_left_knee', 'humanoid_right_elbow', 'humanoid_left_ankle_2'] },
     // The judoka who falls: its body lies on the mat.
     { page: 'judo.html', recording: 'judo.jsonl', robot: 'judoka_0', parts: ['JUDOKA_0', 'left_knee_0'] },
     { page: 'dog.html', recording: 'dog.jsonl', robot: 'dog', parts: ['front_left_knee', 'hind_right_knee'] },

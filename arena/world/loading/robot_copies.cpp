@@ -16,6 +16,7 @@
 #include "binding_keys.h"
 #include "copy_layout.h"
 #include "copy_names.h"
+#include "document_elements.h"
 #include "geom_reach.h"
 #include "load_stop.h"
 
@@ -114,13 +115,6 @@ Kind referred_kind(const XMLElement& element, const std::string& attribute) {
   return found == attributes.end() ? Kind::none : found->second;
 }
 
-template <typename Visit>
-void visit_tree(XMLElement& element, const Visit& visit) {
-  visit(element);
-  for (XMLElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
-    visit_tree(*child, visit);
-}
-
 // Points every reference in element and its descendants to one of names at the copy of that
 // name; with change false, only says whether there is one.
 bool point_at_copy(XMLElement& element, const Names& names, const std::string& suffix,
@@ -149,7 +143,7 @@ const std::unordered_map<std::string, Kind>& binding_key_kinds() {
       {"body", Kind::body},      {"left_wheel", Kind::actuator}, {"right_wheel", Kind::actuator},
       {"sensor", Kind::sensor},  {"site", Kind::site},           {"geom", Kind::geom},
       {"camera", Kind::camera},  {"actuator", Kind::actuator},   {"left", Kind::actuator},
-      {"right", Kind::actuator}, {"lights", Kind::light}};
+      {"right", Kind::actuator}, {"lights", Kind::light},        {"joint", Kind::joint}};
   return keys;
 }
 
@@ -172,14 +166,6 @@ std::string binding_of_copy(const std::string& data, const Names& names,
     copy += (copy.empty() ? "" : " ") + word;
   }
   return copy;
-}
-
-std::vector<XMLElement*> children(XMLElement& parent, const char* name = nullptr) {
-  std::vector<XMLElement*> found;
-  for (XMLElement* child = parent.FirstChildElement(name); child;
-       child = child->NextSiblingElement(name))
-    found.push_back(child);
-  return found;
 }
 
 std::vector<XMLElement*> custom_texts(XMLElement& root) {
@@ -429,11 +415,12 @@ class Expansion {
       }
   }
 
-  // The robot's height, turn and reach, from MuJoCo's model of the file as written.
+  // The robot's height, turn and reach, from MuJoCo's model of the world as it stands before
+  // its copies are made (with the robots that models placed in it).
   void measure() {
     char error[1000] = "";
     std::unique_ptr<mjModel, MjModelDeleter> model(
-        compile_mjcf(document_.file, nullptr, error, sizeof error));
+        compile_world_text(document_.file, document_text(document_), error, sizeof error));
     if (!model) fail(std::string("MuJoCo cannot load the world as written: ") + error);
     std::unique_ptr<mjData, MjDataDeleter> data(mj_makeData(model.get()));
     mj_kinematics(model.get(), data.get());
@@ -442,7 +429,7 @@ class Expansion {
     if (body < 0)
       fail("robot '" + original_.name + "''s body '" +
            WorldDocument::attribute(*original_.body, "name") +
-           "' is not in MuJoCo's model of the file as written, which it is measured in");
+           "' is not in MuJoCo's model of the world as written, which it is measured in");
     original_.height = model->body_pos[3 * body + 2];
     for (int i = 0; i < 4; ++i)
       original_.turn[static_cast<std::size_t>(i)] = model->body_quat[4 * body + i];
@@ -572,13 +559,7 @@ class Expansion {
     return copy;
   }
 
-  XMLElement* clone(const XMLElement& element) {
-    return element.DeepClone(&document_.xml)->ToElement();
-  }
-  static XMLElement* insert_after(XMLElement* after, XMLElement* element) {
-    after->Parent()->InsertAfterChild(after, element);
-    return element;
-  }
+  XMLElement* clone(const XMLElement& element) { return clone_into(document_.xml, element); }
   static void remove(XMLElement* element) { element->Parent()->DeleteChild(element); }
 
   WorldDocument& document_;

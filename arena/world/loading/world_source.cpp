@@ -12,13 +12,15 @@
 #include "engine_choice.h"
 #include "load_stop.h"
 #include "robot_copies.h"
+#include "robot_models.h"
 
 namespace arena::world {
 namespace {
 
 // Every rewrite, in the order in which they run: a later one sees what an earlier one made.
 constexpr WorldRewrite rewrites[] = {
-    expand_robot_copies,  // first: copies are robots like any other to every later rewrite
+    place_robot_models,   // first: a placed robot is one that the file writes to every other
+    expand_robot_copies,  // then copies are robots like any other to every later rewrite
     size_box2d_worlds_for_compiling,
 };
 
