@@ -92,22 +92,24 @@ def test_pip_installs_the_package_into_a_fresh_virtual_environment(tmp_path: Pat
     # A copy: pip builds in the folder it is given.
     source = tmp_path / "source"
     shutil.copytree(SOURCE / "python", source, ignore=shutil.ignore_patterns(
-        "__pycache__", "tests", "build", "*.egg-info", "CMakeLists.txt"))
+        "__pycache__", "tests", "*.egg-info", "CMakeLists.txt"))
     venv = tmp_path / "venv"
-    # The system's site packages give setuptools to an offline build.
-    subprocess.run([sys.executable, "-m", "venv", "--system-site-packages", str(venv)],
-                   check=True)
+    # A bare environment, and no index to download from: the package's build needs nothing.
+    subprocess.run([sys.executable, "-m", "venv", str(venv)], check=True)
     python = venv / "bin" / "python"
-    install = subprocess.run([str(python), "-m", "pip", "install", "--no-build-isolation",
-                              "--no-index", "--quiet", str(source)],
-                             capture_output=True, text=True, timeout=300)
+    install = subprocess.run([str(python), "-m", "pip", "install", "--no-index", "--quiet",
+                              str(source)],
+                             capture_output=True, text=True, timeout=300,
+                             env=dict(os.environ, ARENA_CONTROLLER_LIBRARY=LIBRARY))
     assert install.returncode == 0, install.stdout + install.stderr
     program = ("import arena_controller, os\n"
                "from arena_controller import Robot, flat\n"
                "folder = os.path.dirname(arena_controller.__file__)\n"
                "print(folder.startswith(os.environ['VENV']),"
                " os.path.exists(os.path.join(folder, 'py.typed')), flat.random_max)\n")
-    env = {key: value for key, value in os.environ.items() if key != "PYTHONPATH"}
+    # Neither a path nor a variable: the installed package finds the library its build recorded.
+    env = {key: value for key, value in os.environ.items()
+           if key not in ("PYTHONPATH", "ARENA_CONTROLLER_LIBRARY")}
     done = subprocess.run([str(python), "-c", program], capture_output=True, text=True,
                           cwd=tmp_path, env=dict(env, VENV=str(venv)))
     assert done.returncode == 0, done.stderr

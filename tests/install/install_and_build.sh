@@ -249,11 +249,11 @@ case "$extra_flags" in
   source_copy=$prefix/share/arena/python
   [ -f "$source_copy/pyproject.toml" ] || fail "no pyproject.toml in $source_copy"
   cp -r "$source_copy" "$work/python_source"
-  # On Debian's interpreter, whose site packages give setuptools and wheel to an offline build.
+  # A bare environment on Debian's interpreter, and no index: the package's build needs nothing.
   system_python=/usr/bin/python3
   [ -x "$system_python" ] || system_python=python3
-  "$system_python" -m venv --system-site-packages "$work/venv" || fail "python3 -m venv failed"
-  "$work/venv/bin/python" -m pip install --quiet --no-build-isolation --no-index "$work/python_source" \
+  "$system_python" -m venv "$work/venv" || fail "python3 -m venv failed"
+  "$work/venv/bin/python" -m pip install --quiet --no-index "$work/python_source" \
     >"$work/pip.txt" 2>&1 || fail "pip install of $source_copy failed: $(cat "$work/pip.txt")"
   # The path recorded is the install's own; an unpacked package's is where the package installs it
   # (/usr/...), found here under the folder it was unpacked into, which the variable then names.
