@@ -16,6 +16,7 @@
 #include "arena/files/stop_request.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
+#include "arena/host/output_hub.h"
 #include "arena/host/program_locations.h"
 #include "arena/host/run_limits.h"
 #include "arena/host/spin_allowance.h"
@@ -380,8 +381,9 @@ class Run {
     needs.controllers = world_.robot_count();
     for (const host::FoundProgram& program : found)
       if (host::is_python_program(program.executable)) ++needs.python_controllers;
-    // A trace holds a file open for each controller.
-    needs.descriptors_per_controller = options_.trace.empty() ? 2 : 3;
+    // A trace holds a file open for each controller; the outputs are the relays'.
+    needs.descriptors_per_controller = options_.trace.empty() ? 1 : 2;
+    needs.relays = host::OutputHub::relays_for(needs.controllers);
     // The exchange's helpers, the reader of the outputs, the sensing helpers.
     needs.host_threads = threads + static_cast<int>(WorkerPool::spare_cores());
     std::string problem = host::prepare_limits(needs);
@@ -430,8 +432,8 @@ class Run {
       if (controllers_[due[k]].alive) processes[k] = controllers_[due[k]].process.get();
     std::vector<ControllerExchange::Answer> answers =
         exchange_->exchange(due, processes, states, deadline);
-    // What the programs wrote before their steps, read in one look for all.
-    host::ControllerOutput::gather();
+    // What the programs wrote before their steps, brought with one sync of each of their relays.
+    host::ControllerProcess::gather_outputs(processes);
     for (std::size_t k = 0; k < due.size(); ++k) {
       int i = due[k];
       if (!answers[k].unserved.empty())
