@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "arena/host/output_relay.h"
 #include "arena/world/world.h"
 #include "support/png_reading.h"
 #include "support/processes.h"
@@ -270,6 +272,59 @@ TEST(WorldFaults, KillingArenaLeavesNoControllerBehind) {
   arena.wait_for_exit();
   EXPECT_TRUE(eventually([&] { return process_gone(controller); }))
       << "controller " << controller << " outlived arena";
+}
+
+// The relay of arena's controllers' outputs, once it runs (its process name says which child of
+// arena it is), or -1.
+pid_t relay_of(pid_t arena) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(arena) + "/task")) {
+    std::ifstream children(task.path() / "children");
+    for (pid_t child; children >> child;) {
+      std::string name;
+      std::ifstream("/proc/" + std::to_string(child) + "/comm") >> name;
+      if (name == arena::host::relay::relay_process_name) return child;
+    }
+  }
+  return -1;
+}
+
+// A run of a probe that steps for ever, and its relay once it runs.
+pid_t relay_of_a_running_world(ArenaJob& arena, const std::filesystem::path& output) {
+  pid_t relay = -1;
+  EXPECT_TRUE(eventually([&] {
+    relay = relay_of(arena.pid());
+    return relay > 0 && read_file(output).find("[callback] run 3") != std::string::npos;
+  })) << read_file(output);
+  return relay;
+}
+
+TEST(WorldFaults, KillingArenaLeavesNoRelayBehind) {
+  auto output = write_temporary("out.txt", "");
+  ArenaJob arena(
+      {"run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()}, output);
+  pid_t relay = relay_of_a_running_world(arena, output);
+  ASSERT_GT(relay, 0);
+  ::kill(arena.pid(), SIGKILL);
+  arena.wait_for_exit();
+  EXPECT_TRUE(eventually([&] { return process_gone(relay); }))
+      << "relay " << relay << " outlived arena";
+}
+
+TEST(WorldFaults, ARelayThatEndsEndsTheRunNamingIt) {
+  auto output = write_temporary("out.txt", "");
+  ArenaJob arena(
+      {"run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()}, output);
+  pid_t relay = relay_of_a_running_world(arena, output);
+  ASSERT_GT(relay, 0);
+  ::kill(relay, SIGKILL);
+  int status = arena.wait_for_exit();
+  std::string text = read_file(output);
+  EXPECT_EQ(status, 1) << text;
+  EXPECT_NE(text.find("arena: the relay of 2 controllers' standard output and error (process " +
+                      std::to_string(relay) + ") has ended: it was killed by signal 9"),
+            std::string::npos)
+      << text;
 }
 
 TEST(WorldFaults, CtrlCEndsEveryControllerCleanly) {

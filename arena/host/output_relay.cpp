@@ -240,6 +240,7 @@ void Relay::run() {
 // The relay's start in the forked process: it keeps its socket alone, and ends with arena.
 [[noreturn]] void become_relay(int socket, pid_t arena) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  ::prctl(PR_SET_NAME, relay_process_name);  // as ps and top show it
   if (::getppid() != arena) ::_exit(0);
   if (socket != relay_socket && ::dup2(socket, relay_socket) < 0) ::_exit(1);
   ::syscall(SYS_close_range, relay_socket + 1, ~0u, 0);

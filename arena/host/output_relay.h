@@ -42,6 +42,9 @@ enum class Report : std::uint8_t {
 };
 inline constexpr std::size_t report_header_size = 1 + 8 + 4;
 
+// The relay's process name (its /proc/PID/comm).
+inline constexpr const char* relay_process_name = "arena-relay";
+
 // The most controllers that one relay serves: two descriptors each, within the relay's own
 // limit of open files.
 int relay_capacity();
