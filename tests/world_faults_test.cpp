@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -289,40 +290,44 @@ pid_t relay_of(pid_t arena) {
   return -1;
 }
 
-// A run of a probe that steps for ever, and its relay once it runs.
-pid_t relay_of_a_running_world(ArenaJob& arena, const std::filesystem::path& output) {
+// A run of a probe that steps on, and its relay once the run has begun.
+struct RunWithRelay {
+  std::filesystem::path output = write_temporary("out.txt", "");
+  std::unique_ptr<ArenaJob> arena;
   pid_t relay = -1;
+};
+
+std::unique_ptr<RunWithRelay> run_with_relay() {
+  auto run = std::make_unique<RunWithRelay>();
+  run->arena = std::make_unique<ArenaJob>(
+      std::vector<std::string>{
+          "run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()},
+      run->output);
   EXPECT_TRUE(eventually([&] {
-    relay = relay_of(arena.pid());
-    return relay > 0 && read_file(output).find("[callback] run 3") != std::string::npos;
-  })) << read_file(output);
-  return relay;
+    run->relay = relay_of(run->arena->pid());
+    return run->relay > 0 && read_file(run->output).find("[callback] run 3") != std::string::npos;
+  })) << read_file(run->output);
+  return run;
 }
 
 TEST(WorldFaults, KillingArenaLeavesNoRelayBehind) {
-  auto output = write_temporary("out.txt", "");
-  ArenaJob arena(
-      {"run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()}, output);
-  pid_t relay = relay_of_a_running_world(arena, output);
-  ASSERT_GT(relay, 0);
-  ::kill(arena.pid(), SIGKILL);
-  arena.wait_for_exit();
-  EXPECT_TRUE(eventually([&] { return process_gone(relay); }))
-      << "relay " << relay << " outlived arena";
+  auto run = run_with_relay();
+  ASSERT_GT(run->relay, 0);
+  ::kill(run->arena->pid(), SIGKILL);
+  run->arena->wait_for_exit();
+  EXPECT_TRUE(eventually([&] { return process_gone(run->relay); }))
+      << "relay " << run->relay << " outlived arena";
 }
 
 TEST(WorldFaults, ARelayThatEndsEndsTheRunNamingIt) {
-  auto output = write_temporary("out.txt", "");
-  ArenaJob arena(
-      {"run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()}, output);
-  pid_t relay = relay_of_a_running_world(arena, output);
-  ASSERT_GT(relay, 0);
-  ::kill(relay, SIGKILL);
-  int status = arena.wait_for_exit();
-  std::string text = read_file(output);
+  auto run = run_with_relay();
+  ASSERT_GT(run->relay, 0);
+  ::kill(run->relay, SIGKILL);
+  int status = run->arena->wait_for_exit();
+  std::string text = read_file(run->output);
   EXPECT_EQ(status, 1) << text;
   EXPECT_NE(text.find("arena: the relay of 2 controllers' standard output and error (process " +
-                      std::to_string(relay) + ") has ended: it was killed by signal 9"),
+                      std::to_string(run->relay) + ") has ended: it was killed by signal 9"),
             std::string::npos)
       << text;
 }
