@@ -1,6 +1,7 @@
 #include "output_hub.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/epoll.h>
@@ -114,7 +115,7 @@ std::uint64_t OutputHub::add(WriteEnds& ends) {
     errno = kept;
     fail("cannot make the pipe for a controller's standard error");
   }
-  std::unique_lock lock(mutex_);
+  std::lock_guard lock(mutex_);
   std::size_t index;
   try {
     index = relay_with_room();
@@ -162,14 +163,12 @@ void OutputHub::mark_failed(std::size_t index, const std::string& what) {
                   ") has ended: " + what +
                   "; what those controllers wrote can no longer reach arena";
   relay.pid = -1;
-  answered_.notify_all();
 }
 
 void OutputHub::take_report(Relay& relay, unsigned char kind, std::uint64_t number,
                             const char* bytes, std::size_t length) {
   if (kind == static_cast<unsigned char>(relay::Report::synced)) {
     relay.answered = number;
-    answered_.notify_all();
     return;
   }
   auto found = sources_.find(number);
@@ -222,7 +221,7 @@ void OutputHub::read_forever() {
   }
 }
 
-void OutputHub::sync(std::unique_lock<std::mutex>& lock, const std::vector<std::size_t>& relays) {
+void OutputHub::sync(const std::vector<std::size_t>& relays) {
   // Every sync is sent before any answer is awaited: the relays drain their pipes side by side.
   for (std::size_t index : relays) {
     Relay& relay = relays_[index];
@@ -230,16 +229,30 @@ void OutputHub::sync(std::unique_lock<std::mutex>& lock, const std::vector<std::
     if (!relay::send_order(relay.socket, relay::Order::sync, ++relay.asked))
       mark_failed(index, end_of(relay.pid));
   }
-  for (std::size_t index : relays) {
-    answered_.wait(lock, [&] {
-      return relays_[index].answered >= relays_[index].asked || !relays_[index].failure.empty();
-    });
-    if (!relays_[index].failure.empty()) throw RelayFailure(relays_[index].failure);
+  // The answers are read here, not by the reading thread: no hand-over between threads on the
+  // way of every moment of the run. (That thread, woken too, then finds nothing left to read.)
+  std::vector<pollfd> waited;
+  std::vector<std::size_t> of;
+  for (;;) {
+    waited.clear();
+    of.clear();
+    for (std::size_t index : relays) {
+      const Relay& relay = relays_[index];
+      if (!relay.failure.empty()) throw RelayFailure(relay.failure);
+      if (relay.answered >= relay.asked) continue;
+      waited.push_back({relay.socket, POLLIN, 0});
+      of.push_back(index);
+    }
+    if (waited.empty()) return;
+    if (::poll(waited.data(), waited.size(), -1) < 0 && errno != EINTR)
+      fail("cannot wait for the relays of the controllers' outputs (poll)");
+    for (std::size_t k = 0; k < waited.size(); ++k)
+      if (waited[k].revents != 0) read_relay(of[k]);
   }
 }
 
 void OutputHub::gather(const std::vector<std::uint64_t>& controllers) {
-  std::unique_lock lock(mutex_);
+  std::lock_guard lock(mutex_);
   std::vector<bool> serves(relays_.size(), false);
   for (std::uint64_t controller : controllers) {
     auto found = sources_.find(controller);
@@ -248,17 +261,14 @@ void OutputHub::gather(const std::vector<std::uint64_t>& controllers) {
   std::vector<std::size_t> relays;
   for (std::size_t i = 0; i < serves.size(); ++i)
     if (serves[i]) relays.push_back(i);
-  sync(lock, relays);
+  sync(relays);
 }
 
 OutputHub::Taken OutputHub::take(std::uint64_t controller, bool unfinished, bool gathered) {
-  std::unique_lock lock(mutex_);
+  std::lock_guard lock(mutex_);
   auto found = sources_.find(controller);
   if (found == sources_.end()) return {};
-  if (!gathered) sync(lock, {found->second.relay});
-  // The reading thread may have added or forgotten sources while the lock was free.
-  found = sources_.find(controller);
-  if (found == sources_.end()) return {};
+  if (!gathered) sync({found->second.relay});
   Source& source = found->second;
   Taken taken{source.output.take(unfinished), source.error.take(unfinished)};
   source.output.start_step();

@@ -15,7 +15,6 @@
 
 #include <sys/types.h>
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -102,14 +101,14 @@ class OutputHub {
                    std::size_t length);
   // The relay has ended or broken its socket: how, for the message of a RelayFailure.
   void mark_failed(std::size_t index, const std::string& what);
-  // Syncs the relays and waits for their answers; called with the lock held.
-  void sync(std::unique_lock<std::mutex>& lock, const std::vector<std::size_t>& relays);
+  // Syncs the relays and waits for their answers, reading what they send; called with mutex_
+  // held.
+  void sync(const std::vector<std::size_t>& relays);
   std::size_t relay_with_room();
 
   int epoll_ = -1;
   int capacity_ = 1;  // controllers of a relay
   std::mutex mutex_;
-  std::condition_variable answered_;
   std::uint64_t next_id_ = 1;
   std::unordered_map<std::uint64_t, Source> sources_;
   std::vector<Relay> relays_;

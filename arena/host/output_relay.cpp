@@ -76,6 +76,7 @@ class Relay {
   std::size_t sent_ = 0;      // of waiting_
   bool watching_output_ = false;
   std::vector<char> buffer_ = std::vector<char>(read_chunk);
+  std::vector<epoll_event> ready_;  // of a drain
 };
 
 void Relay::report(Report kind, std::uint64_t number, const char* bytes, std::size_t length) {
@@ -201,13 +202,13 @@ void Relay::read_pipe(std::uint64_t key, std::size_t most) {
 void Relay::drain() {
   // Watched level-triggered: one look reports every pipe that holds bytes, and each is read up
   // to what it can hold, so that a process that never stops printing does not hold the sync.
-  std::vector<epoll_event> events(pipes_.size() + 1);
+  ready_.resize(pipes_.size() + 1);
   int count;
   do {
-    count = ::epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), 0);
+    count = ::epoll_wait(epoll_, ready_.data(), static_cast<int>(ready_.size()), 0);
   } while (count < 0 && errno == EINTR);
   for (int i = 0; i < count; ++i) {
-    std::uint64_t key = events[i].data.u64;
+    std::uint64_t key = ready_[i].data.u64;
     if (key == socket_key) continue;
     auto found = pipes_.find(key);
     if (found != pipes_.end()) read_pipe(key, found->second.capacity);
