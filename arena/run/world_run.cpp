@@ -624,11 +624,28 @@ class Run {
         host::stop_requested()
             ? host::deadline_after(stop_allowance)
             : host::deadline_after(std::chrono::duration<double>(options_.step_timeout));
+    // All end first, what each sends as it ends kept; then what they wrote comes with one sync of
+    // each relay, not one for each controller; then each is shown in robot order, as it would be
+    // one by one.
+    std::vector<host::ProcessEnd> ends(controllers_.size());
+    std::vector<std::vector<host::ControllerMessage>> sent(controllers_.size());
+    std::vector<host::ControllerProcess*> ended;
     for (int i = 0; i < world_.robot_count(); ++i) {
       RobotController& controller = controllers_[i];
       if (!controller.alive) continue;
-      host::ProcessEnd end = controller.process->finish(deadline, console_taker(i));
-      show_output(i, /*ended=*/true);
+      ends[i] = controller.process->finish(
+          deadline,
+          [&sent, i](const host::ControllerMessage& message) { sent[i].push_back(message); });
+      ended.push_back(controller.process.get());
+    }
+    host::ControllerProcess::gather_outputs(ended);
+    for (int i = 0; i < world_.robot_count(); ++i) {
+      RobotController& controller = controllers_[i];
+      if (!controller.alive) continue;
+      const host::ProcessEnd& end = ends[i];
+      auto take = console_taker(i);
+      for (const host::ControllerMessage& message : sent[i]) take(message);
+      show_output(i, /*ended=*/true, /*gathered=*/true);
       controller.alive = false;
       end_trace(i,
                 host::stop_requested()   ? trace::TraceEnd::stopped
