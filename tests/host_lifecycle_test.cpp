@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <thread>
 
 #include "arena/host/controller_process.h"
+#include "arena/host/output_hub.h"
 #include "arena/host/spin_allowance.h"
 #include "link/frame_channel.h"
 #include "link/wire.h"
@@ -234,7 +236,7 @@ TEST(DieFunction, AStepInsideTheDieFunctionIsRecordedAndReturnsAtOnce) {
 }
 
 // The lines "[descriptors] fd N TARGET" of descriptors above standard error (standard error
-// itself is a socket of arena's, which a process the controller starts shares).
+// itself is a pipe to arena's relay, which a process the controller starts shares).
 std::string descriptors_above_standard_error(const std::string& console) {
   std::istringstream lines(console);
   std::string line, found;
@@ -256,7 +258,7 @@ TEST(ControllerChildren, InheritNeitherTheLinkNorArenasFiles) {
                         trace.string() + "' 2> '" + errors.string() + "'";
   ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << read_file(errors);
   std::string console = read_file(errors);
-  EXPECT_TRUE(contains(console, "[descriptors] fd 2 socket:")) << console;
+  EXPECT_TRUE(contains(console, "[descriptors] fd 2 pipe:")) << console;
   EXPECT_FALSE(contains(descriptors_above_standard_error(console), "socket:")) << console;
   EXPECT_FALSE(contains(console, trace.string())) << console;
 
@@ -468,6 +470,20 @@ struct StartFailureCase {
   friend void PrintTo(const StartFailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// This process's children (running or not yet reaped) other than the relays of the controllers'
+// outputs, which live as long as the process: their pids, each with a space after it.
+std::string children_beside_the_relays() {
+  std::vector<pid_t> relays = arena::host::OutputHub::shared().relay_processes();
+  std::string others;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    for (pid_t child; children >> child;)
+      if (std::find(relays.begin(), relays.end(), child) == relays.end())
+        others += std::to_string(child) + " ";
+  }
+  return others;
+}
+
 class ProgramThatCannotStart : public ::testing::TestWithParam<StartFailureCase> {};
 
 // A controller that cannot be started is refused with the reason, before or by its spawn, and
@@ -495,7 +511,7 @@ TEST_P(ProgramThatCannotStart, IsRefusedWithTheReason) {
   } catch (const arena::host::LaunchError& error) {
     EXPECT_EQ(std::string(error.what()), expected);
   }
-  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child was left behind";
+  EXPECT_EQ(children_beside_the_relays(), "") << "a child was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(

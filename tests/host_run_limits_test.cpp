@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "arena/host/output_hub.h"
 #include "arena/host/run_limits.h"
 #include "support/case_names.h"
 #include "support/temporary_files.h"
@@ -51,10 +52,10 @@ MachineLimits with(MachineLimits limits, void (*change)(MachineLimits&)) {
 
 class RunLimits : public ::testing::TestWithParam<LimitCase> {};
 
-// 1,000 controllers, 2 descriptors each and 70 for arena: 2,070 open files; 1,004 tasks.
+// 1,000 controllers, 1 descriptor each, 1 relay and 70 for arena: 1,071 open files; 1,005 tasks.
 TEST_P(RunLimits, RefuseWhatIsShortAndRaiseWhatMayBeRaised) {
   const LimitCase& c = GetParam();
-  RunNeeds needs{1000, c.python_controllers, 2, 4};
+  RunNeeds needs{1000, c.python_controllers, 1, 4, 1};
   LimitPlan plan = arena::host::plan_limits(needs, c.limits);
   if (c.problem.empty())
     EXPECT_EQ(plan.problem, "");
@@ -74,30 +75,31 @@ INSTANTIATE_TEST_SUITE_P(
                   with(roomy(),
                        [](MachineLimits& l) {
                          l.files_soft = 1024;
-                         l.files_hard = 2000;
+                         l.files_hard = 1000;
                          l.may_raise_hard = true;
                        }),
-                  0, "", 2070, 2070},
+                  0, "", 1071, 1071},
         LimitCase{"hard_files_too_low",
                   with(roomy(),
                        [](MachineLimits& l) {
-                         l.files_soft = 1024;
-                         l.files_hard = 2000;
+                         l.files_soft = 512;
+                         l.files_hard = 1000;
                        }),
                   0,
-                  "the run needs 2070 open files (2 for each of its 1000 controllers and 70 for "
-                  "arena) but the hard limit of open files (RLIMIT_NOFILE) is 2000, and arena "
-                  "may not raise it: raise it to 2070 (as root `ulimit -Hn 2070`"},
+                  "the run needs 1071 open files (1 for each of its 1000 controllers, 1 for the "
+                  "relays of their output and 70 for arena) but the hard limit of open files "
+                  "(RLIMIT_NOFILE) is 1000, and arena may not raise it: raise it to 1071 (as "
+                  "root `ulimit -Hn 1071`"},
         LimitCase{"files_beyond_what_the_kernel_allows",
                   with(roomy(),
                        [](MachineLimits& l) {
                          l.files_soft = l.files_hard = 1024;
-                         l.files_ceiling = 2048;
+                         l.files_ceiling = 1048;
                          l.may_raise_hard = true;
                        }),
                   0,
-                  "but the kernel allows a process at most 2048 (fs.nr_open): raise it with "
-                  "`sysctl fs.nr_open=2070`"},
+                  "but the kernel allows a process at most 1048 (fs.nr_open): raise it with "
+                  "`sysctl fs.nr_open=1071`"},
         LimitCase{"processes_of_the_user",
                   with(roomy(),
                        [](MachineLimits& l) {
@@ -105,12 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                          l.processes_of_user = 600;
                        }),
                   0,
-                  "the run needs 1004 more processes and threads (one for each of its 1000 "
-                  "controllers and 4 for arena) but the limit of processes of its user "
-                  "(RLIMIT_NPROC) is 1500, with 600 running: raise it with `ulimit -u 1604`"},
+                  "the run needs 1005 more processes and threads (one for each of its 1000 "
+                  "controllers, 1 for the relays of their output and 4 for arena) but the limit "
+                  "of processes of its user (RLIMIT_NPROC) is 1500, with 600 running: raise it "
+                  "with `ulimit -u 1605`"},
         LimitCase{"pid_max", with(roomy(), [](MachineLimits& l) { l.pid_max = 1200; }), 0,
                   "but the machine allows 1200 (kernel.pid_max), with 300 running: raise it with "
-                  "`sysctl kernel.pid_max=1304`"},
+                  "`sysctl kernel.pid_max=1305`"},
         LimitCase{"threads_max", with(roomy(), [](MachineLimits& l) { l.threads_max = 1000; }), 0,
                   "but the machine allows 1000 (kernel.threads-max), with 300 running"},
         LimitCase{"memory_of_python_controllers",
@@ -122,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                   with(roomy(), [](MachineLimits& l) { l.memory_available = 4ll << 30; }), 0, ""}),
     arena::testing::case_name);
 
-// Run with a hard limit of 300 open files, which arena may not raise: 200 controllers need more,
+// Run with a hard limit of 300 open files, which arena may not raise: 300 controllers need more,
 // and none starts.
 TEST(RunLimitsOfTheMachine, RefuseARunBeyondTheOpenFilesBeforeAnyControllerStarts) {
-  auto world = arena::testing::probe_helpers_world(200, "loop", "h");
+  auto world = arena::testing::probe_helpers_world(300, "loop", "h");
   auto directory = arena::testing::fresh_directory("arena-limits");
   auto errors = directory / "err.txt", console = directory / "out.txt";
   std::string command =
@@ -141,6 +144,19 @@ TEST(RunLimitsOfTheMachine, RefuseARunBeyondTheOpenFilesBeforeAnyControllerStart
             std::string::npos)
       << reported;
   EXPECT_EQ(arena::testing::read_file(console), "");
+}
+
+// Ten thousand controllers, a descriptor each beside their relays, fit a hard limit of twenty
+// thousand open files that arena may not raise.
+TEST(RunLimits, HoldTenThousandControllersWithinTwentyThousandOpenFiles) {
+  MachineLimits limits = roomy();
+  limits.files_soft = 1024;
+  limits.files_hard = 20'000;
+  limits.files_open = 6;
+  RunNeeds needs{10'000, 0, 1, 4, arena::host::OutputHub::relays_for(10'000)};
+  LimitPlan plan = arena::host::plan_limits(needs, limits);
+  EXPECT_EQ(plan.problem, "");
+  EXPECT_EQ(plan.files_soft.value_or(-1), 20'000);
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
+#include "arena/host/output_relay.h"
 #include "arena/world/world.h"
 #include "support/png_reading.h"
 #include "support/processes.h"
@@ -270,6 +273,63 @@ TEST(WorldFaults, KillingArenaLeavesNoControllerBehind) {
   arena.wait_for_exit();
   EXPECT_TRUE(eventually([&] { return process_gone(controller); }))
       << "controller " << controller << " outlived arena";
+}
+
+// The relay of arena's controllers' outputs, once it runs (its process name says which child of
+// arena it is), or -1.
+pid_t relay_of(pid_t arena) {
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(arena) + "/task")) {
+    std::ifstream children(task.path() / "children");
+    for (pid_t child; children >> child;) {
+      std::string name;
+      std::ifstream("/proc/" + std::to_string(child) + "/comm") >> name;
+      if (name == arena::host::relay::relay_process_name) return child;
+    }
+  }
+  return -1;
+}
+
+// A run of a probe that steps on, and its relay once the run has begun.
+struct RunWithRelay {
+  std::filesystem::path output = write_temporary("out.txt", "");
+  std::unique_ptr<ArenaJob> arena;
+  pid_t relay = -1;
+};
+
+std::unique_ptr<RunWithRelay> run_with_relay() {
+  auto run = std::make_unique<RunWithRelay>();
+  run->arena = std::make_unique<ArenaJob>(
+      std::vector<std::string>{
+          "run", probe_world(probe("callback"), probe("runner", "proximity_stop")).string()},
+      run->output);
+  EXPECT_TRUE(eventually([&] {
+    run->relay = relay_of(run->arena->pid());
+    return run->relay > 0 && read_file(run->output).find("[callback] run 3") != std::string::npos;
+  })) << read_file(run->output);
+  return run;
+}
+
+TEST(WorldFaults, KillingArenaLeavesNoRelayBehind) {
+  auto run = run_with_relay();
+  ASSERT_GT(run->relay, 0);
+  ::kill(run->arena->pid(), SIGKILL);
+  run->arena->wait_for_exit();
+  EXPECT_TRUE(eventually([&] { return process_gone(run->relay); }))
+      << "relay " << run->relay << " outlived arena";
+}
+
+TEST(WorldFaults, ARelayThatEndsEndsTheRunNamingIt) {
+  auto run = run_with_relay();
+  ASSERT_GT(run->relay, 0);
+  ::kill(run->relay, SIGKILL);
+  int status = run->arena->wait_for_exit();
+  std::string text = read_file(run->output);
+  EXPECT_EQ(status, 1) << text;
+  EXPECT_NE(text.find("arena: the relay of 2 controllers' standard output and error (process " +
+                      std::to_string(run->relay) + ") has ended: it was killed by signal 9"),
+            std::string::npos)
+      << text;
 }
 
 TEST(WorldFaults, CtrlCEndsEveryControllerCleanly) {

@@ -1,11 +1,11 @@
 // The standard output and standard error of one controller process, as the host's one reader of
-// every controller's output gathers them into console lines (output_hub.h): the ends the program
-// writes to, and its lines, taken at each step.
+// every controller's output gathers them into console lines through a relay (output_hub.h): the
+// ends the program writes to, and its lines, taken at each step.
 //
-// What a program wrote before it sent its step is in arena's pipe or queue when the step arrives
-// (the library flushes its standard output before sending), and it writes nothing while it waits
-// for the next state: taking the lines at each step gives the same lines to the same step on
-// every run.
+// What a program wrote before it sent its step is in its pipes when the step arrives (the library
+// flushes its standard output before sending), and it writes nothing while it waits for the next
+// state: a sync of its relay after the step, then a take, gives the same lines to the same step
+// on every run.
 
 #ifndef ARENA_HOST_CONTROLLER_OUTPUT_H
 #define ARENA_HOST_CONTROLLER_OUTPUT_H
@@ -18,7 +18,8 @@ namespace arena::host {
 
 class ControllerOutput {
  public:
-  // Makes the pipe and the socket; throws std::system_error when it cannot.
+  // Makes the pipes and hands their read ends to a relay; throws std::system_error (or
+  // RelayFailure) when it cannot.
   ControllerOutput();
   ControllerOutput(const ControllerOutput&) = delete;
   ControllerOutput& operator=(const ControllerOutput&) = delete;
@@ -33,10 +34,10 @@ class ControllerOutput {
   using Taken = OutputHub::Taken;
   // The lines written since the last take, and with unfinished (the program has ended) the last
   // line without its end too; the next take counts a new step's lines. gathered: gather() ran
-  // after the step came, and read what the program wrote before it.
+  // after the step came, and brought what the program wrote before it.
   Taken take(bool unfinished, bool gathered = false);
-  // Reads what every controller has written by now, in one look (OutputHub::gather).
-  static void gather() { OutputHub::shared().gather(); }
+  // The output's number in the hub, for a gather of many (OutputHub::gather).
+  std::uint64_t id() const { return id_; }
 
  private:
   void close_write_ends();

@@ -285,6 +285,14 @@ ControllerOutput::Taken ControllerProcess::take_output(bool ended, bool gathered
   return taken;
 }
 
+void ControllerProcess::gather_outputs(const std::vector<ControllerProcess*>& processes) {
+  std::vector<std::uint64_t> outputs;
+  outputs.reserve(processes.size());
+  for (const ControllerProcess* process : processes)
+    if (process) outputs.push_back(process->output_->id());
+  OutputHub::shared().gather(outputs);
+}
+
 void ControllerProcess::kill() {
   if (pid_ > 0 && !end_) kill_group();
 }

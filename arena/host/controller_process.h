@@ -95,8 +95,11 @@ class ControllerProcess {
 
   // What the program wrote on its standard output and error since the last take, as console
   // lines; once it has ended, its last line without a line end too. Taken at each step;
-  // gathered: ControllerOutput::gather() ran after the step came (the take reads nothing itself).
+  // gathered: gather_outputs() ran after the step came (the take syncs nothing itself).
   ControllerOutput::Taken take_output(bool ended, bool gathered = false);
+  // Brings what these controllers (null ones skipped) have written by now, with one sync of each
+  // relay that serves any of them (OutputHub::gather).
+  static void gather_outputs(const std::vector<ControllerProcess*>& processes);
 
   // The type of the exception that ended a Python program, as the arena_controller package
   // reports it on standard error ("arena_controller: uncaught TYPE"), once that line has been

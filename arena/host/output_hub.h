@@ -1,29 +1,24 @@
-// The standard output and standard error of every controller process of arena, read by one thread
-// for all of them, so that a run of ten thousand controllers costs one thread and, in arena, one
-// descriptor per controller for its output.
+// The standard output and standard error of every controller process of arena, read for arena by
+// a few relay processes (output_relay.h) and gathered by one thread of arena for all of them, so
+// that a run of ten thousand controllers costs arena one thread, a socket for each relay and no
+// descriptor for any controller's output.
 //
-// Each controller's standard output is a pipe of its own, whose read end arena holds. Standard
-// error of all controllers goes to one datagram socket of arena's: each controller writes through
-// a socket of its own (bound to an address of its own, connected to arena's), which arena closes
-// once the controller has it, and each datagram comes with the address of the socket that sent
-// it, which names the controller (a process that the controller started writes through the same
-// socket, and is counted as the controller). A datagram is queued when its write returns, and a
-// full queue holds its writer until the reading thread takes some: what a program wrote before it
-// sent its step is in the pipe or the queue when the step arrives, and nothing that prints much
-// ever waits on a host that waits for it.
-//
-// A single write to standard error is one datagram, which the kernel bounds by the writer's send
-// buffer: it is raised as far as arena may (max_error_write() says how far), and a longer write
-// fails with EMSGSIZE. Standard output has no such bound.
+// Each controller writes its standard output and its standard error to pipes of their own, whose
+// read ends go to its relay: no write is bounded, and nothing is lost. The relays never wait for
+// arena, and arena's thread always reads the relays, so a program that prints much never waits on
+// a host that waits for it. What a program wrote before it sent its step is in its pipes when the
+// step arrives; a sync of its relay after that (gather(), or a take of its own) brings it to
+// arena, in order, before the relay's answer.
 
 #ifndef ARENA_HOST_OUTPUT_HUB_H
 #define ARENA_HOST_OUTPUT_HUB_H
 
-#include <sys/epoll.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -32,6 +27,13 @@
 #include "console_lines.h"
 
 namespace arena::host {
+
+// A relay of the controllers' outputs has ended, or cannot be reached: what the controllers it
+// served wrote can no longer reach arena. The message names the relay and how it ended.
+class RelayFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class OutputHub {
  public:
@@ -48,59 +50,68 @@ class OutputHub {
     int output = -1;
     int error = -1;
   };
-  // Registers a controller's output; throws std::system_error when its pipe or socket cannot be
-  // made.
+  // Registers a controller's output, whose read ends go to a relay (started when none has room);
+  // throws std::system_error when its pipes or a relay cannot be made, and RelayFailure when the
+  // relay cannot be reached.
   std::uint64_t add(WriteEnds& ends);
-  // Forgets the controller: its pipe closes, and what it still sends is dropped.
+  // Forgets the controller: its relay closes its pipes, and what it still sends is dropped.
   void remove(std::uint64_t controller);
 
   struct Taken {
     CollectedLines output;
     CollectedLines error;
   };
-  // Reads, in one look at every controller's output, what all of them have written by now: a
-  // take of a controller whose step came before it then needs no read of its own.
-  void gather();
+  // Brings to arena what the controllers have written by now, with one sync of each relay that
+  // serves any of them: a take of a controller whose step came before it then needs no sync of
+  // its own. Throws RelayFailure when one of those relays has ended.
+  void gather(const std::vector<std::uint64_t>& controllers);
   // The lines the controller wrote since its last take, and with unfinished (it has ended) its
   // last line without a line end too; the next take counts a new step's lines. gathered: what it
-  // wrote before its step was read by a gather after the step came.
+  // wrote before its step was brought by a gather after the step came; otherwise its relay is
+  // synced first. Throws RelayFailure when its relay has ended.
   Taken take(std::uint64_t controller, bool unfinished, bool gathered = false);
 
-  // The longest single write to standard error that a controller can make, in bytes.
-  std::size_t max_error_write() const { return max_error_write_; }
+  // The relays' processes, as they run now.
+  std::vector<pid_t> relay_processes();
+  // The relays a run of this many controllers starts.
+  static int relays_for(int controllers);
 
  private:
   OutputHub();
 
   struct Source {
-    int output_read = -1;
-    std::size_t output_capacity = 0;
+    std::size_t relay = 0;
     LineCollector output;
     LineCollector error;
   };
+  struct Relay {
+    pid_t pid = -1;
+    int socket = -1;
+    int serves = 0;              // controllers now
+    std::uint64_t asked = 0;     // the last sync sent
+    std::uint64_t answered = 0;  // the last sync answered
+    std::string unread;          // bytes of reports not yet whole
+    std::string failure;         // empty while it runs
+  };
 
   void read_forever();
-  // Reads what each descriptor of the epoll events holds; called with mutex_ held.
-  void read_ready(const ::epoll_event* events, int count, std::size_t most_of_a_pipe);
-  // Reads what the pipe holds now, most bytes at most; a pipe closed by every writer is closed
-  // here too. Called with mutex_ held.
-  void read_output(Source& source, std::size_t most);
-  // Takes every datagram queued now on the socket of standard error, each to its controller.
-  // Called with mutex_ held.
-  void read_errors();
-  void make_error_socket(WriteEnds& ends, std::string& address);
-  void remove_locked(std::uint64_t controller);
+  // Reads what the relay's socket holds now and takes its whole reports; called with mutex_ held.
+  void read_relay(std::size_t index);
+  void take_report(Relay& relay, unsigned char kind, std::uint64_t number, const char* bytes,
+                   std::size_t length);
+  // The relay has ended or broken its socket: how, for the message of a RelayFailure.
+  void mark_failed(std::size_t index, const std::string& what);
+  // Syncs the relays and waits for their answers, reading what they send; called with mutex_
+  // held.
+  void sync(const std::vector<std::size_t>& relays);
+  std::size_t relay_with_room();
 
   int epoll_ = -1;
-  int error_socket_ = -1;
-  std::string error_address_;  // the socket's abstract address, as bound
-  std::size_t max_error_write_ = 0;
-  std::vector<char> datagram_;  // one datagram as it is read
+  int capacity_ = 1;  // controllers of a relay
   std::mutex mutex_;
   std::uint64_t next_id_ = 1;
   std::unordered_map<std::uint64_t, Source> sources_;
-  std::unordered_map<std::string, std::uint64_t> by_address_;  // a controller's socket address
-  std::unordered_map<std::uint64_t, std::string> address_of_;
+  std::vector<Relay> relays_;
   std::thread reader_;
 };
 

@@ -109,10 +109,12 @@ LimitPlan plan_limits(const RunNeeds& needs, const MachineLimits& limits) {
 
   // Open files.
   const std::int64_t for_arena = limits.files_open + host_descriptor_margin;
-  const std::int64_t files = controllers * needs.descriptors_per_controller + for_arena;
+  const std::int64_t files =
+      controllers * needs.descriptors_per_controller + needs.relays + for_arena;
+  const std::string relays = std::to_string(needs.relays) + " for the relays of their output";
   const std::string files_needed = "the run needs " + std::to_string(files) + " open files (" +
                                    std::to_string(needs.descriptors_per_controller) +
-                                   " for each of its " + robots + " and " +
+                                   " for each of its " + robots + ", " + relays + " and " +
                                    std::to_string(for_arena) + " for arena)";
   if (limits.files_soft >= 0 && files > limits.files_soft) {
     if (limits.files_hard < 0 || files <= limits.files_hard) {
@@ -137,11 +139,13 @@ LimitPlan plan_limits(const RunNeeds& needs, const MachineLimits& limits) {
     }
   }
 
-  // Processes and threads: a process for each controller, arena's threads beside them.
-  const std::int64_t tasks = controllers + needs.host_threads;
+  // Processes and threads: a process for each controller, the relays and arena's threads beside
+  // them.
+  const std::int64_t tasks = controllers + needs.relays + needs.host_threads;
   const std::string tasks_needed = "the run needs " + std::to_string(tasks) +
                                    " more processes and threads (one for each of its " + robots +
-                                   " and " + std::to_string(needs.host_threads) + " for arena)";
+                                   ", " + relays + " and " + std::to_string(needs.host_threads) +
+                                   " for arena)";
   if (limits.processes_soft >= 0 && limits.processes_of_user + tasks > limits.processes_soft) {
     plan.problem = tasks_needed + " but the limit of processes of its user (RLIMIT_NPROC) is " +
                    std::to_string(limits.processes_soft) + ", with " +

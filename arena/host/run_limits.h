@@ -1,6 +1,7 @@
 // What a run of many controllers needs of the machine's limits, checked before any controller
-// starts: open files (the host holds two descriptors per controller, three when it traces it),
-// processes and threads (one process per controller, the host's threads beside them) and memory
+// starts: open files (the host holds one descriptor per controller, two when it traces it, and
+// one for each relay of the controllers' output), processes and threads (one process per
+// controller, the relays and the host's threads beside them) and memory
 // (an estimate per controller process). The soft limit of open files is raised as far as the run
 // needs, and the hard one too where arena may; what cannot be had is refused with the limit's
 // name, what the run needs and how to raise it.
@@ -18,8 +19,9 @@ namespace arena::host {
 struct RunNeeds {
   int controllers = 0;
   int python_controllers = 0;  // of them, the ones that run in a Python interpreter
-  int descriptors_per_controller = 2;
+  int descriptors_per_controller = 1;
   int host_threads = 1;  // beside the run's own
+  int relays = 0;        // processes that relay the controllers' output, a descriptor each
 };
 
 // The limits in force and what already uses them. A figure of -1 is not known (and not checked).

@@ -16,6 +16,7 @@
 #include "arena/files/stop_request.h"
 #include "arena/host/console.h"
 #include "arena/host/controller_process.h"
+#include "arena/host/output_hub.h"
 #include "arena/host/program_locations.h"
 #include "arena/host/run_limits.h"
 #include "arena/host/spin_allowance.h"
@@ -381,8 +382,9 @@ class Run {
     needs.controllers = world_.robot_count();
     for (const host::FoundProgram& program : found)
       if (host::is_python_program(program.executable)) ++needs.python_controllers;
-    // A trace holds a file open for each controller.
-    needs.descriptors_per_controller = options_.trace.empty() ? 2 : 3;
+    // A trace holds a file open for each controller; the outputs are the relays'.
+    needs.descriptors_per_controller = options_.trace.empty() ? 1 : 2;
+    needs.relays = host::OutputHub::relays_for(needs.controllers);
     // The exchange's helpers, the reader of the outputs, the sensing helpers.
     needs.host_threads = threads + static_cast<int>(WorkerPool::spare_cores());
     std::string problem = host::prepare_limits(needs);
@@ -431,8 +433,8 @@ class Run {
       if (controllers_[due[k]].alive) processes[k] = controllers_[due[k]].process.get();
     std::vector<ControllerExchange::Answer> answers =
         exchange_->exchange(due, processes, states, deadline);
-    // What the programs wrote before their steps, read in one look for all.
-    host::ControllerOutput::gather();
+    // What the programs wrote before their steps, brought with one sync of each of their relays.
+    host::ControllerProcess::gather_outputs(processes);
     for (std::size_t k = 0; k < due.size(); ++k) {
       int i = due[k];
       if (!answers[k].unserved.empty())
@@ -623,11 +625,28 @@ class Run {
         host::stop_requested()
             ? host::deadline_after(stop_allowance)
             : host::deadline_after(std::chrono::duration<double>(options_.step_timeout));
+    // All end first, what each sends as it ends kept; then what they wrote comes with one sync of
+    // each relay, not one for each controller; then each is shown in robot order, as it would be
+    // one by one.
+    std::vector<host::ProcessEnd> ends(controllers_.size());
+    std::vector<std::vector<host::ControllerMessage>> sent(controllers_.size());
+    std::vector<host::ControllerProcess*> ended;
     for (int i = 0; i < world_.robot_count(); ++i) {
       RobotController& controller = controllers_[i];
       if (!controller.alive) continue;
-      host::ProcessEnd end = controller.process->finish(deadline, console_taker(i));
-      show_output(i, /*ended=*/true);
+      ends[i] = controller.process->finish(
+          deadline,
+          [&sent, i](const host::ControllerMessage& message) { sent[i].push_back(message); });
+      ended.push_back(controller.process.get());
+    }
+    host::ControllerProcess::gather_outputs(ended);
+    for (int i = 0; i < world_.robot_count(); ++i) {
+      RobotController& controller = controllers_[i];
+      if (!controller.alive) continue;
+      const host::ProcessEnd& end = ends[i];
+      auto take = console_taker(i);
+      for (const host::ControllerMessage& message : sent[i]) take(message);
+      show_output(i, /*ended=*/true, /*gathered=*/true);
       controller.alive = false;
       end_trace(i,
                 host::stop_requested()   ? trace::TraceEnd::stopped
