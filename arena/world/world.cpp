@@ -56,7 +56,10 @@ World::World(WorldFile file, Notify notify)
   mj_kinematics(model_, data_);
   if (file_.engine == Engine::box2d) {
     mj_comPos(model_, data_);
-    planar_engine_ = std::make_unique<PlanarEngine>(model_, data_, file_.robots);
+    planar_engine_ =
+        std::make_unique<PlanarEngine>(model_, data_, file_.robots, file_.planar_regions);
+    if (planar_engine_->regions() > 1)
+      workers_ = std::make_unique<WorkerPool>(WorkerPool::run_helpers());
   }
   runtime_.resize(file_.robots.size());
   for (int i = 0; i < robot_count(); ++i)
@@ -146,9 +149,12 @@ void World::end_step() {
   if (planar_engine_) {
     place_or_keep_moment();
     last_velocities_.assign(data_->qvel, data_->qvel + model_->nv);
-    planar_engine_->step(model_, data_, [this](int robot) -> const std::array<double, 2>& {
-      return runtime_[robot].wheel_controls;
-    });
+    planar_engine_->step(
+        model_, data_,
+        [this](int robot) -> const std::array<double, 2>& {
+          return runtime_[robot].wheel_controls;
+        },
+        workers_.get());
     check_planar_physics();
   } else {
     mj_step2(model_, data_);
@@ -195,7 +201,7 @@ void World::sense(const std::vector<int>& due) {
       if (device->senses()) device->sense(context);
   };
   if (sensing_.size() == 1) return sense_robot(0);
-  if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::spare_cores());
+  if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::run_helpers());
   workers_->run(sensing_.size(), sense_robot);
 }
 

@@ -114,6 +114,8 @@ class World {
     ensure_placed();
     return data_;
   }
+  // The regions a world on Box2D steps in (physics/planar_regions.h); 0 on MuJoCo.
+  int planar_regions() const { return planar_engine_ ? planar_engine_->regions() : 0; }
   // How many times a world on Box2D has placed its bodies by MuJoCo's kinematics.
   std::int64_t placements() const { return placements_; }
   int robot_count() const { return static_cast<int>(file_.robots.size()); }
@@ -228,7 +230,8 @@ class World {
   RayIndex ray_index_;
   std::vector<char> senses_;             // per robot: whether a device of it senses
   std::vector<int> sensing_;             // the robots due now that sense
-  std::unique_ptr<WorkerPool> workers_;  // made when several robots first sense at once
+  std::unique_ptr<WorkerPool> workers_;  // made when several robots first sense at once, or
+                                         // at the start for Box2D's regions
   std::vector<int> robot_of_body_;       // per body of the model
   std::vector<int> loose_bodies_;
   std::unique_ptr<PlanarEngine> planar_engine_;  // a world on Box2D's; null on MuJoCo
