@@ -15,6 +15,7 @@
 #include "arena/world/world.h"
 #include "support/case_names.h"
 #include "support/script_run.h"
+#include "support/world_run.h"
 
 namespace {
 
@@ -78,6 +79,25 @@ TEST(Regions, TheSwarmStepsTheSameWithOneThreadAndWithEight) {
     for (const auto& contacts : one[i].contacts) touching += !contacts.empty();
   }
   EXPECT_GT(touching, 100u);
+}
+
+// 2,100 copies of the swarm's robot with their controllers are two regions of their own; the run
+// writes the same recording with ARENA_THREADS at 1 and at 8, contacts and all.
+TEST(Regions, ASwarmInRegionsRecordsTheSameWithOneThreadAndWithEight) {
+  std::string arguments =
+      "--engine box2d --set copies:robot.count=2100 --set copies:robot.region=-4.9,-4.9,4.9,4.9 "
+      "--set copies:robot.spacing=0.12";
+  std::string recordings[2];
+  for (int threads : {1, 8}) {
+    ::setenv("ARENA_THREADS", std::to_string(threads).c_str(), 1);
+    auto run =
+        arena::testing::run_world(source_directory() / "worlds/swarm.xml", 1, false, arguments);
+    ::unsetenv("ARENA_THREADS");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_NE(run.recording.find("\"contacts\":[\""), std::string::npos);
+    recordings[threads == 8] = run.recording;
+  }
+  EXPECT_EQ(recordings[0], recordings[1]);
 }
 
 // tests/worlds/planar_borders.xml in four regions and in one, for 3 s.
