@@ -2,9 +2,12 @@
 // copied N times on a grid over a floor grown to hold them, every robot driving straight ahead
 // (they meet the walls and each other), stepped by the world's own phases (begin_step, end_step)
 // on MuJoCo's planar drive and on Box2D. Per N and engine: the load time, and the wall time per
-// robot per physics step, best of three.
+// robot per physics step, best of three. The world is read (its data, as a controller due is
+// served) every R physics steps, as controllers of 64 ms steps read a world of 4 ms steps; Box2D
+// steps in the regions chosen from the world, or in G; ARENA_THREADS sets its threads.
 //
-//   build/bench/engines_bench [N,N,...] [--steps S]   (default 1000,3000 robots, 500 steps)
+//   build/bench/engines_bench [N,N,...] [--steps S] [--read-every R] [--regions G] [--box2d]
+//   (default 1000,3000 robots, 500 steps, read every 16, regions chosen, both engines)
 
 #include <algorithm>
 #include <chrono>
@@ -60,12 +63,23 @@ struct Measure {
   double step = NAN;  // microseconds per robot-step
 };
 
-Measure measure(const std::filesystem::path& file, arena::world::Engine engine, int steps) {
+struct Choices {
+  int steps = 500;
+  int read_every = 16;
+  int regions = 0;
+  bool box2d_only = false;
+};
+
+Measure measure(const std::filesystem::path& file, arena::world::Engine engine,
+                const Choices& choices) {
   Measure out;
   arena::world::WorldParameters parameters;
   parameters.engine = engine;
+  const int steps = choices.steps;
   auto start = Clock::now();
-  arena::world::World world(arena::world::load_world(file, parameters), nullptr);
+  arena::world::WorldFile world_file = arena::world::load_world(file, parameters);
+  world_file.planar_regions = choices.regions;
+  arena::world::World world(std::move(world_file), nullptr);
   out.load = std::chrono::duration<double>(Clock::now() - start).count();
   arena::link::Call ahead;
   ahead.operation = arena::link::Operation::differential_wheels_set_speed;
@@ -75,6 +89,7 @@ Measure measure(const std::filesystem::path& file, arena::world::Engine engine, 
     start = Clock::now();
     for (int i = 0; i < steps; ++i) {
       world.begin_step();
+      if (choices.read_every > 0 && i % choices.read_every == 0) world.data();
       world.end_step();
     }
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -88,10 +103,16 @@ Measure measure(const std::filesystem::path& file, arena::world::Engine engine, 
 
 int main(int argc, char** argv) {
   std::vector<int> counts = {1000, 3000};
-  int steps = 500;
+  Choices choices;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc) {
-      steps = std::atoi(argv[++i]);
+      choices.steps = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--read-every") == 0 && i + 1 < argc) {
+      choices.read_every = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--regions") == 0 && i + 1 < argc) {
+      choices.regions = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--box2d") == 0) {
+      choices.box2d_only = true;
     } else {
       counts.clear();
       std::stringstream list(argv[i]);
@@ -102,9 +123,10 @@ int main(int argc, char** argv) {
   for (int count : counts) {
     std::filesystem::path file = swarm_world(count);
     for (auto engine : {arena::world::Engine::mujoco, arena::world::Engine::box2d}) {
+      if (choices.box2d_only && engine != arena::world::Engine::box2d) continue;
       const char* name = engine == arena::world::Engine::box2d ? "box2d" : "mujoco";
       try {
-        Measure m = measure(file, engine, steps);
+        Measure m = measure(file, engine, choices);
         std::printf("%8d %8s %10.2f %16.3f\n", count, name, m.load, m.step);
       } catch (const std::exception& error) {
         std::printf("%8d %8s   refused: %s\n", count, name, error.what());

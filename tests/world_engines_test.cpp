@@ -1,7 +1,8 @@
 // The two engines of planar worlds (arena/world/physics/planar_engine.h): Box2D drives a robot as
 // MuJoCo's planar drive does (straight, on the spot, in a curve, with its encoders), pushes a loose
 // box, stops two robots head-on, fires bumpers in a swarm, runs the same twice, holds ten thousand
-// robots' data in little memory, and refuses a world with a body that is not planar, naming it.
+// robots' data in little memory, places MuJoCo's bodies only for what reads them, and refuses a
+// world with a body that is not planar, naming it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "arena/world/loading/engine_choice.h"
 #include "arena/world/loading/physics_buffers.h"
 #include "arena/world/loading/world_file.h"
+#include "arena/world/world.h"
 #include "support/case_names.h"
 #include "support/script_run.h"
 #include "support/temporary_files.h"
@@ -371,3 +373,65 @@ TEST(Engines, AnUnknownEngineIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// What MuJoCo's kinematics and sensors give the world's readers.
+std::vector<double> places(const arena::world::World& world) {
+  const mjModel* model = world.model();
+  const mjData* data = world.data();
+  std::vector<double> all(data->xpos, data->xpos + 3 * model->nbody);
+  all.insert(all.end(), data->xquat, data->xquat + 4 * model->nbody);
+  all.insert(all.end(), data->geom_xpos, data->geom_xpos + 3 * model->ngeom);
+  all.insert(all.end(), data->subtree_com, data->subtree_com + 3 * model->nbody);
+  all.insert(all.end(), data->sensordata, data->sensordata + model->nsensordata);
+  return all;
+}
+
+struct LazyWorld {
+  const char* name;
+  const char* file;
+  friend void PrintTo(const LazyWorld& c, std::ostream* out) { *out << c.name; }
+};
+
+class EnginesPlaceLazily : public ::testing::TestWithParam<LazyWorld> {};
+
+}  // namespace
+
+// On Box2D, MuJoCo places the bodies only at the moments something reads them: a world read at
+// every tenth step places ten times in a hundred steps, and what its readers see then is what a
+// world read at every step sees, whether the reading comes before Box2D steps or after.
+TEST_P(EnginesPlaceLazily, Box2DPlacesTheBodiesOnlyForWhatReadsThem) {
+  arena::world::WorldParameters on_box2d;
+  on_box2d.engine = Engine::box2d;
+  auto path = source_directory() / GetParam().file;
+  arena::world::World lazy(arena::world::load_world(path, on_box2d), {});
+  arena::world::World eager(arena::world::load_world(path, on_box2d), {});
+  for (arena::world::World* world : {&lazy, &eager}) {
+    for (int robot = 0; robot < world->robot_count(); ++robot) {
+      arena::link::Call speed;
+      speed.operation = arena::link::Operation::differential_wheels_set_speed;
+      speed.arguments = {std::int64_t{40 + robot % 7}, std::int64_t{60 - robot % 5}};
+      world->apply(robot, {speed});
+    }
+  }
+  std::int64_t lazy_start = lazy.placements(), eager_start = eager.placements();
+  for (int step = 1; step <= 100; ++step) {
+    for (arena::world::World* world : {&lazy, &eager}) {
+      world->begin_step();
+      if (world == &eager || step % 20 == 5) places(*world);
+      world->end_step();
+    }
+    if (step % 20 == 15) {
+      EXPECT_EQ(places(lazy), places(eager)) << "after step " << step;
+    }
+  }
+  EXPECT_EQ(eager.placements() - eager_start, 100);
+  EXPECT_EQ(lazy.placements() - lazy_start, 10);
+  EXPECT_EQ(places(lazy), places(eager));
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, EnginesPlaceLazily,
+                         ::testing::Values(LazyWorld{"planar", "tests/worlds/planar.xml"},
+                                           LazyWorld{"swarm", "worlds/swarm.xml"}),
+                         arena::testing::case_name);

@@ -56,7 +56,10 @@ World::World(WorldFile file, Notify notify)
   mj_kinematics(model_, data_);
   if (file_.engine == Engine::box2d) {
     mj_comPos(model_, data_);
-    planar_engine_ = std::make_unique<PlanarEngine>(model_, data_, file_.robots);
+    planar_engine_ =
+        std::make_unique<PlanarEngine>(model_, data_, file_.robots, file_.planar_regions);
+    if (planar_engine_->regions() > 1)
+      workers_ = std::make_unique<WorkerPool>(WorkerPool::run_helpers());
   }
   runtime_.resize(file_.robots.size());
   for (int i = 0; i < robot_count(); ++i)
@@ -72,11 +75,15 @@ World::World(WorldFile file, Notify notify)
   contacts_by_robot_.resize(file_.robots.size());
   geom_touched_.assign(static_cast<std::size_t>(model_->ngeom), 0);
   senses_.assign(file_.robots.size(), 0);
+  counts_wheel_turns_.assign(file_.robots.size(), 0);
   for (int i = 0; i < robot_count(); ++i)
     for (const auto& device : file_.robots[i].devices) {
       device->start(device_context(i));
       if (device->senses()) senses_[i] = 1;
+      if (device->reads_wheel_turns()) counts_wheel_turns_[i] = 1;
     }
+  any_wheel_turns_ = std::find(counts_wheel_turns_.begin(), counts_wheel_turns_.end(), 1) !=
+                     counts_wheel_turns_.end();
 }
 
 World::~World() {
@@ -86,6 +93,7 @@ World::~World() {
 
 bool World::take_image(int robot, const std::string& device, int camera, int width, int height,
                        std::string& pixels) {
+  ensure_placed();
   if (!camera_renderer_ && camera_problem_.empty()) {
     try {
       // One offscreen buffer serves every camera: as large as the largest.
@@ -115,7 +123,8 @@ bool World::take_image(int robot, const std::string& device, int camera, int wid
 
 void World::begin_step() {
   if (planar_engine_) {
-    place_from_joints();
+    placed_ = false;
+    unplaced_.kept = false;
     ray_index_.moved();
     contacts_sorted_ = false;
     return;
@@ -138,17 +147,22 @@ void World::end_step() {
       apply_world_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_controls);
   }
   if (planar_engine_) {
+    place_or_keep_moment();
     last_velocities_.assign(data_->qvel, data_->qvel + model_->nv);
-    planar_engine_->step(model_, data_, [this](int robot) -> const std::array<double, 2>& {
-      return runtime_[robot].wheel_controls;
-    });
+    planar_engine_->step(
+        model_, data_,
+        [this](int robot) -> const std::array<double, 2>& {
+          return runtime_[robot].wheel_controls;
+        },
+        workers_.get());
     check_planar_physics();
   } else {
     mj_step2(model_, data_);
     check_physics();
   }
   for (int i = 0; i < robot_count(); ++i)
-    advance_planar_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_angles);
+    if (counts_wheel_turns_[i])
+      advance_planar_wheels(model_, data_, file_.robots[i], runtime_[i].wheel_angles);
   apply_supervisor_moves();
   ++physics_step_;
 }
@@ -177,6 +191,7 @@ void World::sense(const std::vector<int>& due) {
   for (int robot : due)
     if (senses_[robot]) sensing_.push_back(robot);
   if (sensing_.empty()) return;
+  ensure_placed();
   // What the threads read is made here, before they start: the index of the geoms as they
   // are now.
   ray_index_.ready(model_, data_);
@@ -186,11 +201,12 @@ void World::sense(const std::vector<int>& due) {
       if (device->senses()) device->sense(context);
   };
   if (sensing_.size() == 1) return sense_robot(0);
-  if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::spare_cores());
+  if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::run_helpers());
   workers_->run(sensing_.size(), sense_robot);
 }
 
 link::StepState World::state_for(int index) {
+  ensure_placed();
   RobotRuntime& robot = runtime_[index];
   const RobotBinding& binding = file_.robots[index];
   link::StepState state;
@@ -222,6 +238,7 @@ link::StepState World::state_for(int index) {
 }
 
 void World::apply(int index, const std::vector<link::Call>& calls) {
+  if (!calls.empty()) ensure_placed();
   for (const link::Call& call : calls) apply_call(index, call);
 }
 
@@ -351,6 +368,7 @@ void World::broadcast(int index, const Transmission& transmission) {
 // the same moment hears them too, whichever robot comes first in the file. A message on a channel
 // that no other robot has a receiver for is said once to its sender.
 void World::deliver_messages() {
+  if (!pending_messages_.empty()) ensure_placed();
   for (const auto& [sender, transmission] : pending_messages_) {
     int tuned = 0;
     for (int other = 0; other < robot_count(); ++other) {
@@ -409,21 +427,44 @@ void World::set_control(int actuator, double control) {
   if (observer_) observer_->control_set(physics_step_, actuator, control);
 }
 
-void World::place_from_joints() {
+void World::place_from_joints(const std::vector<mjtNum>& velocities_before) const {
+  ++placements_;
   mj_kinematics(model_, data_);
   mj_comPos(model_, data_);
   mj_camlight(model_, data_);
   if (model_->nsensor == 0) return;
   // Sensors of accelerations read the step's change of velocity.
-  if (last_velocities_.size() == static_cast<std::size_t>(model_->nv))
+  if (velocities_before.size() == static_cast<std::size_t>(model_->nv))
     for (int dof = 0; dof < model_->nv; ++dof)
-      data_->qacc[dof] = (data_->qvel[dof] - last_velocities_[dof]) / model_->opt.timestep;
+      data_->qacc[dof] = (data_->qvel[dof] - velocities_before[dof]) / model_->opt.timestep;
   mj_tendon(model_, data_);
   mj_transmission(model_, data_);
   mj_sensorPos(model_, data_);
   mj_comVel(model_, data_);
   mj_sensorVel(model_, data_);
   mj_sensorAcc(model_, data_);
+}
+
+void World::ensure_placed() const {
+  if (placed_) return;
+  placed_ = true;
+  if (!unplaced_.kept) return place_from_joints(last_velocities_);
+  // Box2D has stepped on: the moment's joints go in for the placing, and the step's come back.
+  std::swap_ranges(unplaced_.qpos.begin(), unplaced_.qpos.end(), data_->qpos);
+  std::swap_ranges(unplaced_.qvel.begin(), unplaced_.qvel.end(), data_->qvel);
+  place_from_joints(unplaced_.velocities_before);
+  std::swap_ranges(unplaced_.qpos.begin(), unplaced_.qpos.end(), data_->qpos);
+  std::swap_ranges(unplaced_.qvel.begin(), unplaced_.qvel.end(), data_->qvel);
+}
+
+void World::place_or_keep_moment() {
+  if (placed_) return;
+  // The wheels' turns are counted from the moment's places, and a move may place a body by them.
+  if (any_wheel_turns_ || !pending_moves_.empty()) return ensure_placed();
+  unplaced_.kept = true;
+  unplaced_.qpos.assign(data_->qpos, data_->qpos + model_->nq);
+  unplaced_.qvel.assign(data_->qvel, data_->qvel + model_->nv);
+  unplaced_.velocities_before = last_velocities_;
 }
 
 void World::check_planar_physics() {

@@ -12,9 +12,18 @@
 //                     mj_step2 (actuators act), then supervisor moves, then time has advanced
 //
 // A world on Box2D (loading/engine_choice.h) steps the same phases with Box2D moving its bodies
-// (physics/planar_engine.h): begin_step places everything from the joints that Box2D set, by
-// MuJoCo's kinematics (and its sensors, where the model has any), without MuJoCo's collision;
-// end_step steps Box2D where MuJoCo would step, in the same order of everything else.
+// (physics/planar_engine.h): everything is placed from the joints that Box2D set, by MuJoCo's
+// kinematics (and its sensors, where the model has any), without MuJoCo's collision; end_step
+// steps Box2D where MuJoCo would step, in the same order of everything else.
+//
+// The placing is what MuJoCo costs a world on Box2D, and most physics steps nobody looks at: no
+// controller is due, no recording line, frame or viewer wants it. So begin_step only marks the
+// moment's places stale, and whatever reads MuJoCo's data brings them up to date first: data(),
+// sense, state_for, apply, take_image, messages (their range) and, inside end_step, the wheels'
+// turns that an encoder reads and a supervisor's move. What the readers see is what the placing at
+// begin_step gave: when end_step steps Box2D with the moment still unplaced, it keeps the
+// moment's joints (qpos, qvel and the velocities before), and a reader after the step is placed
+// from those, as begin_step would have placed it, with the joints then put back.
 //
 // begin_step and end_step throw PhysicsError when the physics goes unstable (the world is put
 // back as it was last sound) or MuJoCo meets an error.
@@ -100,7 +109,15 @@ class World {
   ~World();
 
   const mjModel* model() const { return model_; }
-  const mjData* data() const { return data_; }
+  // Placed as at begin_step (see above).
+  const mjData* data() const {
+    ensure_placed();
+    return data_;
+  }
+  // The regions a world on Box2D steps in (physics/planar_regions.h); 0 on MuJoCo.
+  int planar_regions() const { return planar_engine_ ? planar_engine_->regions() : 0; }
+  // How many times a world on Box2D has placed its bodies by MuJoCo's kinematics.
+  std::int64_t placements() const { return placements_; }
   int robot_count() const { return static_cast<int>(file_.robots.size()); }
   const RobotBinding& robot(int index) const { return file_.robots[index]; }
   const std::vector<RobotBinding>& robots() const { return file_.robots; }
@@ -184,8 +201,14 @@ class World {
   void sort_contacts() const;
   void check_physics();
   void check_planar_physics();
-  // Box2D's world: MuJoCo's kinematics from the joints it set, and the sensors of the model.
-  void place_from_joints();
+  // Box2D's world: MuJoCo's kinematics from the joints it set, and the sensors of the model
+  // (accelerations from the velocities before).
+  void place_from_joints(const std::vector<mjtNum>& velocities_before) const;
+  // Box2D's world: places the moment when it is stale, from its kept joints once Box2D has stepped.
+  void ensure_placed() const;
+  // Box2D's world, in end_step before Box2D steps: places the moment now when something in the
+  // step reads it, else keeps its joints.
+  void place_or_keep_moment();
   std::string unsound_physics_text(int warning, int info) const;
   void keep_sound_state();
   void restore_sound_state();
@@ -207,11 +230,22 @@ class World {
   RayIndex ray_index_;
   std::vector<char> senses_;             // per robot: whether a device of it senses
   std::vector<int> sensing_;             // the robots due now that sense
-  std::unique_ptr<WorkerPool> workers_;  // made when several robots first sense at once
+  std::unique_ptr<WorkerPool> workers_;  // made when several robots first sense at once, or
+                                         // at the start for Box2D's regions
   std::vector<int> robot_of_body_;       // per body of the model
   std::vector<int> loose_bodies_;
   std::unique_ptr<PlanarEngine> planar_engine_;  // a world on Box2D's; null on MuJoCo
   std::vector<mjtNum> last_velocities_;          // Box2D's world: qvel of the last step
+  std::vector<char> counts_wheel_turns_;         // per robot: an encoder reads its wheels' turns
+  bool any_wheel_turns_ = false;
+  // Box2D's world: whether the moment is placed, and its joints once Box2D has stepped on.
+  mutable bool placed_ = true;
+  mutable std::int64_t placements_ = 0;
+  struct Moment {
+    bool kept = false;
+    std::vector<mjtNum> qpos, qvel, velocities_before;
+  };
+  mutable Moment unplaced_;
   // The moment's contacts, each robot's and each geom's, found once per moment: sorting them is
   // one pass over the contacts, where asking each robot of all of them grows with the square of
   // the robots.

@@ -180,6 +180,9 @@ class Device {
   virtual void apply(const link::Call&, const DeviceContext&) {}
   virtual bool hear(const Transmission&, const DeviceContext&) { return false; }
   virtual void actuate(const DeviceContext&) {}
+  // Whether it reads how far its robot's planar wheels have turned (RobotRuntime::wheel_angles),
+  // which the world then counts at every physics step.
+  virtual bool reads_wheel_turns() const { return false; }
   virtual void joint_set(int /*joint*/, double /*position*/) {}
   virtual void record(nlohmann::ordered_json&) const {}
   virtual void draw(PictureCanvas&) const {}

@@ -46,6 +46,8 @@ class PositionSensor : public Device {
     if (call.operation == link::Operation::position_sensor_enable) sampling_.enable(call, context);
   }
 
+  bool reads_wheel_turns() const override { return joint_ < 0; }
+
   void serve(const DeviceContext& context, link::StepState& state) override {
     double position = joint_ >= 0 ? context.data->qpos[context.model->jnt_qposadr[joint_]]
                                   : context.world.runtime(context.robot).wheel_angles[planar_side_];

@@ -89,6 +89,7 @@ struct WorldFile {
   std::vector<std::string> notices;  // what loads but looks wrong (plausible_scales.h), each once
   std::vector<RobotCopies> copies;   // the copies that its copies texts made (robot_copies.h)
   Engine engine = Engine::mujoco;    // what steps its physics (engine_choice.h)
+  int planar_regions = 0;  // Box2D's regions, above 0; 0: chosen from the world (planar_regions.h)
 };
 
 // What a world is loaded for: a run steps its physics, whose contact and constraint buffers are

@@ -10,6 +10,8 @@
 #include "arena/world/loading/planar_footprints.h"
 #include "box2d_shapes.h"
 #include "planar_law.h"
+#include "planar_regions.h"
+#include "worker_pool.h"
 
 namespace arena::world {
 namespace {
@@ -69,6 +71,15 @@ struct Mover {
   double start_yaw = 0;
   double height = 0;  // a loose body's
   int qpos = 0, qvel = 0;
+  int region = 0;    // the b2World it is in
+  double reach = 0;  // the farthest of its fixtures from its origin, in Box2D's units
+};
+
+// One region's world, with the static body of the world's own geoms.
+struct Region {
+  b2World world{b2Vec2(0, 0)};
+  b2Body* ground = nullptr;
+  std::vector<std::pair<int, int>> contacts;
 };
 
 double yaw_of(const mjtNum matrix[9]) {
@@ -108,14 +119,30 @@ double floor_friction(const mjModel* model, int root) {
 struct PlanarEngine::State {
   std::vector<FixtureInfo> fixtures;
   ContactRules rules;
-  b2World world{b2Vec2(0, 0)};
-  b2Body* ground = nullptr;
+  std::vector<std::unique_ptr<Region>> regions;
+  RegionStrips strips;
+  RegionAssigner assigner;
+  std::vector<int> home, target;  // per mover, this step's
+  std::vector<RegionBox> boxes;
+  std::vector<std::vector<int>> movers_of_region;
   std::vector<Mover> movers;
   std::vector<int> mover_of_body;  // per body of the model, -1: none
   std::vector<std::pair<int, int>> contacts;
   double gravity = 0;
 
   State(const mjModel* model) : rules(model, fixtures) {}
+
+  b2World& world() { return regions[0]->world; }
+
+  void add_region() {
+    regions.push_back(std::make_unique<Region>());
+    b2World& world = regions.back()->world;
+    world.SetAllowSleeping(false);
+    world.SetContactFilter(&rules);
+    world.SetContactListener(&rules);
+    b2BodyDef ground;
+    regions.back()->ground = world.CreateBody(&ground);
+  }
 
   void add_fixtures(b2Body& body, const std::vector<FootprintShape>& shapes) {
     for (const FootprintShape& shape : shapes) {
@@ -126,12 +153,10 @@ struct PlanarEngine::State {
 };
 
 PlanarEngine::PlanarEngine(const mjModel* model, const mjData* data,
-                           const std::vector<RobotBinding>& robots)
+                           const std::vector<RobotBinding>& robots, int regions)
     : state_(std::make_unique<State>(model)) {
   State& s = *state_;
-  s.world.SetAllowSleeping(false);
-  s.world.SetContactFilter(&s.rules);
-  s.world.SetContactListener(&s.rules);
+  s.add_region();
   s.gravity = std::sqrt(model->opt.gravity[0] * model->opt.gravity[0] +
                         model->opt.gravity[1] * model->opt.gravity[1] +
                         model->opt.gravity[2] * model->opt.gravity[2]);
@@ -140,8 +165,6 @@ PlanarEngine::PlanarEngine(const mjModel* model, const mjData* data,
   for (std::size_t i = 0; i < robots.size(); ++i)
     if (robots[i].body >= 0) robot_of[robots[i].body] = static_cast<int>(i);
 
-  b2BodyDef ground;
-  s.ground = s.world.CreateBody(&ground);
   std::string problem;
   std::vector<std::vector<FootprintShape>> shapes(static_cast<std::size_t>(model->nbody));
   double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
@@ -157,7 +180,7 @@ PlanarEngine::PlanarEngine(const mjModel* model, const mjData* data,
   std::vector<FootprintShape> fixed;
   for (const FootprintShape& shape : footprint(model, 0, problem))
     if (shape.top > lowest && shape.bottom < highest) fixed.push_back(shape);
-  s.add_fixtures(*s.ground, fixed);
+  s.add_fixtures(*s.regions[0]->ground, fixed);
 
   for (int body = 1; body < model->nbody; ++body) {
     if (model->body_parentid[body] != 0 || model->body_jntnum[body] == 0) continue;
@@ -173,7 +196,7 @@ PlanarEngine::PlanarEngine(const mjModel* model, const mjData* data,
     definition.position = to_box2d(origin[0], origin[1]);
     definition.angle = static_cast<float>(yaw_of(frame));
     definition.userData.pointer = static_cast<std::uintptr_t>(body);
-    mover.body = s.world.CreateBody(&definition);
+    mover.body = s.world().CreateBody(&definition);
     s.add_fixtures(*mover.body, shapes[body]);
 
     mover.mass = model->body_subtreemass[body];
@@ -208,14 +231,39 @@ PlanarEngine::PlanarEngine(const mjModel* model, const mjData* data,
       for (const FootprintShape& shape : shapes[body]) area += shape_area(shape);
       double reach = 2.0 / 3 * std::sqrt(area / M_PI);
       b2FrictionJointDef friction;
-      friction.Initialize(s.ground, mover.body, mover.body->GetWorldCenter());
+      friction.Initialize(s.regions[0]->ground, mover.body, mover.body->GetWorldCenter());
       friction.maxForce = static_cast<float>(k * mu * mover.mass * s.gravity);
       friction.maxTorque = static_cast<float>(k * k * mu * mover.mass * s.gravity * reach);
-      s.world.CreateJoint(&friction);
+      s.world().CreateJoint(&friction);
+    }
+    for (b2Fixture* fixture = mover.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      b2AABB box;
+      fixture->GetShape()->ComputeAABB(&box, b2Transform(b2Vec2(0, 0), b2Rot(0)), 0);
+      for (float x : {box.lowerBound.x, box.upperBound.x})
+        for (float y : {box.lowerBound.y, box.upperBound.y})
+          mover.reach = std::max(mover.reach, std::hypot(static_cast<double>(x), y));
     }
     s.mover_of_body[body] = static_cast<int>(s.movers.size());
     s.movers.push_back(mover);
   }
+  split_into_regions(fixed, regions);
+}
+
+// Makes the regions beyond the first (each with every fixed fixture, which its bodies may meet
+// wherever they go) and the strips of the bodies' origins as they start.
+void PlanarEngine::split_into_regions(const std::vector<FootprintShape>& fixed, int forced) {
+  State& s = *state_;
+  std::vector<std::array<double, 2>> origins;
+  for (const Mover& mover : s.movers)
+    origins.push_back({mover.body->GetPosition().x, mover.body->GetPosition().y});
+  s.strips = choose_strips(origins, forced);
+  for (int region = 1; region < s.strips.count; ++region) {
+    s.add_region();
+    b2Body& ground = *s.regions.back()->ground;
+    // The fixed fixtures were the first made: their infos are the first.
+    for (std::size_t i = 0; i < fixed.size(); ++i) add_fixture(ground, fixed[i], i);
+  }
+  s.movers_of_region.resize(s.regions.size());
 }
 
 PlanarEngine::~PlanarEngine() = default;
@@ -290,19 +338,131 @@ void write_back(const Mover& mover, mjData* data) {
 
 }  // namespace
 
-void PlanarEngine::step(const mjModel* model, mjData* data, const Controls& controls) {
+// The body of the mover again, in the other region's world, as it is: pose, velocities, mass,
+// fixtures (in their order) and friction joint. Box2D's contacts of it, and what they kept to start
+// the next step's solving from, stay behind.
+void PlanarEngine::move_to_region(int index, int region) {
   State& s = *state_;
-  for (const Mover& mover : s.movers)
-    if (mover.robot && mover.robot->world_wheels.size() == 2)
-      drive(mover, s.gravity, model->opt.timestep, controls(mover.robot_index));
-  s.world.Step(static_cast<float>(model->opt.timestep), velocity_iterations, position_iterations);
-  for (const Mover& mover : s.movers) write_back(mover, data);
-  data->time += model->opt.timestep;
-  s.contacts.clear();
-  for (b2Contact* contact = s.world.GetContactList(); contact; contact = contact->GetNext())
-    if (contact->IsTouching())
-      s.contacts.emplace_back(s.rules.info(contact->GetFixtureA()).geom,
+  Mover& mover = s.movers[index];
+  b2Body& old = *mover.body;
+  b2World& world = s.regions[region]->world;
+  b2BodyDef definition;
+  definition.type = b2_dynamicBody;
+  definition.position = old.GetPosition();
+  definition.angle = old.GetAngle();
+  definition.linearVelocity = old.GetLinearVelocity();
+  definition.angularVelocity = old.GetAngularVelocity();
+  definition.userData = old.GetUserData();
+  b2Body* body = world.CreateBody(&definition);
+  std::vector<b2Fixture*> fixtures;
+  for (b2Fixture* fixture = old.GetFixtureList(); fixture; fixture = fixture->GetNext())
+    fixtures.push_back(fixture);
+  // Box2D lists a body's fixtures newest first.
+  for (auto fixture = fixtures.rbegin(); fixture != fixtures.rend(); ++fixture) {
+    b2FixtureDef copy;
+    copy.shape = (*fixture)->GetShape();
+    copy.density = (*fixture)->GetDensity();
+    copy.friction = (*fixture)->GetFriction();
+    copy.restitution = (*fixture)->GetRestitution();
+    copy.filter = (*fixture)->GetFilterData();
+    copy.isSensor = (*fixture)->IsSensor();
+    copy.userData = (*fixture)->GetUserData();
+    body->CreateFixture(&copy);
+  }
+  b2MassData mass;
+  old.GetMassData(&mass);
+  body->SetMassData(&mass);
+  for (b2JointEdge* edge = old.GetJointList(); edge; edge = edge->next) {
+    auto& joint = static_cast<b2FrictionJoint&>(*edge->joint);
+    b2FrictionJointDef friction;
+    friction.bodyA = s.regions[region]->ground;
+    friction.bodyB = body;
+    friction.localAnchorA = joint.GetLocalAnchorA();
+    friction.localAnchorB = joint.GetLocalAnchorB();
+    friction.maxForce = joint.GetMaxForce();
+    friction.maxTorque = joint.GetMaxTorque();
+    world.CreateJoint(&friction);
+  }
+  s.regions[mover.region]->world.DestroyBody(&old);
+  mover.body = body;
+  mover.region = region;
+}
+
+// Each mover's region for this step (planar_regions.h), its body moved there where it changes.
+void PlanarEngine::assign_regions(double timestep) {
+  State& s = *state_;
+  const std::size_t count = s.movers.size();
+  s.home.resize(count);
+  s.boxes.resize(count);
+  // What a body may move in a step, beyond its speed and turning: twice Box2D's own growth of its
+  // boxes.
+  const double margin = 2 * b2_aabbExtension;
+  for (std::size_t i = 0; i < count; ++i) {
+    const b2Body& body = *s.movers[i].body;
+    b2Vec2 at = body.GetPosition();
+    s.home[i] = s.strips.strip_of(s.strips.axis == 0 ? at.x : at.y);
+    double grow = margin + timestep * (body.GetLinearVelocityFromLocalPoint(b2Vec2(0, 0)).Length() +
+                                       std::abs(body.GetAngularVelocity()) * s.movers[i].reach);
+    double reach = s.movers[i].reach + grow;
+    s.boxes[i] = {at.x - reach, at.y - reach, at.x + reach, at.y + reach};
+  }
+  s.assigner.assign(s.strips, s.home, s.boxes, s.target);
+  for (std::size_t i = 0; i < count; ++i)
+    if (s.target[i] != s.movers[i].region) move_to_region(static_cast<int>(i), s.target[i]);
+  for (auto& movers : s.movers_of_region) movers.clear();
+  for (std::size_t i = 0; i < count; ++i)
+    s.movers_of_region[s.movers[i].region].push_back(static_cast<int>(i));
+}
+
+void PlanarEngine::step(const mjModel* model, mjData* data, const Controls& controls,
+                        WorkerPool* workers) {
+  State& s = *state_;
+  const double timestep = model->opt.timestep;
+  auto drive_and_step = [&](b2World& world, const auto& movers) {
+    for (const auto& each : movers) {
+      const Mover& mover = each;
+      if (mover.robot && mover.robot->world_wheels.size() == 2)
+        drive(mover, s.gravity, timestep, controls(mover.robot_index));
+    }
+    world.Step(static_cast<float>(timestep), velocity_iterations, position_iterations);
+  };
+  auto touching = [&](b2World& world, std::vector<std::pair<int, int>>& contacts) {
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
+      if (contact->IsTouching())
+        contacts.emplace_back(s.rules.info(contact->GetFixtureA()).geom,
                               s.rules.info(contact->GetFixtureB()).geom);
+  };
+  s.contacts.clear();
+  if (s.regions.size() == 1) {
+    drive_and_step(s.world(), s.movers);
+    for (const Mover& mover : s.movers) write_back(mover, data);
+    data->time += timestep;
+    touching(s.world(), s.contacts);
+    return;
+  }
+  assign_regions(timestep);
+  // The controls are read on the regions' threads: each robot's own, which nothing writes now.
+  auto step_region = [&](std::size_t index) {
+    Region& region = *s.regions[index];
+    std::vector<std::reference_wrapper<const Mover>> movers;
+    movers.reserve(s.movers_of_region[index].size());
+    for (int mover : s.movers_of_region[index]) movers.emplace_back(s.movers[mover]);
+    drive_and_step(region.world, movers);
+    for (const Mover& mover : movers) write_back(mover, data);
+    region.contacts.clear();
+    touching(region.world, region.contacts);
+  };
+  if (workers)
+    workers->run(s.regions.size(), step_region);
+  else
+    for (std::size_t index = 0; index < s.regions.size(); ++index) step_region(index);
+  data->time += timestep;
+  for (const auto& region : s.regions)
+    s.contacts.insert(s.contacts.end(), region->contacts.begin(), region->contacts.end());
+}
+
+int PlanarEngine::regions() const {
+  return static_cast<int>(state_->regions.size());
 }
 
 const std::vector<std::pair<int, int>>& PlanarEngine::contacts() const {

@@ -25,8 +25,23 @@
 // tenth of a metre here, and each polygon is shrunk by its skin, so that contacts fall where the
 // geoms' surfaces meet.
 //
-// Box2D steps in one thread, in the order its bodies were made (the model's), so a run is the
-// same on any machine.
+// Regions: a large world is split into a fixed number of regions, strips of the floor chosen from
+// its bodies' count and the extent of where they start (planar_regions.h), never from the
+// machine, each its own b2World with every fixed fixture. Each step, before the wheels push, each
+// body is given its region for the step: its origin's strip, unless its box (grown by what it can
+// move in the step) meets a box of another strip's body, when the group of such bodies steps in
+// the strip of its lowest-numbered body; a body whose region changes is made again in the other
+// world with its pose, velocities, mass, fixtures and friction joint. Its contacts stay behind,
+// and with them what Box2D starts solving them from at the next step (the warm start): a body
+// handed over while it touches something steps a little differently from one region's run, and
+// nothing ever passes through anything. Then the regions push their robots' wheels, step and
+// write their bodies back side by side on the world's worker threads, each alone with its own
+// world; their contacts are read in the regions' order. A world of one region (below
+// min_bodies_for_regions bodies) steps as it did before there were regions.
+//
+// Each b2World steps on one thread, in the order its bodies were made (the model's, and then
+// the order they came in), and the regions are given out on one thread in the bodies' order: a
+// run is the same on any machine and with any number of threads.
 
 #ifndef ARENA_WORLD_PHYSICS_PLANAR_ENGINE_H
 #define ARENA_WORLD_PHYSICS_PLANAR_ENGINE_H
@@ -39,23 +54,34 @@
 #include <utility>
 #include <vector>
 
+#include "arena/world/loading/planar_footprints.h"
 #include "arena/world/loading/supervisor_frame.h"
 #include "arena/world/loading/world_file.h"
 
 namespace arena::world {
 
+class WorkerPool;
+
 class PlanarEngine {
  public:
-  // Made from the world as it starts: data after mj_kinematics and mj_comPos.
-  PlanarEngine(const mjModel* model, const mjData* data, const std::vector<RobotBinding>& robots);
+  // Made from the world as it starts: data after mj_kinematics and mj_comPos. regions above 0:
+  // so many regions, whatever the world (0: chosen from it, planar_regions.h).
+  PlanarEngine(const mjModel* model, const mjData* data, const std::vector<RobotBinding>& robots,
+               int regions = 0);
   PlanarEngine(const PlanarEngine&) = delete;
   PlanarEngine& operator=(const PlanarEngine&) = delete;
   ~PlanarEngine();
 
   // The controls of a robot's wheels (left, right, in the motors' units).
   using Controls = std::function<const std::array<double, 2>&(int robot)>;
-  // One physics step; sets data's qpos and qvel of every body that moves, and its time.
-  void step(const mjModel* model, mjData* data, const Controls& controls);
+  // One physics step; sets data's qpos and qvel of every body that moves, and its time. The
+  // regions step on workers (nullptr: one after the other on this thread), with the same result.
+  // controls is called on their threads.
+  void step(const mjModel* model, mjData* data, const Controls& controls,
+            WorkerPool* workers = nullptr);
+
+  // The regions the floor is split into, each its own b2World.
+  int regions() const;
 
   // The pairs of geoms that touch now.
   const std::vector<std::pair<int, int>>& contacts() const;
@@ -68,6 +94,10 @@ class PlanarEngine {
   int unsound_body() const;
 
  private:
+  void split_into_regions(const std::vector<FootprintShape>& fixed, int forced);
+  void assign_regions(double timestep);
+  void move_to_region(int mover, int region);
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <cstdlib>
 #include <exception>
 #include <latch>
 #include <mutex>
@@ -47,6 +48,14 @@ unsigned WorkerPool::spare_cores() {
   CPU_ZERO(&cores);
   int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
   return static_cast<unsigned>(std::clamp(count - 1, 0, static_cast<int>(max_helpers)));
+}
+
+unsigned WorkerPool::run_helpers() {
+  const char* given = std::getenv("ARENA_THREADS");
+  char* end = nullptr;
+  long threads = given ? std::strtol(given, &end, 10) : 0;
+  if (!given || *end != '\0' || threads <= 0) return spare_cores();
+  return static_cast<unsigned>(std::min<long>(threads - 1, max_helpers));
 }
 
 void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& task) {

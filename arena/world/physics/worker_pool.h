@@ -27,6 +27,9 @@ class WorkerPool {
   // keeps them all busy, at most max_helpers.
   static unsigned spare_cores();
   static constexpr unsigned max_helpers = 7;
+  // The helpers of a run: ARENA_THREADS less one where it names a positive number (as the run's
+  // controllers' threads follow it), else spare_cores(); at most max_helpers.
+  static unsigned run_helpers();
 
   // Runs task(i) for every i below count, each once, spread over the helpers and the calling
   // thread, and returns once all have run. An exception of a task is thrown here, after the
