@@ -374,6 +374,27 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
         "steps; the time step must be at least {:g} s",
         file.string(), timestep, 1e-3 / timestep, smallest_timestep));
   world.engine = chosen_engine(file.string(), world.model.get(), parameters);
+  end_load_if_stopped(file);
+  world.robots =
+      read_bindings(file.string(), world.model.get(), parameters, &world.notices, world.copies);
+  if (!engine_named(world.model.get(), parameters)) {
+    int robots = 0, planar = 0;
+    for (const RobotBinding& robot : world.robots) {
+      robots += robot.body >= 0;
+      planar += robot.body >= 0 && robot.drive == Drive::planar;
+    }
+    // The document was compiled for Box2D by the same count (size_box2d_worlds_for_compiling); a
+    // world that Box2D cannot step after all is compiled again for MuJoCo, as it names it.
+    if (box2d_by_robots(robots, planar)) {
+      if (!box2d_problem(world.model.get(), world.robots).empty()) {
+        WorldParameters on_mujoco = parameters;
+        on_mujoco.engine = Engine::mujoco;
+        return load_world(file, on_mujoco, use);
+      }
+      world.engine = Engine::box2d;
+      world.notices.insert(world.notices.begin(), box2d_by_robots_note(planar));
+    }
+  }
   // MuJoCo's own collision never runs where Box2D finds the contacts.
   if (world.engine == Engine::box2d) world.model->opt.disableflags |= mjDSBL_CONTACT;
   try {
@@ -382,9 +403,6 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
-  end_load_if_stopped(file);
-  world.robots =
-      read_bindings(file.string(), world.model.get(), parameters, &world.notices, world.copies);
   if (world.engine == Engine::box2d)
     if (std::string problem = box2d_problem(world.model.get(), world.robots); !problem.empty())
       throw WorldFileError(file.string() + ": engine box2d: " + problem);
