@@ -18,73 +18,7 @@
 #include <vector>
 
 #include "arena/world/loading/world_file.h"
-#include "arena/world/world.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
-// The swarm world with count copies 0.2 m apart in a square arena of the side that holds them.
-std::filesystem::path swarm_world(int count) {
-  std::ifstream in(std::string(ARENA_WORLDS_DIR) + "/swarm.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  double half = std::ceil(std::sqrt(count) * 0.2 / 2) + 1;
-  std::string world = text.str();
-  world = replace_all(world,
-                      "count=200 layout=random region=-1.4,-1.4,1.4,1.4\n"
-                      "                                    spacing=0.14 seed=26",
-                      "count=" + std::to_string(count) +
-                          " layout=grid region=" + std::to_string(-half + 0.5) + "," +
-                          std::to_string(-half + 0.5) + "," + std::to_string(half - 0.5) + "," +
-                          std::to_string(half - 0.5) + " spacing=0.2");
-  world = replace_all(world, "2.52", std::to_string(half + 0.02));
-  world = replace_all(world, "2.54", std::to_string(half + 0.04));
-  world =
-      replace_all(world, "size=\"2.8 2.8 0.1\"",
-                  "size=\"" + std::to_string(half + 1) + " " + std::to_string(half + 1) + " 0.1\"");
-  auto path =
-      std::filesystem::temp_directory_path() / ("engines_bench_" + std::to_string(count) + ".xml");
-  std::ofstream(path) << world;
-  return path;
-}
-
-struct Measure {
-  double load = NAN;  // seconds
-  double step = NAN;  // microseconds per robot-step
-};
-
-Measure measure(const std::filesystem::path& file, arena::world::Engine engine, int steps) {
-  Measure out;
-  arena::world::WorldParameters parameters;
-  parameters.engine = engine;
-  auto start = Clock::now();
-  arena::world::World world(arena::world::load_world(file, parameters), nullptr);
-  out.load = std::chrono::duration<double>(Clock::now() - start).count();
-  arena::link::Call ahead;
-  ahead.operation = arena::link::Operation::differential_wheels_set_speed;
-  ahead.arguments = {std::int64_t{100}, std::int64_t{100}};
-  for (int robot = 0; robot < world.robot_count(); ++robot) world.apply(robot, {ahead});
-  for (int round = 0; round < 3; ++round) {
-    start = Clock::now();
-    for (int i = 0; i < steps; ++i) {
-      world.begin_step();
-      world.end_step();
-    }
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    out.step = std::min(out.step, 1e6 * seconds / steps / world.robot_count());
-    if (std::isnan(out.step)) out.step = 1e6 * seconds / steps / world.robot_count();
-  }
-  return out;
-}
-
-}  // namespace
+#include "swarm_steps.h"
 
 int main(int argc, char** argv) {
   std::vector<int> counts = {1000, 3000};
@@ -100,11 +34,11 @@ int main(int argc, char** argv) {
   }
   std::printf("%8s %8s %10s %16s\n", "robots", "engine", "load (s)", "us/robot-step");
   for (int count : counts) {
-    std::filesystem::path file = swarm_world(count);
+    std::filesystem::path file = arena::bench::swarm_world(count);
     for (auto engine : {arena::world::Engine::mujoco, arena::world::Engine::box2d}) {
       const char* name = engine == arena::world::Engine::box2d ? "box2d" : "mujoco";
       try {
-        Measure m = measure(file, engine, steps);
+        arena::bench::EngineSteps m = arena::bench::engine_steps(file, engine, steps);
         std::printf("%8d %8s %10.2f %16.3f\n", count, name, m.load, m.step);
       } catch (const std::exception& error) {
         std::printf("%8d %8s   refused: %s\n", count, name, error.what());
