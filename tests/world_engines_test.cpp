@@ -270,8 +270,10 @@ TEST(Engines, TwoThousandPlanarRobotsFitOnBox2D) {
   EXPECT_EQ(file.model->opt.disableflags & mjDSBL_CONTACT, mjDSBL_CONTACT);
   arena::world::BufferSizes sizes{file.model->nconmax, file.model->njmax, file.model->nstack};
   EXPECT_LT(arena::world::data_bytes(file.model.get(), sizes), 100e6);
+  arena::world::WorldParameters on_mujoco;
+  on_mujoco.engine = Engine::mujoco;
   try {
-    arena::world::load_world(world);
+    arena::world::load_world(world, on_mujoco);
     ADD_FAILURE() << "MuJoCo took two thousand robots";
   } catch (const arena::world::WorldFileError& error) {
     EXPECT_NE(std::string(error.what()).find("--engine box2d"), std::string::npos) << error.what();
@@ -444,19 +446,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "", "", Engine::mujoco}),
     arena::testing::case_name);
 
-// Ten thousand planar robots load: the drive rewrites read the robot's wheels from a model that
-// holds it once, not from one of every copy's twenty thousand wheel motors by their twenty
-// thousand degrees of freedom, a table that MuJoCo cannot make.
+// worlds/swarm10k.xml's ten thousand planar robots load on Box2D: the drive rewrites read the
+// robot's wheels from a model that holds each copied robot once, not from one of every copy's
+// twenty thousand wheel motors by their twenty thousand degrees of freedom, a table that MuJoCo
+// cannot make; and each of its four copies texts measures its robot in the world as written, not
+// in one that holds the copies that the texts before it made.
 TEST(Engines, TenThousandPlanarRobotsLoadOnBox2D) {
   arena::world::WorldFile world =
-      arena::world::load_world(swarm_grid(10000, "", "", "-10.2,-10.2,10.2,10.2"));
+      arena::world::load_world(source_directory() / "worlds/swarm10k.xml");
   ASSERT_EQ(world.robots.size(), 10000u);
   EXPECT_EQ(world.engine, Engine::box2d);
   EXPECT_EQ(world.model->nu, 0);
   const arena::world::RobotBinding& last = world.robots.back();
-  EXPECT_EQ(last.name, "robot_9999");
+  EXPECT_EQ(last.name, "se_2499");
   ASSERT_EQ(last.world_wheels.size(), 2u);
-  EXPECT_EQ(last.world_wheels[0].joint_name, "robot_left_wheel_9999");
+  EXPECT_EQ(last.world_wheels[0].joint_name, "se_left_wheel_2499");
   EXPECT_NEAR(last.world_wheels[1].position[1], -0.042, 1e-12);
 }
 

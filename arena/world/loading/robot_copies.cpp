@@ -422,12 +422,15 @@ class Expansion {
       }
   }
 
-  // The robot's height, turn and reach, from MuJoCo's model of the world as it stands before
-  // its copies are made (with the robots that models placed in it).
+  // The robot's height, turn and reach, from MuJoCo's model of the world as it stood before any
+  // copies were made (with the robots that models placed in it): each robot once, whatever the
+  // copies that other copies texts made before this one.
   void measure() {
     char error[1000] = "";
+    tinyxml2::XMLPrinter printer;
+    document_.before_copies->Print(&printer);
     std::unique_ptr<mjModel, MjModelDeleter> model(
-        compile_world_text(document_.file, document_text(document_), error, sizeof error));
+        compile_world_text(document_.file, printer.CStr(), error, sizeof error));
     if (!model) fail(std::string("MuJoCo cannot load the world as written: ") + error);
     std::unique_ptr<mjData, MjDataDeleter> data(mj_makeData(model.get()));
     mj_kinematics(model.get(), data.get());

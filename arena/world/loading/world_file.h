@@ -89,8 +89,8 @@ struct WorldFile {
   // What the run says of the world as it loads, each once: what loads but looks wrong
   // (plausible_scales.h), and an engine that the world chose by its robots (engine_choice.h).
   std::vector<std::string> notices;
-  std::vector<RobotCopies> copies;   // the copies that its copies texts made (robot_copies.h)
-  Engine engine = Engine::mujoco;    // what steps its physics (engine_choice.h)
+  std::vector<RobotCopies> copies;  // the copies that its copies texts made (robot_copies.h)
+  Engine engine = Engine::mujoco;   // what steps its physics (engine_choice.h)
 };
 
 // What a world is loaded for: a run steps its physics, whose contact and constraint buffers are
