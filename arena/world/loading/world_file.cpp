@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "arena/files/program_reference.h"
 #include "arena/world/devices/device_kinds.h"
@@ -54,6 +55,9 @@ class Loader {
     }
     if (robots.empty())
       throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
+    // Each device's robot looked up by name, not among every robot: ten thousand robots' devices.
+    std::unordered_map<std::string, RobotBinding*> by_name;
+    for (RobotBinding& robot : robots) by_name[robot.name] = &robot;
 
     for (int i = 0; i < model_->ntext; ++i) {
       end_load_if_stopped(file_);
@@ -65,10 +69,9 @@ class Loader {
       if (colon == std::string::npos || colon == 0 || colon + 1 == rest.size())
         keys.fail("a device is named 'device:ROBOT:DEVICE'");
       std::string robot_name = rest.substr(0, colon);
-      RobotBinding* owner = nullptr;
-      for (RobotBinding& robot : robots)
-        if (robot.name == robot_name) owner = &robot;
-      if (!owner) keys.fail("no robot is named '" + robot_name + "'");
+      auto found = by_name.find(robot_name);
+      if (found == by_name.end()) keys.fail("no robot is named '" + robot_name + "'");
+      RobotBinding* owner = found->second;
       apply_overrides(keys, robot_name, rest.substr(colon + 1));
       // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
       owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
