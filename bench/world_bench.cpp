@@ -2,8 +2,9 @@
 // controllers, the link and the devices add to the physics.
 //
 //   build/bench/world_bench [--duration SECONDS] [WORLD.xml ...]   (default: every worlds/*.xml)
-//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,16,64,256,1000
-//                                                                    robots, 20 s; world_scale.cpp)
+//   build/bench/world_bench --scale [N,N,...] [--duration SECONDS]  (default: 1,16,64,256,1000,
+//                                                                    4000,10000 robots, 20 s;
+//                                                                    world_scale.cpp)
 //   build/bench/world_bench --laser [N] [--duration SECONDS]   (default: 64 robots, each with a
 //                                                               360-ray laser, 10 s;
 //                                                               world_laser.cpp)
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   bool scale = false;
   int laser_robots = 0;  // 0: no laser bench
   bool recording = false;
-  std::vector<int> counts{1, 16, 64, 256, 1000};
+  std::vector<int> counts{1, 16, 64, 256, 1000, 4000, 10000};
   std::vector<std::filesystem::path> worlds;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--duration") == 0 && i + 1 < argc)

@@ -272,8 +272,10 @@ TEST(Engines, TwoThousandPlanarRobotsFitOnBox2D) {
   EXPECT_EQ(file.model->opt.disableflags & mjDSBL_CONTACT, mjDSBL_CONTACT);
   arena::world::BufferSizes sizes{file.model->nconmax, file.model->njmax, file.model->nstack};
   EXPECT_LT(arena::world::data_bytes(file.model.get(), sizes), 100e6);
+  arena::world::WorldParameters on_mujoco;
+  on_mujoco.engine = Engine::mujoco;
   try {
-    arena::world::load_world(world);
+    arena::world::load_world(world, on_mujoco);
     ADD_FAILURE() << "MuJoCo took two thousand robots";
   } catch (const arena::world::WorldFileError& error) {
     EXPECT_NE(std::string(error.what()).find("--engine box2d"), std::string::npos) << error.what();
@@ -370,6 +372,98 @@ TEST(Engines, AnUnknownEngineIsRefused) {
       run.errors.find("custom text 'engine': unknown engine 'ode' (expected mujoco or box2d)"),
       std::string::npos)
       << run.errors;
+}
+
+// worlds/swarm.xml's robot copied count times on a grid over a floor that holds them, with from
+// replaced by to in the file.
+std::filesystem::path swarm_grid(int count, const std::string& from = "",
+                                 const std::string& to = "",
+                                 const std::string& region = "-2.4,-2.4,2.4,2.4") {
+  std::string text = read_file(source_directory() / "worlds/swarm.xml");
+  text = replace_all(
+      text,
+      "count=200 layout=random region=-1.4,-1.4,1.4,1.4\n"
+      "                                    spacing=0.14 seed=26",
+      "count=" + std::to_string(count) + " layout=grid region=" + region + " spacing=0.2");
+  if (!from.empty()) {
+    EXPECT_NE(text.find(from), std::string::npos) << from;
+    text = replace_all(text, from, to);
+  }
+  return write_temporary(
+      "swarm_" + std::to_string(count) + "_" + std::to_string(text.size()) + ".xml", text);
+}
+
+struct ChoiceBySize {
+  const char* name;
+  int robots;
+  const char* from;  // replaced in the swarm world by to
+  const char* to;
+  const char* setting;  // --set, or ""
+  const char* engine;   // --engine, or ""
+  Engine expected;
+  friend void PrintTo(const ChoiceBySize& c, std::ostream* out) { *out << c.name; }
+};
+
+class EnginesBySize : public ::testing::TestWithParam<ChoiceBySize> {};
+
+// A world that names no engine steps on Box2D from 500 planar robots, and says so in one line;
+// below them, or with a robot on wheels, a body Box2D cannot move, an engine named by the world
+// or by the command line, the choice is what it always was.
+TEST_P(EnginesBySize, FromFiveHundredPlanarRobotsAWorldThatNamesNoEngineStepsOnBox2D) {
+  const ChoiceBySize& c = GetParam();
+  arena::world::WorldParameters parameters;
+  if (*c.setting) {
+    arena::world::BindingOverride setting;
+    ASSERT_EQ(arena::world::parse_binding_override(c.setting, setting), "");
+    parameters.overrides.push_back(setting);
+  }
+  if (std::string(c.engine) == "mujoco") parameters.engine = Engine::mujoco;
+  if (std::string(c.engine) == "box2d") parameters.engine = Engine::box2d;
+  arena::world::WorldFile world =
+      arena::world::load_world(swarm_grid(c.robots, c.from, c.to), parameters);
+  EXPECT_EQ(world.robots.size(), static_cast<std::size_t>(c.robots));
+  EXPECT_EQ(world.engine, c.expected);
+  const std::string note = arena::world::box2d_by_robots_note(c.robots);
+  bool said = std::find(world.notices.begin(), world.notices.end(), note) != world.notices.end();
+  EXPECT_EQ(said, c.expected == Engine::box2d && !*c.engine && !*c.from) << note;
+  // A world compiled for Box2D keeps no room for MuJoCo's contacts; one on MuJoCo keeps its own.
+  EXPECT_EQ(world.model->nconmax == 1, c.expected == Engine::box2d);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, EnginesBySize,
+    ::testing::Values(
+        ChoiceBySize{"below", 499, "", "", "", "", Engine::mujoco},
+        ChoiceBySize{"at", 500, "", "", "", "", Engine::box2d},
+        ChoiceBySize{"command_line_mujoco", 500, "", "", "", "mujoco", Engine::mujoco},
+        ChoiceBySize{"command_line_box2d_below", 499, "", "", "", "box2d", Engine::box2d},
+        ChoiceBySize{"world_names_mujoco", 500, "<custom>",
+                     "<custom><text name=\"engine\" data=\"mujoco\"/>", "", "", Engine::mujoco},
+        ChoiceBySize{"world_names_box2d", 500, "<custom>",
+                     "<custom><text name=\"engine\" data=\"box2d\"/>", "", "", Engine::box2d},
+        ChoiceBySize{"one_on_wheels", 500, "", "", "robot_7.drive=wheels", "", Engine::mujoco},
+        ChoiceBySize{"a_body_that_rolls", 500, "<light name=\"sun\"",
+                     "<body name=\"ball\" pos=\"0 2.45 0.03\"><freejoint/><geom type=\"sphere\" "
+                     "size=\"0.03\" contype=\"2\" conaffinity=\"3\"/></body><light name=\"sun\"",
+                     "", "", Engine::mujoco}),
+    arena::testing::case_name);
+
+// worlds/swarm10k.xml's ten thousand planar robots load on Box2D: the drive rewrites read the
+// robot's wheels from a model that holds each copied robot once, not from one of every copy's
+// twenty thousand wheel motors by their twenty thousand degrees of freedom, a table that MuJoCo
+// cannot make; and each of its four copies texts measures its robot in the world as written, not
+// in one that holds the copies that the texts before it made.
+TEST(Engines, TenThousandPlanarRobotsLoadOnBox2D) {
+  arena::world::WorldFile world =
+      arena::world::load_world(source_directory() / "worlds/swarm10k.xml");
+  ASSERT_EQ(world.robots.size(), 10000u);
+  EXPECT_EQ(world.engine, Engine::box2d);
+  EXPECT_EQ(world.model->nu, 0);
+  const arena::world::RobotBinding& last = world.robots.back();
+  EXPECT_EQ(last.name, "se_2499");
+  ASSERT_EQ(last.world_wheels.size(), 2u);
+  EXPECT_EQ(last.world_wheels[0].joint_name, "se_left_wheel_2499");
+  EXPECT_NEAR(last.world_wheels[1].position[1], -0.042, 1e-12);
 }
 
 }  // namespace

@@ -190,11 +190,17 @@ TEST(SimilarNames, AreOneSlipApartAndNotTheNextOfARow) {
 
 // Every shipped world, run past the wheels' first half second, says nothing but its closing line,
 // and, before it, of the sensors that saw nothing in so short a run (blind_sensors.h): a line per
-// sensor, or for a swarm's many one line of them all.
+// sensor, or for a swarm's many one line of them all. The ten thousand robots of swarm10k run 100
+// to each of its copies texts: ten thousand controllers need more open files than a machine may
+// allow (its load alone is the engines' test's).
 TEST(ShippedWorlds, SayNoNotice) {
   for (const auto& entry : std::filesystem::directory_iterator(source_directory() / "worlds")) {
     if (entry.path().extension() != ".xml") continue;
-    auto run = run_world(entry.path(), 0.6);
+    std::string fewer;
+    if (entry.path().stem() == "swarm10k")
+      for (const char* square : {"ne", "nw", "sw", "se"})
+        fewer += std::string(fewer.empty() ? "" : " ") + "--set copies:" + square + ".count=100";
+    auto run = run_world(entry.path(), 0.6, false, fewer);
     EXPECT_EQ(run.exit_code, 0) << entry.path() << ": " << run.errors;
     std::string said;  // the errors but the lines of sensors that saw nothing
     std::istringstream lines(run.errors);

@@ -19,6 +19,10 @@ struct RobotCopies {
   // Per binding key that names elements ("body", "geom", "left_wheel", ...), the names of the
   // robot's own elements of its kind, which each copy holds suffixed _K.
   std::unordered_map<std::string, std::unordered_set<std::string>> element_names;
+  // What each copy holds of its own, as the robot is written: its actuators, and the free joints
+  // of its body (a first model that holds the robot once leaves them out: world_source.h).
+  int actuators = 0;
+  int free_joints = 0;
 };
 
 // value, a name or comma-separated names, with each of names suffixed: what a copy's binding holds

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "arena/world/loading/motor_law.h"
@@ -24,6 +25,9 @@ struct DocumentRobot {
   XMLElement* element;
   std::string name;
   BindingKeys keys;
+  // The copies that the robot is one of (copy K: suffix _K); null for a robot written by name.
+  const RobotCopies* copies = nullptr;
+  std::string suffix = {};
 };
 
 XMLElement* child(XMLElement* parent, const char* name) {
@@ -45,6 +49,10 @@ std::vector<DocumentRobot> document_robots(WorldDocument& document) {
           text, robot,
           BindingKeys(document.file.string(), name, WorldDocument::attribute(*text, "data"))};
       const RobotCopies* copies = copies_holding(robot, document.copies);
+      if (copies) {
+        each.copies = copies;
+        each.suffix = robot.substr(copies->robot.size());
+      }
       for (const BindingOverride& setting : document.parameters.overrides)
         if (setting.owner == robot)
           each.keys.override_key(setting.key, setting.value, setting.setting);
@@ -61,16 +69,84 @@ std::string key_or(BindingKeys& keys, const char* key, const char* fallback) {
   return keys.has(key) ? keys.text(key) : fallback;
 }
 
-// The element <NAME name="..."> among the children of the document's <SECTION> elements.
-XMLElement* named_in_section(WorldDocument& document, const char* section,
-                             const std::string& name) {
-  for (XMLElement* part = child(document.xml.RootElement(), section); part;
-       part = part->NextSiblingElement(section))
-    for (XMLElement* element = part->FirstChildElement(); element;
-         element = element->NextSiblingElement())
-      if (WorldDocument::attribute(*element, "name") == name) return element;
-  return nullptr;
-}
+// The document's top-level bodies and actuators by name (the first of a name), looked up once
+// per robot: a scan of the document for each of ten thousand robots would be read a hundred
+// million times.
+class DocumentIndex {
+ public:
+  explicit DocumentIndex(WorldDocument& document) {
+    XMLElement* root = document.xml.RootElement();
+    for (XMLElement* worldbody = child(root, "worldbody"); worldbody;
+         worldbody = worldbody->NextSiblingElement("worldbody"))
+      for (XMLElement* body = worldbody->FirstChildElement("body"); body;
+           body = body->NextSiblingElement("body"))
+        bodies_.emplace(WorldDocument::attribute(*body, "name"), body);
+    for (XMLElement* part = child(root, "actuator"); part;
+         part = part->NextSiblingElement("actuator"))
+      for (XMLElement* element = part->FirstChildElement(); element;
+           element = element->NextSiblingElement())
+        actuators_.emplace(WorldDocument::attribute(*element, "name"), element);
+  }
+
+  XMLElement* top_level_body(const std::string& name) const { return find(bodies_, name); }
+  XMLElement* actuator(const std::string& name) const { return find(actuators_, name); }
+  // Takes the actuator out of the document.
+  void remove_actuator(XMLElement& element) {
+    auto found = actuators_.find(WorldDocument::attribute(element, "name"));
+    if (found != actuators_.end() && found->second == &element) actuators_.erase(found);
+    element.Parent()->DeleteChild(&element);
+  }
+
+ private:
+  using ByName = std::unordered_map<std::string, XMLElement*>;
+  static XMLElement* find(const ByName& elements, const std::string& name) {
+    auto found = elements.find(name);
+    return found == elements.end() ? nullptr : found->second;
+  }
+  ByName bodies_, actuators_;
+};
+
+// A robot's elements in the first model. A model that holds copies once (FirstModel) has copy
+// K's elements under the names that the file gives the robot's, which copy K holds suffixed _K.
+class RobotInModel {
+ public:
+  RobotInModel(const FirstModel& first, const DocumentRobot& robot)
+      : model_(first.model), robot_(robot), once_(first.copies_once && robot.copies) {}
+
+  const mjModel& model() const { return model_; }
+  // The model's number of the robot's element that the document names name (binding key key
+  // says of which kind); -1 when the model has none.
+  int id(mjtObj type, const char* key, const std::string& name) const {
+    return mj_name2id(&model_, type, written_name(key, name).c_str());
+  }
+  // The name in the document of the model's element id of the robot (its kind the binding key
+  // key's); "" when it has none.
+  std::string name(mjtObj type, const char* key, int id) const {
+    const char* name = mj_id2name(&model_, type, id);
+    if (!name) return "";
+    if (!once_) return name;
+    auto names = robot_.copies->element_names.find(key);
+    bool own = names != robot_.copies->element_names.end() && names->second.count(name);
+    return own ? name + robot_.suffix : name;
+  }
+
+ private:
+  std::string written_name(const char* key, const std::string& name) const {
+    if (!once_) return name;
+    const std::string& suffix = robot_.suffix;
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      return name;
+    std::string written = name.substr(0, name.size() - suffix.size());
+    auto names = robot_.copies->element_names.find(key);
+    bool own = names != robot_.copies->element_names.end() && names->second.count(written);
+    return own ? written : name;
+  }
+
+  const mjModel& model_;
+  const DocumentRobot& robot_;
+  bool once_;
+};
 
 XMLElement* custom_section(WorldDocument& document) {
   XMLElement* root = document.xml.RootElement();
@@ -94,12 +170,13 @@ struct Wheel {
 
 // The robot's two wheel motors with laws the world can apply; false (and nothing is said) when
 // the binding names none, or one that the loader will refuse anyway.
-bool wheels_of(const mjModel& model, DocumentRobot& robot, std::array<Wheel, 2>& wheels,
+bool wheels_of(const RobotInModel& in_model, DocumentRobot& robot, std::array<Wheel, 2>& wheels,
                std::string& why_not) {
+  const mjModel& model = in_model.model();
   for (int side = 0; side < 2; ++side) {
     if (!robot.keys.has(wheel_keys[side])) return false;
     std::string name = robot.keys.text(wheel_keys[side]);
-    int actuator = mj_name2id(&model, mjOBJ_ACTUATOR, name.c_str());
+    int actuator = in_model.id(mjOBJ_ACTUATOR, wheel_keys[side], name);
     if (actuator < 0) return false;
     std::optional<MotorLaw> law = actuator_law(&model, actuator, why_not);
     if (!law) {
@@ -127,24 +204,15 @@ bool read_by_a_sensor(const mjModel& model, int actuator) {
   return false;
 }
 
-void remove_actuator(WorldDocument& document, const mjModel& model, int actuator,
-                     const XMLElement& binding) {
-  const char* name = mj_id2name(&model, mjOBJ_ACTUATOR, actuator);
-  XMLElement* element = named_in_section(document, "actuator", name);
+void remove_actuator(WorldDocument& document, DocumentIndex& index, const RobotInModel& in_model,
+                     int actuator, const XMLElement& binding) {
+  std::string name = in_model.name(mjOBJ_ACTUATOR, "actuator", actuator);
+  XMLElement* element = index.actuator(name);
   if (!element)
     document.fail(binding, fmt::format("actuator '{}' is not written in the world file itself, "
                                        "so it cannot be taken out of the model",
                                        name));
-  element->Parent()->DeleteChild(element);
-}
-
-XMLElement* top_level_body(WorldDocument& document, const std::string& name) {
-  for (XMLElement* worldbody = child(document.xml.RootElement(), "worldbody"); worldbody;
-       worldbody = worldbody->NextSiblingElement("worldbody"))
-    for (XMLElement* body = worldbody->FirstChildElement("body"); body;
-         body = body->NextSiblingElement("body"))
-      if (WorldDocument::attribute(*body, "name") == name) return body;
-  return nullptr;
+  index.remove_actuator(*element);
 }
 
 bool can_touch(const mjModel& model, int a, int b) {
@@ -156,11 +224,15 @@ bool can_touch(const mjModel& model, int a, int b) {
 // order of the document, depth first, and a body's geoms in the order of its children.
 class PlanarBody {
  public:
-  PlanarBody(WorldDocument& document, const mjModel& model, const XMLElement& binding,
+  PlanarBody(WorldDocument& document, const RobotInModel& in_model, const XMLElement& binding,
              const std::array<Wheel, 2>& wheels)
-      : document_(document), model_(model), binding_(binding), wheels_(wheels) {
-    for (int geom = 0; geom < model.ngeom; ++geom)
-      if (model.geom_type[geom] == mjGEOM_PLANE) planes_.push_back(geom);
+      : document_(document),
+        in_model_(in_model),
+        model_(in_model.model()),
+        binding_(binding),
+        wheels_(wheels) {
+    for (int geom = 0; geom < model_.ngeom; ++geom)
+      if (model_.geom_type[geom] == mjGEOM_PLANE) planes_.push_back(geom);
   }
 
   void rewrite(XMLElement& element, int body) {
@@ -181,7 +253,7 @@ class PlanarBody {
     if (static_cast<int>(geoms.size()) != model_.body_geomnum[body] ||
         bodies.size() != children.size())
       document_.fail(binding_, fmt::format("body '{}' of the file does not match its model",
-                                           mj_id2name(&model_, mjOBJ_BODY, body)));
+                                           in_model_.name(mjOBJ_BODY, "body", body)));
     bool wheel_body = false;
     for (const Wheel& wheel : wheels_) wheel_body |= model_.jnt_bodyid[wheel.joint] == body;
     for (std::size_t i = 0; i < geoms.size(); ++i) {
@@ -195,10 +267,10 @@ class PlanarBody {
     }
     for (const Wheel& wheel : wheels_) {
       if (model_.jnt_bodyid[wheel.joint] != body) continue;
-      const char* joint = mj_id2name(&model_, mjOBJ_JOINT, wheel.joint);
+      std::string joint = in_model_.name(mjOBJ_JOINT, "joint", wheel.joint);
       for (XMLElement* each = element.FirstChildElement("joint"); each;
            each = each->NextSiblingElement("joint"))
-        if (joint && WorldDocument::attribute(*each, "name") == joint) {
+        if (!joint.empty() && WorldDocument::attribute(*each, "name") == joint) {
           element.DeleteChild(each);
           break;
         }
@@ -208,6 +280,7 @@ class PlanarBody {
 
  private:
   WorldDocument& document_;
+  const RobotInModel& in_model_;
   const mjModel& model_;
   const XMLElement& binding_;
   const std::array<Wheel, 2>& wheels_;
@@ -245,11 +318,11 @@ int tyre_of(const mjModel& model, int body) {
 }
 
 // The robot's two wheels, velocity motors on hinge joints; the document is refused otherwise.
-std::array<Wheel, 2> planar_wheels(WorldDocument& document, const mjModel& model,
+std::array<Wheel, 2> planar_wheels(WorldDocument& document, const RobotInModel& in_model,
                                    DocumentRobot& robot) {
   std::array<Wheel, 2> wheels;
   std::string why_not;
-  if (!wheels_of(model, robot, wheels, why_not))
+  if (!wheels_of(in_model, robot, wheels, why_not))
     document.fail(*robot.element,
                   "drive=planar needs two velocity motors on hinge joints (left_wheel, "
                   "right_wheel)" +
@@ -259,10 +332,10 @@ std::array<Wheel, 2> planar_wheels(WorldDocument& document, const mjModel& model
 
 // The robot's body in the document, written there as a top-level body with one free joint and no
 // other; the document is refused otherwise.
-XMLElement* free_top_level_body(WorldDocument& document, const mjModel& model,
-                                const DocumentRobot& robot, const std::string& body_name,
-                                int body) {
-  XMLElement* element = top_level_body(document, body_name);
+XMLElement* free_top_level_body(WorldDocument& document, const DocumentIndex& index,
+                                const mjModel& model, const DocumentRobot& robot,
+                                const std::string& body_name, int body) {
+  XMLElement* element = index.top_level_body(body_name);
   if (body <= 0 || !element || model.body_parentid[body] != 0)
     document.fail(*robot.element,
                   "drive=planar needs the robot's body written in the world "
@@ -284,9 +357,10 @@ XMLElement* free_top_level_body(WorldDocument& document, const mjModel& model,
 
 // The wheel motor's keys for the world's planar drive: its law, where the wheel sits on the
 // chassis, its tyre's radius and friction, its joint, which way it rolls and its first angle.
-std::string planar_wheel_motor(WorldDocument& document, const mjModel& model,
+std::string planar_wheel_motor(WorldDocument& document, const RobotInModel& in_model,
                                const DocumentRobot& robot, const Wheel& wheel, int side, int body,
                                const std::string& body_name) {
+  const mjModel& model = in_model.model();
   int tyre = tyre_of(model, model.jnt_bodyid[wheel.joint]);
   if (tyre < 0 || model.geom_type[tyre] == mjGEOM_PLANE || model.geom_type[tyre] >= mjGEOM_MESH)
     document.fail(*robot.element, fmt::format("drive=planar: the {} wheel has no tyre whose "
@@ -303,10 +377,10 @@ std::string planar_wheel_motor(WorldDocument& document, const mjModel& model,
                               "{:.6g}, {:.6g}) in the frame of body '{}', expected its y axis "
                               "(0 1 0 or 0 -1 0): a planar wheel rolls along the chassis' "
                               "heading",
-                              wheel_sides[side], mj_id2name(&model, mjOBJ_JOINT, joint), axis[0],
-                              axis[1], axis[2], body_name));
+                              wheel_sides[side], in_model.name(mjOBJ_JOINT, "joint", joint),
+                              axis[0], axis[1], axis[2], body_name));
   // Named: the motor names it.
-  const char* joint_name = mj_id2name(&model, mjOBJ_JOINT, joint);
+  std::string joint_name = in_model.name(mjOBJ_JOINT, "joint", joint);
   std::array<double, 3> anchor = anchor_in_chassis(model, joint, body);
   return fmt::format(
       "{} position={:.17g},{:.17g} radius={:.17g} friction={:.17g} joint={} roll={} "
@@ -342,26 +416,68 @@ void put_on_planar_joints(WorldDocument& document, XMLElement& element,
   }
 }
 
-void make_planar(WorldDocument& document, const mjModel& model, DocumentRobot& robot) {
-  std::array<Wheel, 2> wheels = planar_wheels(document, model, robot);
+// The degrees of freedom of a tree of the model, its top-level body's free joints left out.
+long tree_dofs(const mjModel& model, int root) {
+  long dofs = 0;
+  for (int joint = 0; joint < model.njnt; ++joint)
+    if (model.body_rootid[model.jnt_bodyid[joint]] == root)
+      dofs += model.jnt_type[joint] == mjJNT_FREE ? 6 : model.jnt_type[joint] == mjJNT_BALL ? 3 : 1;
+  return dofs;
+}
+
+// The actuators and degrees of freedom of the world as written, with its free joints and every
+// copy: a first model that holds copies once has count - 1 fewer of each copied robot.
+std::array<long, 2> world_size(const WorldDocument& document, const FirstModel& first) {
+  const mjModel& model = first.model;
+  long actuators = model.nu, dofs = static_cast<long>(model.nv) + first.free_dofs_left_out;
+  if (!first.copies_once) return {actuators, dofs};
+  for (const RobotCopies& copies : document.copies) {
+    long robot_dofs = 6L * copies.free_joints;
+    auto bodies = copies.element_names.find("body");
+    if (bodies != copies.element_names.end() && !bodies->second.empty()) {
+      int body = mj_name2id(&model, mjOBJ_BODY, bodies->second.begin()->c_str());
+      if (body > 0) robot_dofs += tree_dofs(model, model.body_rootid[body]);
+    }
+    actuators += (copies.count - 1L) * copies.actuators;
+    dofs += (copies.count - 1L) * robot_dofs;
+  }
+  return {actuators, dofs};
+}
+
+void make_planar(WorldDocument& document, DocumentIndex& index, const FirstModel& first,
+                 DocumentRobot& robot) {
+  const mjModel& model = first.model;
+  RobotInModel in_model(first, robot);
+  std::array<Wheel, 2> wheels = planar_wheels(document, in_model, robot);
   std::string body_name = key_or(robot.keys, "body", "");
-  int body = mj_name2id(&model, mjOBJ_BODY, body_name.c_str());
-  XMLElement* element = free_top_level_body(document, model, robot, body_name, body);
+  int body = in_model.id(mjOBJ_BODY, "body", body_name);
+  XMLElement* element = free_top_level_body(document, index, model, robot, body_name, body);
   for (const Wheel& wheel : wheels)
     if (model.body_rootid[model.jnt_bodyid[wheel.joint]] != body) return;  // the loader says it
 
   std::array<std::string, 2> texts;
   for (int side = 0; side < 2; ++side)
-    texts[side] = planar_wheel_motor(document, model, robot, wheels[side], side, body, body_name);
-  PlanarBody(document, model, *robot.element, wheels).rewrite(*element, body);
+    texts[side] =
+        planar_wheel_motor(document, in_model, robot, wheels[side], side, body, body_name);
+  PlanarBody(document, in_model, *robot.element, wheels).rewrite(*element, body);
   put_on_planar_joints(document, *element, body_name);
   for (int side = 0; side < 2; ++side) {
-    remove_actuator(document, model, wheels[side].actuator, *robot.element);
+    remove_actuator(document, index, in_model, wheels[side].actuator, *robot.element);
     add_wheel_motor(document, robot.name, side, texts[side]);
   }
 }
 
 }  // namespace
+
+DocumentDrives document_drives(WorldDocument& document) {
+  DocumentDrives drives;
+  for (DocumentRobot& robot : document_robots(document)) {
+    if (!robot.keys.has("body")) continue;
+    ++drives.robots;
+    drives.planar += key_or(robot.keys, "drive", "wheels") == "planar";
+  }
+  return drives;
+}
 
 bool may_rewrite_drives(WorldDocument& document) {
   for (DocumentRobot& robot : document_robots(document))
@@ -388,12 +504,12 @@ bool may_rewrite_drives(WorldDocument& document) {
 }
 
 bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstModel& first) {
-  const mjModel& model = first.model;
+  DocumentIndex index(document);
   bool changed = false;
   for (DocumentRobot& robot : document_robots(document)) {
     end_load_if_stopped(document.file);
     if (key_or(robot.keys, "drive", "wheels") != "planar") continue;
-    make_planar(document, model, robot);
+    make_planar(document, index, first, robot);
     changed = true;
   }
   return changed;
@@ -401,7 +517,9 @@ bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstMode
 
 bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const FirstModel& first) {
   const mjModel& model = first.model;
-  bool large = static_cast<long>(model.nu) * first.world_dofs() > dense_actuator_entries;
+  const auto [actuators, dofs] = world_size(document, first);
+  bool large = actuators * dofs > dense_actuator_entries;
+  DocumentIndex index(document);
   bool changed = false;
   for (DocumentRobot& robot : document_robots(document)) {
     end_load_if_stopped(document.file);
@@ -411,16 +529,17 @@ bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const First
     std::array<Wheel, 2> wheels;
     std::string why_not;
     // A motor of another law stays MuJoCo's; the loader refuses what is no wheel motor at all.
-    if (!wheels_of(model, robot, wheels, why_not)) continue;
+    RobotInModel in_model(first, robot);
+    if (!wheels_of(in_model, robot, wheels, why_not)) continue;
     // So does one that a sensor reads, unless the world file asks for the world's law outright.
     if (motors == "auto" && (read_by_a_sensor(model, wheels[0].actuator) ||
                              read_by_a_sensor(model, wheels[1].actuator)))
       continue;
     for (int side = 0; side < 2; ++side) {
-      remove_actuator(document, model, wheels[side].actuator, *robot.element);
+      remove_actuator(document, index, in_model, wheels[side].actuator, *robot.element);
       add_wheel_motor(
           document, robot.name, side,
-          fmt::format("joint={} {}", mj_id2name(&model, mjOBJ_JOINT, wheels[side].joint),
+          fmt::format("joint={} {}", in_model.name(mjOBJ_JOINT, "joint", wheels[side].joint),
                       motor_law_keys(wheels[side].law)));
     }
     changed = true;

@@ -37,6 +37,14 @@ inline constexpr long dense_actuator_entries = 32L * 128;
 // joint counted as a ball's three, a free joint as six) than dense_actuator_entries.
 bool may_rewrite_drives(WorldDocument& document);
 
+// The robots of the document with a body, and how many of them are on drive=planar (their keys
+// as the command line's settings leave them).
+struct DocumentDrives {
+  int robots = 0;
+  int planar = 0;
+};
+DocumentDrives document_drives(WorldDocument& document);
+
 bool put_planar_robots_on_planar_joints(WorldDocument& document, const FirstModel& first);
 bool apply_wheel_motor_laws_in_large_worlds(WorldDocument& document, const FirstModel& first);
 

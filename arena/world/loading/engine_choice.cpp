@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "drive_rewrites.h"
 #include "planar_footprints.h"
 
 namespace arena::world {
@@ -150,6 +151,17 @@ Engine chosen_engine(const std::string& file, const mjModel* model,
                        "' (expected mujoco or box2d)");
 }
 
+bool engine_named(const mjModel* model, const WorldParameters& parameters) {
+  return parameters.engine || mj_name2id(model, mjOBJ_TEXT, "engine") >= 0;
+}
+
+std::string box2d_by_robots_note(int robots) {
+  return fmt::format(
+      "{} planar robots: stepped on Box2D (the world names no engine, and from {} planar robots "
+      "on Box2D steps them; --engine mujoco keeps MuJoCo)",
+      robots, box2d_robot_count);
+}
+
 std::string box2d_problem(const mjModel* model, const std::vector<RobotBinding>& robots) {
   std::vector<const RobotBinding*> robot_of(static_cast<std::size_t>(model->nbody), nullptr);
   for (const RobotBinding& robot : robots)
@@ -198,16 +210,22 @@ std::string box2d_problem(const mjModel* model, const std::vector<RobotBinding>&
 bool size_box2d_worlds_for_compiling(WorldDocument& document) {
   tinyxml2::XMLElement* root = document.xml.RootElement();
   if (!root) return false;
-  bool box2d = false;
-  if (document.parameters.engine) {
+  bool box2d = false, named = document.parameters.engine.has_value();
+  if (named) {
     box2d = *document.parameters.engine == Engine::box2d;
   } else {
     for (auto* custom = root->FirstChildElement("custom"); custom;
          custom = custom->NextSiblingElement("custom"))
       for (auto* text = custom->FirstChildElement("text"); text;
            text = text->NextSiblingElement("text"))
-        if (WorldDocument::attribute(*text, "name") == "engine")
+        if (WorldDocument::attribute(*text, "name") == "engine") {
+          named = true;
           box2d = WorldDocument::attribute(*text, "data") == "box2d";
+        }
+  }
+  if (!named) {
+    DocumentDrives drives = document_drives(document);
+    box2d = box2d_by_robots(drives.robots, drives.planar);
   }
   if (!box2d) return false;
   // The world's own sizes stand.

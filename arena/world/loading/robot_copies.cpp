@@ -285,6 +285,7 @@ struct Original {
   double height = 0;  // of its body, metres
   std::array<double, 4> turn{1, 0, 0, 0};  // its body's orientation, a quaternion
   double reach = 0;                        // its geoms' reach from its body's origin in x/y
+  int actuators = 0;                       // among the elements that refer to it
 };
 
 class Expansion {
@@ -323,6 +324,11 @@ class Expansion {
     RobotCopies made{original_.name, layout.count, {}};
     for (const auto& [key, kind] : binding_key_kinds())
       made.element_names[key] = original_.names[index(kind)];
+    made.actuators = original_.actuators;
+    for (XMLElement* each : children(*original_.body))
+      made.free_joints +=
+          tag(*each) == "freejoint" ||
+          (tag(*each) == "joint" && WorldDocument::attribute(*each, "type") == "free");
     document_.copies.push_back(std::move(made));
   }
 
@@ -409,18 +415,22 @@ class Expansion {
           if (!point_at_copy(*each, original_.names, "", false)) continue;
           referring.push_back(each);
           Kind kind = kind_of(*each);
+          original_.actuators += kind == Kind::actuator;
           if (each->Attribute("name")) original_.names[index(kind)].insert(each->Attribute("name"));
         }
         if (!referring.empty()) original_.referring.push_back(std::move(referring));
       }
   }
 
-  // The robot's height, turn and reach, from MuJoCo's model of the world as it stands before
-  // its copies are made (with the robots that models placed in it).
+  // The robot's height, turn and reach, from MuJoCo's model of the world as it stood before any
+  // copies were made (with the robots that models placed in it): each robot once, whatever the
+  // copies that other copies texts made before this one.
   void measure() {
     char error[1000] = "";
+    tinyxml2::XMLPrinter printer;
+    document_.before_copies->Print(&printer);
     std::unique_ptr<mjModel, MjModelDeleter> model(
-        compile_world_text(document_.file, document_text(document_), error, sizeof error));
+        compile_world_text(document_.file, printer.CStr(), error, sizeof error));
     if (!model) fail(std::string("MuJoCo cannot load the world as written: ") + error);
     std::unique_ptr<mjData, MjDataDeleter> data(mj_makeData(model.get()));
     mj_kinematics(model.get(), data.get());
@@ -579,6 +589,10 @@ bool expand_robot_copies(WorldDocument& document) {
       requests.push_back(text);
   check_copies_settings(document, requests);
   check_requests(document, *root, requests);
+  if (!requests.empty()) {
+    document.before_copies = std::make_unique<tinyxml2::XMLDocument>();
+    document.xml.DeepCopy(document.before_copies.get());
+  }
   for (XMLElement* request : requests) Expansion(document, *root, *request).run();
   return !requests.empty();
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "arena/files/program_reference.h"
 #include "arena/world/devices/device_kinds.h"
@@ -54,6 +55,9 @@ class Loader {
     }
     if (robots.empty())
       throw WorldFileError(file_ + ": declares no robot (a custom text named 'robot:NAME')");
+    // Each device's robot looked up by name, not among every robot: ten thousand robots' devices.
+    std::unordered_map<std::string, RobotBinding*> by_name;
+    for (RobotBinding& robot : robots) by_name[robot.name] = &robot;
 
     for (int i = 0; i < model_->ntext; ++i) {
       end_load_if_stopped(file_);
@@ -65,10 +69,9 @@ class Loader {
       if (colon == std::string::npos || colon == 0 || colon + 1 == rest.size())
         keys.fail("a device is named 'device:ROBOT:DEVICE'");
       std::string robot_name = rest.substr(0, colon);
-      RobotBinding* owner = nullptr;
-      for (RobotBinding& robot : robots)
-        if (robot.name == robot_name) owner = &robot;
-      if (!owner) keys.fail("no robot is named '" + robot_name + "'");
+      auto found = by_name.find(robot_name);
+      if (found == by_name.end()) keys.fail("no robot is named '" + robot_name + "'");
+      RobotBinding* owner = found->second;
       apply_overrides(keys, robot_name, rest.substr(colon + 1));
       // MuJoCo refuses two custom texts of one name, so a device is never declared twice.
       owner->devices.push_back(device(keys, *owner, rest.substr(colon + 1)));
@@ -374,6 +377,27 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
         "steps; the time step must be at least {:g} s",
         file.string(), timestep, 1e-3 / timestep, smallest_timestep));
   world.engine = chosen_engine(file.string(), world.model.get(), parameters);
+  end_load_if_stopped(file);
+  world.robots =
+      read_bindings(file.string(), world.model.get(), parameters, &world.notices, world.copies);
+  if (!engine_named(world.model.get(), parameters)) {
+    int robots = 0, planar = 0;
+    for (const RobotBinding& robot : world.robots) {
+      robots += robot.body >= 0;
+      planar += robot.body >= 0 && robot.drive == Drive::planar;
+    }
+    // The document was compiled for Box2D by the same count (size_box2d_worlds_for_compiling); a
+    // world that Box2D cannot step after all is compiled again for MuJoCo, as it names it.
+    if (box2d_by_robots(robots, planar)) {
+      if (!box2d_problem(world.model.get(), world.robots).empty()) {
+        WorldParameters on_mujoco = parameters;
+        on_mujoco.engine = Engine::mujoco;
+        return load_world(file, on_mujoco, use);
+      }
+      world.engine = Engine::box2d;
+      world.notices.insert(world.notices.begin(), box2d_by_robots_note(planar));
+    }
+  }
   // MuJoCo's own collision never runs where Box2D finds the contacts.
   if (world.engine == Engine::box2d) world.model->opt.disableflags |= mjDSBL_CONTACT;
   try {
@@ -382,9 +406,6 @@ WorldFile load_world(const std::filesystem::path& file, const WorldParameters& p
   } catch (const std::runtime_error& error) {
     throw WorldFileError(file.string() + ": " + error.what());
   }
-  end_load_if_stopped(file);
-  world.robots =
-      read_bindings(file.string(), world.model.get(), parameters, &world.notices, world.copies);
   if (world.engine == Engine::box2d)
     if (std::string problem = box2d_problem(world.model.get(), world.robots); !problem.empty())
       throw WorldFileError(file.string() + ": engine box2d: " + problem);

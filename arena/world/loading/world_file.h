@@ -86,9 +86,11 @@ using ModelPointer = std::unique_ptr<mjModel, ModelDeleter>;
 struct WorldFile {
   ModelPointer model;
   std::vector<RobotBinding> robots;  // in the order of the file
-  std::vector<std::string> notices;  // what loads but looks wrong (plausible_scales.h), each once
-  std::vector<RobotCopies> copies;   // the copies that its copies texts made (robot_copies.h)
-  Engine engine = Engine::mujoco;    // what steps its physics (engine_choice.h)
+  // What the run says of the world as it loads, each once: what loads but looks wrong
+  // (plausible_scales.h), and an engine that the world chose by its robots (engine_choice.h).
+  std::vector<std::string> notices;
+  std::vector<RobotCopies> copies;  // the copies that its copies texts made (robot_copies.h)
+  Engine engine = Engine::mujoco;   // what steps its physics (engine_choice.h)
   int planar_regions = 0;  // Box2D's regions, above 0; 0: chosen from the world (planar_regions.h)
 };
 

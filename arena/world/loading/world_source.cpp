@@ -60,7 +60,7 @@ mjModel* first_model(const WorldDocument& document, int& free_dofs_left_out) {
   host::StopEndsAtOnce ends_at_once(compiling);
   end_load_if_stopped(document.file);
   tinyxml2::XMLDocument light;
-  document.xml.DeepCopy(&light);
+  (document.before_copies ? *document.before_copies : document.xml).DeepCopy(&light);
   free_dofs_left_out = 0;
   tinyxml2::XMLElement* root = light.RootElement();
   for (auto* worldbody = root ? root->FirstChildElement("worldbody") : nullptr; worldbody;
@@ -91,7 +91,7 @@ bool apply_model_rewrites(WorldDocument& document) {
                                                      mj_deleteModel);
   // MuJoCo refuses the document: it says why when the world itself is compiled.
   if (!model) return false;
-  FirstModel first{*model, free_dofs_left_out};
+  FirstModel first{*model, free_dofs_left_out, document.before_copies != nullptr};
   bool changed = false;
   for (const ModelRewrite& each : model_rewrites)
     if (each.may_change(document) && each.rewrite(document, first)) changed = true;

@@ -14,6 +14,7 @@
 #include <tinyxml2.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct WorldDocument {
   const WorldParameters& parameters;
   // The copies that the copies texts made, text by text, as the rewrite of copies adds them.
   std::vector<RobotCopies> copies = {};
+  // The document as it stood before the copies texts were expanded, each copied robot in it once
+  // as written: what the first model (FirstModel) is compiled from. Null in a world without copies.
+  std::unique_ptr<tinyxml2::XMLDocument> before_copies = nullptr;
 
   // Throws WorldFileError naming the file, the element and its line: "FILE:LINE: <body name="x">:
   // problem".
@@ -41,15 +45,20 @@ struct WorldDocument {
 using WorldRewrite = bool (*)(WorldDocument& document);
 // What a ModelRewrite reads: MuJoCo's model of the document as the rewrites above left it (what
 // classes and defaults resolve: an actuator's gain, a geom's size), compiled with the free joints
-// of its top-level bodies left out. MuJoCo's compiler solves with the mass matrix of every degree
-// of freedom for each body, a cost of bodies x degrees of freedom: a thousand robots on free joints
-// take seconds, without them a fraction of one. Bodies, geoms and actuators keep their numbers;
-// joints do not, and are found by name.
+// of its top-level bodies left out; in a world with copies, of the document before they were
+// expanded (WorldDocument::before_copies): each copied robot once, under the names the file gives
+// it, which copy K of it holds suffixed _K. Copies are alike but for their names and places, so
+// that what the robot's model says holds for every copy, and a model of ten thousand copies is
+// never compiled twice: MuJoCo keeps a table of actuators x degrees of freedom, which for ten
+// thousand two-wheeled robots is twenty thousand squared. MuJoCo's compiler solves with the mass
+// matrix of every degree of freedom for each body, a cost of bodies x degrees of freedom: a
+// thousand robots on free joints take seconds, without them a fraction of one. Bodies, geoms and
+// actuators keep their numbers; joints do not, and are found by name.
 struct FirstModel {
   const mjModel& model;
   int free_dofs_left_out = 0;
-  // Degrees of freedom of the world as written.
-  long world_dofs() const { return static_cast<long>(model.nv) + free_dofs_left_out; }
+  // Whether the model holds each copied robot once (before_copies), not the copies themselves.
+  bool copies_once = false;
 };
 
 // A rewrite that reads the first model: may_change says from the document alone whether it could
