@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "output_relay.h"
+#include "own_executable.h"
 
 namespace arena::host {
 namespace {
@@ -93,7 +94,11 @@ std::size_t OutputHub::relay_with_room() {
     if (relays_[i].failure.empty() && relays_[i].serves < capacity_) return i;
   Relay relay;
   relay.pid = relay::start_relay(relay.socket);
-  if (relay.pid < 0) fail("cannot start a relay of the controllers' outputs (fork)");
+  if (relay.pid < 0)
+    fail(errno == ENOENT ? "cannot start a relay of the controllers' outputs: no program " +
+                               std::string(relay::relay_process_name) + " beside " +
+                               own_executable().string() + " nor in ../libexec/arena from it"
+                         : "cannot start a relay of the controllers' outputs (fork)");
   relays_.push_back(relay);
   epoll_event event{};
   event.events = EPOLLIN;

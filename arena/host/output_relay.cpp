@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "own_executable.h"
+
 namespace arena::host::relay {
 namespace {
 
@@ -238,17 +240,18 @@ void Relay::run() {
   }
 }
 
-// The relay's start in the forked process: it keeps its socket alone, and ends with arena.
-[[noreturn]] void become_relay(int socket, pid_t arena) {
+// The relay's start in the child, before it runs the relay's program: it keeps its socket alone
+// and ends with arena. The child of a process of many threads may only make calls that take no
+// lock until it execs (another thread may have held the allocator's or any other lock at the
+// fork), so this is system calls alone; the relay's own work begins in a fresh program.
+[[noreturn]] void exec_relay(int socket, pid_t arena, const char* program) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  ::prctl(PR_SET_NAME, relay_process_name);  // as ps and top show it
   if (::getppid() != arena) ::_exit(0);
-  if (socket != relay_socket && ::dup2(socket, relay_socket) < 0) ::_exit(1);
+  if (socket != relay_socket && ::dup2(socket, relay_socket) < 0) ::_exit(127);
   ::syscall(SYS_close_range, relay_socket + 1, ~0u, 0);
-  ::fcntl(relay_socket, F_SETFD, FD_CLOEXEC);
   // A group of its own: what stops arena's group (a terminal's Ctrl-C, a sweep's SIGTERM of its
   // run) is arena's to handle, and arena ends its relays once the run has ended. The signals
-  // that a terminal sends are not the relay's either.
+  // that a terminal sends are not the relay's either (ignored, they stay ignored across exec).
   ::setpgid(0, 0);
   for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGHUP})
     ::signal(signal, SIG_IGN);
@@ -256,13 +259,9 @@ void Relay::run() {
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-    limit.rlim_cur = limit.rlim_max;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
-  }
-  Relay relay;
-  relay.run();
+  char* const arguments[] = {const_cast<char*>(relay_process_name), nullptr};
+  ::execv(program, arguments);
+  ::_exit(127);
 }
 
 }  // namespace
@@ -275,15 +274,38 @@ int relay_capacity() {
   return static_cast<int>(std::clamp<std::int64_t>(room, 1, most_per_relay));
 }
 
+std::filesystem::path relay_program() {
+  const std::filesystem::path beside = own_executable().parent_path();
+  for (const std::filesystem::path& candidate :
+       {beside / relay_process_name, beside / ".." / "libexec" / "arena" / relay_process_name,
+        std::filesystem::path(ARENA_RELAY_BUILD_PATH)})
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  return {};
+}
+
+[[noreturn]] void serve_as_relay() {
+  ::fcntl(relay_socket, F_SETFD, FD_CLOEXEC);
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  Relay relay;
+  relay.run();
+}
+
 pid_t start_relay(int& socket) {
+  // Found before the fork: the child only execs.
+  static const std::filesystem::path program = relay_program();
+  if (program.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return -1;
   pid_t arena = ::getpid();
   pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(ends[0]);
-    become_relay(ends[1], arena);
-  }
+  if (pid == 0) exec_relay(ends[1], arena, program.c_str());
   int error = errno;
   ::close(ends[1]);
   if (pid < 0) {

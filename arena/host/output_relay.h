@@ -11,10 +11,12 @@
 // a pipe's write returns once its bytes are in the pipe, so what a controller wrote before it sent
 // its step is in the reports that come before the answer.
 //
-// The relay is a fork of arena made when the first controller that needs it starts; it keeps none
-// of arena's descriptors but its socket, ends when arena ends (its socket closes, and
-// PR_SET_PDEATHSIG), and leads a process group of its own: what stops arena's group (Ctrl-C, a
-// sweep's end of its run) is arena's to handle.
+// The relay is a program of its own, arena-relay (beside arena, or in PREFIX/libexec/arena), that
+// arena starts when the first controller that needs it starts; it keeps none of arena's
+// descriptors but its socket, ends when arena ends (its socket closes, and PR_SET_PDEATHSIG), and
+// leads a process group of its own: what stops arena's group (Ctrl-C, a sweep's end of its run)
+// is arena's to handle. A program, not a bare fork of arena: arena has many threads, and the
+// child of a fork may find a lock that another thread held (the allocator's) held for ever.
 
 #ifndef ARENA_HOST_OUTPUT_RELAY_H
 #define ARENA_HOST_OUTPUT_RELAY_H
@@ -23,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace arena::host::relay {
@@ -50,8 +53,15 @@ inline constexpr const char* relay_process_name = "arena-relay";
 int relay_capacity();
 
 // Starts a relay; returns its pid and sets socket to arena's end of its socket (close-on-exec),
-// or returns -1 with errno set.
+// or returns -1 with errno set (ENOENT: no relay program found).
 pid_t start_relay(int& socket);
+
+// The relay's program: arena-relay beside the running program, in ../libexec/arena from it, or in
+// the build tree; empty when none is there.
+std::filesystem::path relay_program();
+
+// The relay's program's whole work, on its socket (descriptor 3); never returns.
+[[noreturn]] void serve_as_relay();
 
 // Writes a whole order; false when the relay is gone.
 bool send_order(int socket, Order order, std::uint64_t number, const int* descriptors = nullptr,

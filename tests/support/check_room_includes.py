@@ -16,6 +16,7 @@ ALLOWED = {
     "text": set(),
     "files": set(),
     "host": {"files"},
+    "relay": {"files", "host"},
     "trace": {"files"},
     "script": {"files", "host", "trace"},
     "world/loading": {"files"},
