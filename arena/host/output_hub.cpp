@@ -2,9 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <signal.h>
-#include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -64,8 +62,7 @@ std::string end_of(pid_t pid) {
 }  // namespace
 
 OutputHub& OutputHub::shared() {
-  // Never destroyed: its thread reads for as long as the process runs, and its relays end with
-  // the process.
+  // Never destroyed: its relays serve for as long as the process runs, and end with it.
   static OutputHub* hub = new OutputHub();
   return *hub;
 }
@@ -78,15 +75,6 @@ int OutputHub::relays_for(int controllers) {
 OutputHub::OutputHub() {
   allow_descriptors_up_to_the_hard_limit();
   capacity_ = relay::relay_capacity();
-  epoll_ = ::epoll_create1(EPOLL_CLOEXEC);
-  if (epoll_ < 0) fail("cannot make the set of the output relays (epoll_create1)");
-  // The thread takes no signal: a stop (Ctrl-C) is for the run's own thread.
-  sigset_t all, before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &before);
-  reader_ = std::thread([this] { read_forever(); });
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  reader_.detach();
 }
 
 std::size_t OutputHub::relay_with_room() {
@@ -100,13 +88,6 @@ std::size_t OutputHub::relay_with_room() {
                                own_executable().string() + " nor in ../libexec/arena from it"
                          : "cannot start a relay of the controllers' outputs (fork)");
   relays_.push_back(relay);
-  epoll_event event{};
-  event.events = EPOLLIN;
-  event.data.u64 = relays_.size() - 1;
-  if (::epoll_ctl(epoll_, EPOLL_CTL_ADD, relay.socket, &event) != 0) {
-    mark_failed(relays_.size() - 1, "arena cannot watch its socket");
-    fail("cannot watch a relay of the controllers' outputs (epoll_ctl)");
-  }
   return relays_.size() - 1;
 }
 
@@ -160,7 +141,6 @@ void OutputHub::remove(std::uint64_t controller) {
 void OutputHub::mark_failed(std::size_t index, const std::string& what) {
   Relay& relay = relays_[index];
   if (!relay.failure.empty()) return;
-  ::epoll_ctl(epoll_, EPOLL_CTL_DEL, relay.socket, nullptr);
   ::close(relay.socket);
   relay.socket = -1;
   relay.failure = "the relay of " + std::to_string(relay.serves) +
@@ -216,16 +196,6 @@ void OutputHub::read_relay(std::size_t index) {
   unread.erase(0, at);
 }
 
-void OutputHub::read_forever() {
-  epoll_event events[64];
-  for (;;) {
-    int count = ::epoll_wait(epoll_, events, 64, -1);
-    if (count < 0) continue;  // EINTR
-    std::lock_guard lock(mutex_);
-    for (int i = 0; i < count; ++i) read_relay(events[i].data.u64);
-  }
-}
-
 void OutputHub::sync(const std::vector<std::size_t>& relays) {
   // Every sync is sent before any answer is awaited: the relays drain their pipes side by side.
   for (std::size_t index : relays) {
@@ -234,8 +204,9 @@ void OutputHub::sync(const std::vector<std::size_t>& relays) {
     if (!relay::send_order(relay.socket, relay::Order::sync, ++relay.asked))
       mark_failed(index, end_of(relay.pid));
   }
-  // The answers are read here, not by the reading thread: no hand-over between threads on the
-  // way of every moment of the run. (That thread, woken too, then finds nothing left to read.)
+  // The answers, and every report before them, are read here by the thread that syncs: arena has
+  // no thread of its own for the relays (each keeps what arena has not read yet), so nothing
+  // else wakes on the way of every moment of the run.
   std::vector<pollfd> waited;
   std::vector<std::size_t> of;
   for (;;) {

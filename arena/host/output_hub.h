@@ -1,14 +1,14 @@
 // The standard output and standard error of every controller process of arena, read for arena by
-// a few relay processes (output_relay.h) and gathered by one thread of arena for all of them, so
-// that a run of ten thousand controllers costs arena one thread, a socket for each relay and no
+// a few relay processes (output_relay.h) and gathered by arena at each sync of them, so that a
+// run of ten thousand controllers costs arena a socket for each relay, no thread and no
 // descriptor for any controller's output.
 //
 // Each controller writes its standard output and its standard error to pipes of their own, whose
 // read ends go to its relay: no write is bounded, and nothing is lost. The relays never wait for
-// arena, and arena's thread always reads the relays, so a program that prints much never waits on
-// a host that waits for it. What a program wrote before it sent its step is in its pipes when the
-// step arrives; a sync of its relay after that (gather(), or a take of its own) brings it to
-// arena, in order, before the relay's answer.
+// arena (what arena has not read yet waits in a relay's memory until the next sync reads it), so
+// a program that prints much never waits on a host that waits for it. What a program wrote before
+// it sent its step is in its pipes when the step arrives; a sync of its relay after that (gather(),
+// or a take of its own) brings it to arena, in order, before the relay's answer.
 
 #ifndef ARENA_HOST_OUTPUT_HUB_H
 #define ARENA_HOST_OUTPUT_HUB_H
@@ -20,7 +20,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -37,7 +36,7 @@ class RelayFailure : public std::runtime_error {
 
 class OutputHub {
  public:
-  // The process's one hub; made, with its reading thread, at the first use. Throws
+  // The process's one hub; made at the first use. Throws
   // std::system_error when it cannot be made.
   static OutputHub& shared();
 
@@ -94,7 +93,6 @@ class OutputHub {
     std::string failure;         // empty while it runs
   };
 
-  void read_forever();
   // Reads what the relay's socket holds now and takes its whole reports; called with mutex_ held.
   void read_relay(std::size_t index);
   void take_report(Relay& relay, unsigned char kind, std::uint64_t number, const char* bytes,
@@ -106,13 +104,11 @@ class OutputHub {
   void sync(const std::vector<std::size_t>& relays);
   std::size_t relay_with_room();
 
-  int epoll_ = -1;
   int capacity_ = 1;  // controllers of a relay
   std::mutex mutex_;
   std::uint64_t next_id_ = 1;
   std::unordered_map<std::uint64_t, Source> sources_;
   std::vector<Relay> relays_;
-  std::thread reader_;
 };
 
 }  // namespace arena::host
