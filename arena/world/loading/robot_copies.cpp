@@ -320,15 +320,17 @@ class Expansion {
     std::vector<CopyPlace> places = place_copies(layout, original_.name, document_.file, problem);
     if (!problem.empty()) fail(problem);
     check_names_free(layout.count);
-    make_copies(places);
     RobotCopies made{original_.name, layout.count, {}};
     for (const auto& [key, kind] : binding_key_kinds())
       made.element_names[key] = original_.names[index(kind)];
     made.actuators = original_.actuators;
+    // Counted before the copies are made: they take the written robot's place, and its body
+    // is gone once they stand.
     for (XMLElement* each : children(*original_.body))
       made.free_joints +=
           tag(*each) == "freejoint" ||
           (tag(*each) == "joint" && WorldDocument::attribute(*each, "type") == "free");
+    make_copies(places);
     document_.copies.push_back(std::move(made));
   }
 
