@@ -277,7 +277,9 @@ class Placement {
     for (XMLElement* compiler : children(*model_root_, "compiler"))
       for (const tinyxml2::XMLAttribute* a = compiler->FirstAttribute(); a; a = a->Next())
         settings.emplace(a->Name(), "");
-    for (const auto& [key, fallback] : settings) {
+    for (const auto& setting : settings) {
+      const std::string& key = setting.first;
+      const std::string& fallback = setting.second;
       if (key == "meshdir" || key == "texturedir") continue;
       std::string world = compiler_setting(root_, key.c_str(), fallback.c_str());
       std::string model = compiler_setting(*model_root_, key.c_str(), fallback.c_str());
